@@ -1,0 +1,93 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace kr {
+
+namespace {
+
+std::optional<double> positiveSeconds(std::string_view text) {
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0 ||
+        value > 1e7)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint64_t> unsignedNumber(std::string_view text) {
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+struct Parser {
+    int argc;
+    const char* const* argv;
+    int i = 1;
+
+    std::optional<std::string_view> value(std::string_view option, OptionsError& error) {
+        if (i + 1 >= argc) {
+            error.message = std::string(option) + " needs a value";
+            return std::nullopt;
+        }
+        return std::string_view(argv[++i]);
+    }
+};
+
+}  // namespace
+
+std::string usage() {
+    return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
+           "[--data-dir DIR] [--seed N]\n"
+           "  --headless      no window; fixed 1/60 s steps\n"
+           "  --autoplay      scripted players take the player's turns\n"
+           "  --seconds S     stop after S seconds of game time (S > 0)\n"
+           "  --half-length S length of a half in seconds (S > 0, default 300)\n"
+           "  --data-dir DIR  where the settings file lives\n"
+           "  --seed N        seed of the game's chance (0 to 2^64-1, default 1)\n";
+}
+
+std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv) {
+    Options options;
+    OptionsError error;
+    Parser p{argc, argv};
+    for (; p.i < argc; ++p.i) {
+        const std::string_view arg = argv[p.i];
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--seconds" || arg == "--half-length") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            const auto seconds = positiveSeconds(*text);
+            if (!seconds) return OptionsError{std::string(arg) + " takes seconds above 0, not '" + std::string(*text) + "'"};
+            if (arg == "--seconds")
+                options.seconds = *seconds;
+            else
+                options.halfLength = static_cast<float>(*seconds);
+        } else if (arg == "--data-dir") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            if (text->empty()) return OptionsError{"--data-dir takes a directory, not an empty name"};
+            options.dataDir = std::string(*text);
+        } else if (arg == "--seed") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            const auto seed = unsignedNumber(*text);
+            if (!seed) return OptionsError{"--seed takes a whole number from 0 to 18446744073709551615, not '" + std::string(*text) + "'"};
+            options.seed = *seed;
+        } else {
+            return OptionsError{"unknown option '" + std::string(arg) + "' (see --help)"};
+        }
+    }
+    return options;
+}
+
+}  // namespace kr

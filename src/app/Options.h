@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace kr {
+
+// What the command line asked for.
+struct Options {
+    bool headless = false;
+    bool autoplay = false;
+    bool help = false;
+    std::optional<double> seconds;  // game seconds to run at most
+    float halfLength = 300.0f;      // seconds of a half
+    std::optional<std::string> dataDir;
+    std::uint64_t seed = 1;
+};
+
+struct OptionsError {
+    std::string message;  // one line naming the option and what it takes
+};
+
+std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv);
+std::string usage();
+
+}  // namespace kr

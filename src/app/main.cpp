@@ -1,0 +1,19 @@
+#include <iostream>
+#include <variant>
+
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
+
+int main(int argc, char** argv) {
+    const auto parsed = kr::parseOptions(argc, argv);
+    if (const auto* error = std::get_if<kr::OptionsError>(&parsed)) {
+        std::cerr << "kabaddi: " << error->message << '\n';
+        return 2;
+    }
+    const auto& options = std::get<kr::Options>(parsed);
+    if (options.help) {
+        std::cout << kr::usage();
+        return 0;
+    }
+    return kr::runHeadless(options, std::cout);
+}

@@ -1,0 +1,97 @@
+#include "match/GameManager.h"
+
+#include "match/SceneIndex.h"
+#include "platform/Engine.h"
+
+namespace kr {
+
+namespace {
+constexpr float kPanelDelay = 3.6f;  // seconds of game time after a half ends
+}
+
+GameManager::~GameManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::onStart() {
+    instance = this;
+    currentTimeScale = time().timeScale();
+    const int freshGame = settings().getInt("Fresh Game");
+    if (freshGame == 0) {
+        onFreshStart.raise();
+        settings().setInt("Fresh Game", 1);
+        return;
+    }
+    if (freshGame != 1) return;
+    const int half = settings().getInt("GameHalfIndex");
+    if (half == 0) {
+        onNewGame.raise();
+        firstHalfDataSave->ResetData();
+        halfTitle->setText("1st Half");
+    } else if (half == 1) {
+        onEnningStart.raise();
+        halfTitle->setText("2nd Half");
+    }
+}
+
+void GameManager::onUpdate() {
+    if (!input().backKeyDown()) return;
+    leaveMatch();
+    engine().quit();
+}
+
+void GameManager::onApplicationQuit() { leaveMatch(); }
+
+void GameManager::FirstHalfActivation() { endHalf("DelayedFirstHalf", firstHalfUI, 1, firstHalf); }
+
+void GameManager::SecondHalf() { endHalf("DelayedGameOver", endScreen, 0, gameOver); }
+
+void GameManager::endHalf(const char* routineName, Ref<GameObject> panel, int halfFlag, const Hook<>& hook) {
+    timer->isTimerStart = false;
+    gamePlayers->setActive(false);
+    startRoutine(routineName, showAfterDelay(panel));
+    settings().setInt("GameHalfIndex", halfFlag);
+    hook.raise();
+}
+
+Routine GameManager::showAfterDelay(Ref<GameObject> panel) {
+    co_await wait(kPanelDelay);
+    panel->setActive(true);
+}
+
+void GameManager::Pause() {
+    onPause.raise();
+    time().setTimeScale(0);
+}
+
+void GameManager::Resume() {
+    onResume.raise();
+    time().setTimeScale(1);
+}
+
+void GameManager::leaveMatch() {
+    settings().setInt("GameHalfIndex", 0);
+    firstHalfDataSave->ResetData();
+}
+
+void GameManager::Home() {
+    leaveMatch();
+    scenes().load(kMenuScene);
+}
+
+void GameManager::NextMatch() {
+    leaveMatch();
+    scenes().load(kMenuScene);
+}
+
+void GameManager::RestartMatch() {
+    leaveMatch();
+    scenes().load(kMatchScene);
+}
+
+void GameManager::Quit() {
+    leaveMatch();
+    engine().quit();
+}
+
+}  // namespace kr

@@ -1,0 +1,81 @@
+#include "platform/Engine.h"
+
+#include <chrono>
+
+namespace kr {
+
+namespace {
+std::unique_ptr<SettingsBackend> takeBackend(EngineOptions& options) {
+    return std::move(options.settingsBackend);
+}
+
+class PhaseTimer {
+public:
+    double lap() {
+        const auto now = std::chrono::steady_clock::now();
+        const double us = std::chrono::duration<double, std::micro>(now - last_).count();
+        last_ = now;
+        return us;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : random_(options.seed),
+      settings_(options.settingsBackend ? SettingsStore(takeBackend(options), log_) : SettingsStore()),
+      scenes_(*this) {
+    log_.setEcho(options.echoLog);
+}
+
+Engine::~Engine() { scenes_.unload(); }
+
+void Engine::frame(float frameSeconds) {
+    if (quit_) return;
+    PhaseTimer timer;
+    FrameProfile p;
+    time_.beginFrame(frameSeconds);
+    input_.beginFrame();
+    p.input = timer.lap();
+    Scene* scene = scenes_.current();
+    if (scene) {
+        scene->runStarts();
+        p.start = timer.lap();
+        if (physics_) physics_->step(*scene, time_.deltaTime());
+        p.physics = timer.lap();
+        scene->runUpdates();
+        p.update = timer.lap();
+        scene->routines().resumeDue();
+        p.routines = timer.lap();
+        scene->runLateUpdates();
+        p.lateUpdate = timer.lap();
+    }
+    endOfFrame(scene);
+    p.endOfFrame = timer.lap();
+    p.total = p.input + p.start + p.physics + p.update + p.routines + p.lateUpdate + p.endOfFrame;
+    profile_ = p;
+}
+
+void Engine::endOfFrame(Scene* scene) {
+    if (scene) scene->removeDestroyed();
+    if (quitRequested_) {
+        if (scene) scene->applicationQuit();
+        scenes_.unload();
+        quit_ = true;
+        return;
+    }
+    scenes_.applyPendingLoad();
+}
+
+std::uint64_t Engine::runFixed(float step, double seconds) {
+    std::uint64_t frames = 0;
+    for (double t = 0; t + 1e-9 < seconds && !quit_; t += step) {
+        frame(step);
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace kr

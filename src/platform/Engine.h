@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/Time.h"
+
+namespace kr {
+
+// How long each phase of the last frame took, microseconds of wall time.
+struct FrameProfile {
+    double input = 0;
+    double start = 0;
+    double physics = 0;
+    double update = 0;
+    double routines = 0;
+    double lateUpdate = 0;
+    double endOfFrame = 0;
+    double total = 0;
+};
+
+// A step run by the frame loop between start and update (physics). Kept as
+// an interface so the engine core does not depend on the physics library.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void step(Scene& scene, float gameSeconds) = 0;
+};
+
+struct EngineOptions {
+    std::unique_ptr<SettingsBackend> settingsBackend;  // none: kept in memory
+    std::uint64_t seed = 1;
+    bool echoLog = true;
+};
+
+// The engine's services and the frame loop. One frame, in order: input,
+// start steps, physics, update, routines whose wait ended, late update,
+// then removals, the application quit and a pending scene load.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    SettingsStore& settings() { return settings_; }
+    Input& input() { return input_; }
+    Time& time() { return time_; }
+    SceneManager& scenes() { return scenes_; }
+    Scene* scene() const { return scenes_.current(); }
+
+    void setPhysics(FrameSystem* physics) { physics_ = physics; }
+
+    // Runs one frame of `frameSeconds` wall time.
+    void frame(float frameSeconds);
+    // Runs fixed-step frames until `gameSeconds` of frame time passed or
+    // the game quit; returns the frames run.
+    std::uint64_t runFixed(float step, double seconds);
+
+    // Quits at the end of this frame, after every behaviour's quit step.
+    void quit() { quitRequested_ = true; }
+    bool hasQuit() const { return quit_; }
+
+    const FrameProfile& lastFrameProfile() const { return profile_; }
+
+private:
+    void endOfFrame(Scene* scene);
+
+    Log log_;
+    Random random_;
+    SettingsStore settings_;
+    Input input_;
+    Time time_;
+    SceneManager scenes_;
+    FrameSystem* physics_ = nullptr;
+    FrameProfile profile_;
+    bool quitRequested_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace kr

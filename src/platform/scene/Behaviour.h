@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Routine.h"
+#include "platform/time/RoutineScheduler.h"
+
+namespace kr {
+
+class Engine;
+class Time;
+class Log;
+class Random;
+class SettingsStore;
+class Input;
+class SceneManager;
+struct Contact;
+class Collider;
+
+// A component with steps the engine calls. Order for one behaviour:
+// created -> enabled (each activation) -> start (once, before its first
+// update) -> update / late update every frame -> disabled -> destroyed.
+// A step that throws (a missing reference, bad content) is logged against
+// the object and the frame goes on.
+class Behaviour : public Component {
+public:
+    using Component::Component;
+    ~Behaviour() override = default;
+
+    void setEnabled(bool enabled) override;
+
+    virtual void onCreated() {}
+    virtual void onEnabled() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onLateUpdate() {}
+    virtual void onDisabled() {}
+    virtual void onDestroyed() {}
+    virtual void onApplicationQuit() {}
+    virtual void onContactBegin(const Contact&) {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerExit(Collider&) {}
+    virtual void onTap() {}
+
+    // Timed routines live as long as this object stays active.
+    RoutineHandle startRoutine(std::string name, Routine routine);
+    RoutineHandle startRoutine(Routine routine) { return startRoutine({}, std::move(routine)); }
+    void stopRoutine(RoutineHandle handle);
+    void stopRoutine(std::string_view name);
+    void stopAllRoutines();
+    bool isRoutineRunning(std::string_view name) const;
+
+    Engine& engine() const { return gameObject().engine(); }
+    Time& time() const;
+    Log& log() const;
+    Random& random() const;
+    SettingsStore& settings() const;
+    Input& input() const;
+    SceneManager& scenes() const;
+
+    // Engine plumbing: which steps have run.
+    bool created() const { return created_; }
+    bool started() const { return started_; }
+    bool deliveredEnabled() const { return deliveredEnabled_; }
+    void markCreated() { created_ = true; }
+    void markStarted() { started_ = true; }
+    void setDeliveredEnabled(bool e) { deliveredEnabled_ = e; }
+
+private:
+    bool created_ = false;
+    bool started_ = false;
+    bool deliveredEnabled_ = false;
+};
+
+}  // namespace kr

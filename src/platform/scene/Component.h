@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+
+namespace kr {
+
+class GameObject;
+class Transform;
+
+// Anything attached to a scene object: behaviours, UI elements, renderers.
+class Component : public Referenceable {
+public:
+    explicit Component(GameObject& owner) : owner_(owner) {}
+    ~Component() override = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+    Transform& transform() const;
+
+    // A disabled component is skipped by the frame and not drawn.
+    bool enabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+private:
+    GameObject& owner_;
+    bool enabled_ = true;
+};
+
+}  // namespace kr

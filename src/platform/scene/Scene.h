@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/RoutineScheduler.h"
+
+namespace kr {
+
+class Engine;
+
+// The loaded scene: its objects in creation order, the behaviours' steps and
+// the routines. Lists are walked over counted ranges, so objects made during
+// a pass wait for the next frame; removals wait for the end of the frame.
+class Scene {
+public:
+    Scene(Engine& engine, int index, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+    int index() const { return index_; }
+    const std::string& name() const { return name_; }
+
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Removes the object and its children at the end of the frame.
+    void destroy(GameObject& object);
+
+    // First object with this name, active or not.
+    GameObject* find(std::string_view name) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findComponent() const {
+        for (const auto& o : objects_)
+            if (T* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findComponents() const {
+        std::vector<T*> found;
+        for (const auto& o : objects_)
+            for (T* t : o->getComponents<T>()) found.push_back(t);
+        return found;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    RoutineScheduler& routines() { return routines_; }
+
+    // Runs one step of a behaviour; an error is logged with the object's name.
+    void call(Behaviour& behaviour, std::string_view step, const std::function<void()>& fn);
+
+    // Frame phases, driven by the engine.
+    void awaken();  // after the scene's builder: created + enabled for all
+    void runStarts();
+    void runUpdates();
+    void runLateUpdates();
+    void removeDestroyed();
+    void applicationQuit();
+    void teardown();  // disabled + destroyed for all, before the scene goes
+    bool live() const { return live_; }
+
+    // Calls fn on every behaviour that is active and enabled, counted range.
+    void forEachActiveBehaviour(const std::function<void(Behaviour&)>& fn);
+
+    // Engine plumbing, called by GameObject and Behaviour.
+    void registerComponent(Component& component);
+    void refreshActivation(GameObject& object);
+    void behaviourEnabledChanged(Behaviour& behaviour);
+    void reportRoutineError(Behaviour& owner, const std::string& name, std::exception_ptr error);
+
+private:
+    void deliverActivation(GameObject& object, bool active);
+    void enableBehaviour(Behaviour& b);
+    void disableBehaviour(Behaviour& b, bool objectDeactivated);
+    void destroyNow(GameObject& object);
+
+    Engine& engine_;
+    int index_;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;
+    RoutineScheduler routines_;
+    bool live_ = false;
+    bool tornDown_ = false;
+    bool anyDestroyRequested_ = false;
+};
+
+}  // namespace kr

@@ -1,0 +1,59 @@
+#include "platform/scene/SceneManager.h"
+
+#include "platform/Engine.h"
+
+namespace kr {
+
+SceneManager::~SceneManager() { unload(); }
+
+void SceneManager::registerScene(int index, std::string name, Builder builder) {
+    registry_[index] = Entry{std::move(name), std::move(builder)};
+}
+
+void SceneManager::load(int index) {
+    if (!hasScene(index)) {
+        engine_.log().error("no scene with index " + std::to_string(index));
+        return;
+    }
+    pending_ = index;
+}
+
+void SceneManager::load(const std::string& name) {
+    for (const auto& [index, entry] : registry_)
+        if (entry.name == name) {
+            pending_ = index;
+            return;
+        }
+    engine_.log().error("no scene named \"" + name + "\"");
+}
+
+void SceneManager::unload() {
+    if (!current_) return;
+    current_->teardown();
+    current_.reset();
+}
+
+void SceneManager::loadNow(int index) {
+    auto it = registry_.find(index);
+    if (it == registry_.end()) {
+        engine_.log().error("no scene with index " + std::to_string(index));
+        return;
+    }
+    pending_.reset();
+    unload();
+    engine_.time().setTimeScale(1);
+    current_ = std::make_unique<Scene>(engine_, index, it->second.name);
+    try {
+        it->second.builder(*current_);
+    } catch (const std::exception& e) {
+        engine_.log().error("scene \"" + it->second.name + "\" could not be built fully: " + e.what());
+    }
+    current_->awaken();
+    sceneLoaded.raise(*current_);
+}
+
+void SceneManager::applyPendingLoad() {
+    if (pending_) loadNow(*pending_);
+}
+
+}  // namespace kr

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Hook.h"
+#include "platform/scene/Scene.h"
+
+namespace kr {
+
+class Engine;
+
+// Scenes registered by index and name. A load asked for during a frame
+// happens at the end of that frame, and every load starts at game-time
+// scale 1.
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    explicit SceneManager(Engine& engine) : engine_(engine) {}
+    ~SceneManager();
+
+    void registerScene(int index, std::string name, Builder builder);
+    bool hasScene(int index) const { return registry_.count(index) != 0; }
+
+    // Deferred to the end of the frame; an unknown scene is logged and ignored.
+    void load(int index);
+    void load(const std::string& name);
+    // Loads at once (start-up and tests), replacing the current scene.
+    void loadNow(int index);
+
+    Scene* current() const { return current_.get(); }
+    bool loadPending() const { return pending_.has_value(); }
+    // Applies a pending load; the frame loop calls this at the frame's end.
+    void applyPendingLoad();
+    void unload();
+
+    // Raised after a scene's objects were created and awakened.
+    Hook<Scene&> sceneLoaded;
+
+private:
+    struct Entry {
+        std::string name;
+        Builder builder;
+    };
+    Engine& engine_;
+    std::map<int, Entry> registry_;
+    std::unique_ptr<Scene> current_;
+    std::optional<int> pending_;
+};
+
+}  // namespace kr

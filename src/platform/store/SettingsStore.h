@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/store/SettingsBackend.h"
+
+namespace kr {
+
+// Persistent 32-bit integers by string key. An absent key reads 0. Every
+// write that changes a value reaches the backend at once, as a whole file.
+class SettingsStore {
+public:
+    // An in-memory store (tests, or when no data directory can be used).
+    SettingsStore();
+    SettingsStore(std::unique_ptr<SettingsBackend> backend, Log& log);
+
+    std::int32_t getInt(const std::string& key) const;
+    void setInt(const std::string& key, std::int32_t value);
+    bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+    const std::map<std::string, std::int32_t>& values() const { return values_; }
+
+private:
+    void load();
+    void save();
+
+    std::unique_ptr<SettingsBackend> backend_;
+    Log* log_ = nullptr;
+    std::map<std::string, std::int32_t> values_;
+};
+
+}  // namespace kr

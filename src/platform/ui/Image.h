@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Sprite.h"
+
+namespace kr {
+
+// A UI picture with a fill amount (a bar shows that fraction of itself).
+class Image : public Component {
+public:
+    explicit Image(GameObject& owner, Sprite sprite = {}) : Component(owner), sprite_(std::move(sprite)) {}
+
+    const Sprite& sprite() const { return sprite_; }
+    void setSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+    // Kept within 0..1 whatever is asked.
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+
+private:
+    Sprite sprite_;
+    float fillAmount_ = 1;
+    Color color_;
+};
+
+}  // namespace kr

@@ -1,0 +1,442 @@
+#include "platform/store/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/store/FileSettingsBackend.h"
+#include "platform/store/MemorySettingsBackend.h"
+
+namespace kr {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader = "kabaddi-raid settings 1\n";
+
+// ---------------------------------------------------------------------------
+// Store behaviour, against a memory backend.
+
+class SettingsStoreMemoryTest : public ::testing::Test {
+protected:
+    void SetUp() override { log_.setEcho(false); }
+
+    SettingsStore openStore() {
+        auto backend = std::make_unique<MemorySettingsBackend>();
+        backend_ = backend.get();
+        backend_->text = preload_;
+        return SettingsStore(std::move(backend), log_);
+    }
+
+    Log log_;
+    std::optional<std::string> preload_;
+    MemorySettingsBackend* backend_ = nullptr;
+};
+
+TEST_F(SettingsStoreMemoryTest, AbsentKeyReadsZeroWithoutCreatingIt) {
+    SettingsStore store = openStore();
+    EXPECT_EQ(store.getInt("Fresh Game"), 0);
+    EXPECT_FALSE(store.hasKey("Fresh Game"));
+    EXPECT_TRUE(store.values().empty());
+    EXPECT_EQ(backend_->writeCount, 0);
+}
+
+TEST_F(SettingsStoreMemoryTest, WritesOnlyWhenTheValueChanges) {
+    SettingsStore store = openStore();
+    store.setInt("Volume", 5);
+    store.setInt("Volume", 5);
+    EXPECT_EQ(backend_->writeCount, 1);
+    store.setInt("Volume", 6);
+    EXPECT_EQ(backend_->writeCount, 2);
+    EXPECT_EQ(backend_->text, kHeader + "Volume=6\n");
+}
+
+TEST_F(SettingsStoreMemoryTest, FailedWriteLogsAndKeepsTheValueForTheNextSave) {
+    SettingsStore store = openStore();
+    backend_->failWrites = true;
+    store.setInt("Volume", 7);
+    EXPECT_EQ(store.getInt("Volume"), 7);
+    EXPECT_EQ(log_.errorCount(), 1);
+    EXPECT_TRUE(log_.contains("memory:settings"));
+
+    backend_->failWrites = false;
+    store.setInt("Difficulty", 2);
+    EXPECT_EQ(backend_->text, kHeader + "Difficulty=2\nVolume=7\n");
+}
+
+// A backend that cannot move damaged text aside. Its record lives outside it,
+// since the store may drop a backend it must not write to.
+class StuckBackend : public SettingsBackend {
+public:
+    explicit StuckBackend(MemorySettingsBackend& record) : record_(record) {}
+    std::optional<std::string> read() override { return record_.read(); }
+    bool write(const std::string& text) override { return record_.write(text); }
+    std::string keepAside() override { return {}; }
+    std::string describe() const override { return record_.describe(); }
+
+private:
+    MemorySettingsBackend& record_;
+};
+
+TEST_F(SettingsStoreMemoryTest, NeverOverwritesDamagedTextThatCouldNotBeKeptAside) {
+    MemorySettingsBackend record;
+    record.text = "not settings";
+    SettingsStore store(std::make_unique<StuckBackend>(record), log_);
+    EXPECT_EQ(log_.errorCount(), 1);
+
+    store.setInt("Volume", 3);
+    EXPECT_EQ(store.getInt("Volume"), 3);
+    EXPECT_EQ(record.writeCount, 0);
+    EXPECT_EQ(record.text, "not settings");
+}
+
+// ---------------------------------------------------------------------------
+// A real file in a fresh temporary directory.
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kabaddi-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        log_.setEcho(false);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    SettingsStore openStore() { return openStoreIn(dir_); }
+    SettingsStore openStoreIn(const fs::path& dir) {
+        return SettingsStore(std::make_unique<FileSettingsBackend>(dir), log_);
+    }
+
+    fs::path settingsFile() const { return dir_ / "settings"; }
+
+    static void writeBytes(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string readBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    std::vector<std::string> entryNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::vector<fs::path> keptFiles() const {
+        std::vector<fs::path> kept;
+        for (const auto& name : entryNames()) {
+            if (name.rfind("settings.corrupt-", 0) == 0) kept.push_back(dir_ / name);
+        }
+        return kept;
+    }
+
+    fs::path dir_;
+    Log log_;
+};
+
+TEST_F(SettingsFileTest, FileIsAHeaderThenSortedReadableLines) {
+    {
+        SettingsStore store = openStore();
+        store.setInt("Fresh Game", 1);
+        store.setInt("Audio Volume", 80);
+        store.setInt("a=b%\n", -3);
+    }
+    EXPECT_EQ(readBytes(settingsFile()),
+              kHeader + "Audio Volume=80\nFresh Game=1\na%3Db%25%0A=-3\n");
+}
+
+TEST_F(SettingsFileTest, ExtremeValuesRoundTrip) {
+    const std::map<std::string, std::int32_t> values = {
+        {"min", std::numeric_limits<std::int32_t>::min()},
+        {"max", std::numeric_limits<std::int32_t>::max()},
+        {"minus one", -1},
+        {"zero", 0},
+        {"negative", -123456},
+    };
+    {
+        SettingsStore store = openStore();
+        for (const auto& [key, value] : values) store.setInt(key, value);
+    }
+    EXPECT_EQ(openStore().values(), values);
+    EXPECT_EQ(log_.errorCount(), 0);
+}
+
+TEST_F(SettingsFileTest, NoTemporaryFileIsLeftAfterAWrite) {
+    openStore().setInt("Volume", 4);
+    EXPECT_EQ(entryNames(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(SettingsFileTest, CreatesAMissingDataDirectory) {
+    const fs::path nested = dir_ / "not" / "yet";
+    openStoreIn(nested).setInt("Volume", 4);
+    EXPECT_EQ(readBytes(nested / "settings"), kHeader + "Volume=4\n");
+}
+
+TEST_F(SettingsFileTest, UnusableDirectoryLogsAndKeepsPlaying) {
+    writeBytes(dir_ / "blocker", "a file where a directory should be");
+    SettingsStore store = openStoreIn(dir_ / "blocker" / "data");
+    store.setInt("Volume", 4);
+    EXPECT_EQ(store.getInt("Volume"), 4);
+    EXPECT_EQ(log_.errorCount(), 1);
+}
+
+TEST_F(SettingsFileTest, FailedRenameRemovesTheTemporaryFile) {
+    fs::create_directory(settingsFile());
+    writeBytes(settingsFile() / "inside", "x");
+    FileSettingsBackend backend(dir_);
+    EXPECT_FALSE(backend.write(kHeader));
+    EXPECT_FALSE(fs::exists(dir_ / "settings.tmp"));
+}
+
+TEST_F(SettingsFileTest, AbsentFileReadsAsNothingStored) {
+    FileSettingsBackend backend(dir_);
+    EXPECT_EQ(backend.read(), std::nullopt);
+    SettingsStore store = openStore();
+    EXPECT_TRUE(store.values().empty());
+    EXPECT_EQ(log_.errorCount(), 0);
+    EXPECT_TRUE(keptFiles().empty());
+}
+
+// Files we did not write ourselves but that are still well formed.
+TEST_F(SettingsFileTest, AcceptsWellFormedVariants) {
+    struct Case {
+        std::string bytes;
+        std::map<std::string, std::int32_t> values;
+    };
+    const std::vector<Case> cases = {
+        {"kabaddi-raid settings 1", {}},   {kHeader, {}},
+        {kHeader + "A=1", {{"A", 1}}},     {kHeader + "b=2\na=-2\n", {{"a", -2}, {"b", 2}}},
+        {kHeader + "%3d=5\n", {{"=", 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        writeBytes(settingsFile(), c.bytes);
+        EXPECT_EQ(openStore().values(), c.values);
+        EXPECT_EQ(log_.errorCount(), 0);
+        EXPECT_TRUE(keptFiles().empty());
+    }
+}
+
+TEST_F(SettingsFileTest, RepeatedDamageNeverOverwritesAnEarlierKeptFile) {
+    // Usually all within one second, so the later names need a suffix.
+    const std::set<std::string> damaged = {"garbage one", "garbage two", "garbage three"};
+    for (const auto& bytes : damaged) {
+        writeBytes(settingsFile(), bytes);
+        openStore();
+    }
+    std::set<std::string> kept;
+    for (const auto& path : keptFiles()) kept.insert(readBytes(path));
+    EXPECT_EQ(kept, damaged);
+    EXPECT_EQ(keptFiles().size(), damaged.size());
+}
+
+TEST_F(SettingsFileTest, DirectoryInPlaceOfTheFileIsMovedAside) {
+    fs::create_directory(settingsFile());
+    writeBytes(settingsFile() / "inside", "x");
+    SettingsStore store = openStore();
+    EXPECT_EQ(log_.errorCount(), 1);
+    ASSERT_EQ(keptFiles().size(), 1u);
+    EXPECT_EQ(readBytes(keptFiles()[0] / "inside"), "x");
+
+    store.setInt("Volume", 4);
+    EXPECT_EQ(readBytes(settingsFile()), kHeader + "Volume=4\n");
+}
+
+TEST_F(SettingsFileTest, UnopenableFileIsMovedAsideNotWrittenOver) {
+    fs::create_symlink("settings", settingsFile());  // Opening it loops.
+    SettingsStore store = openStore();
+    EXPECT_EQ(log_.errorCount(), 1);
+    ASSERT_EQ(keptFiles().size(), 1u);
+    EXPECT_TRUE(fs::is_symlink(keptFiles()[0]));
+}
+
+// ---------------------------------------------------------------------------
+// Keys that could break a line format, each alone in a file.
+
+struct KeyCase {
+    const char* name;
+    std::string key;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AwkwardKeyTest : public SettingsFileTest, public ::testing::WithParamInterface<KeyCase> {};
+
+const KeyCase kAwkwardKeys[] = {
+    {"Spaces", "Fresh Game"},
+    {"Equals", "="},
+    {"EqualsInside", "a=b=c"},
+    {"Percent", "%"},
+    {"LooksEscaped", "%41"},
+    {"Newline", "a\nb"},
+    {"CrLf", "\r\n"},
+    {"Tab", "\t"},
+    {"Delete", "\x7f"},
+    {"Nul", std::string("a\0b", 3)},
+    {"NonAscii", "Spieler \xC3\xB6 \xE9\x81\xB8\xE6\x89\x8B"},
+    {"InvalidUtf8", "\xFF\xFE\xC3"},
+    {"Empty", ""},
+    {"LooksLikeHeader", "kabaddi-raid settings 1"},
+};
+
+TEST_P(AwkwardKeyTest, RoundTripsThroughTheFile) {
+    const std::string& key = GetParam().key;
+    openStore().setInt(key, 42);
+    const std::map<std::string, std::int32_t> expected = {{key, 42}};
+    EXPECT_EQ(openStore().values(), expected);
+    EXPECT_EQ(log_.errorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AwkwardKeyTest, ::testing::ValuesIn(kAwkwardKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, AllAwkwardKeysRoundTripTogether) {
+    std::map<std::string, std::int32_t> expected;
+    {
+        SettingsStore store = openStore();
+        std::int32_t value = -7;
+        for (const auto& c : kAwkwardKeys) {
+            store.setInt(c.key, value);
+            expected[c.key] = value++;
+        }
+    }
+    EXPECT_EQ(openStore().values(), expected);
+    EXPECT_EQ(log_.errorCount(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Damaged files: kept aside byte for byte, reported, and replaced on next save.
+
+struct DamageCase {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedFileTest : public SettingsFileTest,
+                        public ::testing::WithParamInterface<DamageCase> {};
+
+const DamageCase kDamagedFiles[] = {
+    {"WrongHeader", "kabaddi-raid settings 2\nA=1\n"},
+    {"NoHeader", "A=1\n"},
+    {"CrLfLines", "kabaddi-raid settings 1\r\nA=1\r\n"},
+    {"MissingEquals", kHeader + "A 1\n"},
+    {"BlankLine", kHeader + "A=1\n\nB=2\n"},
+    {"BadEscape", kHeader + "%G1=1\n"},
+    {"CutEscape", kHeader + "ab%4=1\n"},
+    {"RawControlByte", kHeader + "a\tb=1\n"},
+    {"TrailingJunk", kHeader + "A=12x\n"},
+    {"LeadingSpace", kHeader + "A= 1\n"},
+    {"PlusSign", kHeader + "A=+1\n"},
+    {"EmptyValue", kHeader + "A=\n"},
+    {"Overflow", kHeader + "A=2147483648\n"},
+    {"Underflow", kHeader + "A=-2147483649\n"},
+    {"DuplicateKey", kHeader + "A=1\nA=2\n"},
+    {"DuplicateAfterDecoding", kHeader + "A=1\n%41=2\n"},
+    {"ZeroBytes", ""},
+    {"BinaryGarbage", std::string("\x00\xFF\x13kabaddi\x00\x80=", 13)},
+};
+
+TEST_P(DamagedFileTest, IsKeptAsideAndReplaced) {
+    const std::string& bytes = GetParam().bytes;
+    writeBytes(settingsFile(), bytes);
+    SettingsStore store = openStore();
+    EXPECT_TRUE(store.values().empty());
+
+    const auto kept = keptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(std::regex_match(kept[0].filename().string(),
+                                 std::regex(R"(settings\.corrupt-\d{8}T\d{6}Z)")));
+    EXPECT_EQ(readBytes(kept[0]), bytes);
+    EXPECT_FALSE(fs::exists(settingsFile()));
+
+    ASSERT_EQ(log_.errorCount(), 1);
+    EXPECT_TRUE(log_.contains(settingsFile().string()));
+    EXPECT_TRUE(log_.contains(kept[0].string()));
+
+    store.setInt("k", 1);
+    EXPECT_EQ(readBytes(settingsFile()), kHeader + "k=1\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Where the data directory is, from the environment.
+
+class DefaultDataDirectoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDataHome_ = get("XDG_DATA_HOME");
+        savedHome_ = get("HOME");
+    }
+    void TearDown() override {
+        put("XDG_DATA_HOME", savedDataHome_);
+        put("HOME", savedHome_);
+    }
+
+    static std::optional<std::string> get(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void put(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+    std::optional<std::string> savedDataHome_;
+    std::optional<std::string> savedHome_;
+};
+
+TEST_F(DefaultDataDirectoryTest, FollowsTheEnvironment) {
+    struct Case {
+        std::optional<std::string> dataHome;
+        std::optional<std::string> home;
+        fs::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"/data/x", "/home/p", "/data/x/kabaddi-raid"},
+        {std::nullopt, "/home/p", "/home/p/.local/share/kabaddi-raid"},
+        {"", "/home/p", "/home/p/.local/share/kabaddi-raid"},
+        {"relative/data", "/home/p", "/home/p/.local/share/kabaddi-raid"},
+        {"/data/x", std::nullopt, "/data/x/kabaddi-raid"},
+        {std::nullopt, std::nullopt, "./kabaddi-raid-data"},
+        {"relative/data", "", "./kabaddi-raid-data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataHome.value_or("<unset>") + " / " + c.home.value_or("<unset>"));
+        put("XDG_DATA_HOME", c.dataHome);
+        put("HOME", c.home);
+        EXPECT_EQ(defaultDataDirectory(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace kr
