@@ -19,7 +19,8 @@ MatchReport* attachReport(Scene& scene, std::ostream& out, bool autoplay) {
 
 int runHeadless(const Options& options, std::ostream& out) {
     EngineOptions engineOptions;
-    const auto dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
+    const auto dataDir =
+        options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
     engineOptions.settingsBackend = std::make_unique<FileSettingsBackend>(dataDir);
     engineOptions.seed = options.seed;
     Engine engine(std::move(engineOptions));

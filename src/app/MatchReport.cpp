@@ -14,8 +14,10 @@ MatchReport::MatchReport(GameObject& owner, std::ostream& out, bool autoplay)
 
 void MatchReport::onStart() {
     Scene& scene = gameObject().scene();
-    teamA_ = scene.find("Team A Score") ? scene.find("Team A Score")->getComponent<Score>() : nullptr;
-    teamB_ = scene.find("Team B Score") ? scene.find("Team B Score")->getComponent<Score>() : nullptr;
+    teamA_ =
+        scene.find("Team A Score") ? scene.find("Team A Score")->getComponent<Score>() : nullptr;
+    teamB_ =
+        scene.find("Team B Score") ? scene.find("Team B Score")->getComponent<Score>() : nullptr;
     GameManager* manager = scene.findComponent<GameManager>();
     if (!manager) return;
     out_ << manager->halfTitle->text() << '\n';
@@ -31,9 +33,10 @@ void MatchReport::reportHalfEnd(const char* what) {
 void MatchReport::reportStoredFirstHalf() {
     for (const char* team : {"A", "B"}) {
         const std::string t(team);
-        out_ << "  first half, Team " << t << ": " << settings().getInt(t + "totalScore") << " (raid "
-             << settings().getInt(t + "raid") << ", tackle " << settings().getInt(t + "tacklePoint")
-             << ", all-out " << settings().getInt(t + "allout") << ")\n";
+        out_ << "  first half, Team " << t << ": " << settings().getInt(t + "totalScore")
+             << " (raid " << settings().getInt(t + "raid") << ", tackle "
+             << settings().getInt(t + "tacklePoint") << ", all-out "
+             << settings().getInt(t + "allout") << ")\n";
     }
 }
 

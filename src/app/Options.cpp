@@ -11,8 +11,8 @@ namespace {
 std::optional<double> positiveSeconds(std::string_view text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0 ||
-        value > 1e7)
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value <= 0 || value > 1e7)
         return std::nullopt;
     return value;
 }
@@ -67,7 +67,9 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto text = p.value(arg, error);
             if (!text) return error;
             const auto seconds = positiveSeconds(*text);
-            if (!seconds) return OptionsError{std::string(arg) + " takes seconds above 0, not '" + std::string(*text) + "'"};
+            if (!seconds)
+                return OptionsError{std::string(arg) + " takes seconds above 0, not '" +
+                                    std::string(*text) + "'"};
             if (arg == "--seconds")
                 options.seconds = *seconds;
             else
@@ -75,13 +77,17 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         } else if (arg == "--data-dir") {
             const auto text = p.value(arg, error);
             if (!text) return error;
-            if (text->empty()) return OptionsError{"--data-dir takes a directory, not an empty name"};
+            if (text->empty())
+                return OptionsError{"--data-dir takes a directory, not an empty name"};
             options.dataDir = std::string(*text);
         } else if (arg == "--seed") {
             const auto text = p.value(arg, error);
             if (!text) return error;
             const auto seed = unsignedNumber(*text);
-            if (!seed) return OptionsError{"--seed takes a whole number from 0 to 18446744073709551615, not '" + std::string(*text) + "'"};
+            if (!seed)
+                return OptionsError{
+                    "--seed takes a whole number from 0 to 18446744073709551615, not '" +
+                    std::string(*text) + "'"};
             options.seed = *seed;
         } else {
             return OptionsError{"unknown option '" + std::string(arg) + "' (see --help)"};

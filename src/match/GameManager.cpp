@@ -40,13 +40,20 @@ void GameManager::onUpdate() {
     engine().quit();
 }
 
-void GameManager::onApplicationQuit() { leaveMatch(); }
+void GameManager::onApplicationQuit() {
+    leaveMatch();
+}
 
-void GameManager::FirstHalfActivation() { endHalf("DelayedFirstHalf", firstHalfUI, 1, firstHalf); }
+void GameManager::FirstHalfActivation() {
+    endHalf("DelayedFirstHalf", firstHalfUI, 1, firstHalf);
+}
 
-void GameManager::SecondHalf() { endHalf("DelayedGameOver", endScreen, 0, gameOver); }
+void GameManager::SecondHalf() {
+    endHalf("DelayedGameOver", endScreen, 0, gameOver);
+}
 
-void GameManager::endHalf(const char* routineName, Ref<GameObject> panel, int halfFlag, const Hook<>& hook) {
+void GameManager::endHalf(const char* routineName, Ref<GameObject> panel, int halfFlag,
+                          const Hook<>& hook) {
     timer->isTimerStart = false;
     gamePlayers->setActive(false);
     startRoutine(routineName, showAfterDelay(panel));

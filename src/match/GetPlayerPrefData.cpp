@@ -11,7 +11,8 @@ void GetPlayerPrefData::onCreated() {
     teamAValue = store.getInt("TeamA");
     teamBValue = store.getInt("TeamB");
     tossValue = store.getInt("TossValue");
-    for (int slot = 0; slot < 7; ++slot) FinalPlayerIndex[slot] = store.getInt("Player" + std::to_string(slot));
+    for (int slot = 0; slot < 7; ++slot)
+        FinalPlayerIndex[slot] = store.getInt("Player" + std::to_string(slot));
     for (int slot = 0; slot < 7; ++slot)
         computerPlayerIndex[slot] = store.getInt("Computer" + std::to_string(slot));
 }

@@ -27,8 +27,8 @@ void SaveFirstHalfData::SaveData() {
 }
 
 void SaveFirstHalfData::ResetData() {
-    for (const char* key : {"AtotalScore", "AtacklePoint", "Araid", "Aallout", "BtotalScore", "BtacklePoint",
-                            "Braid", "Ballout"})
+    for (const char* key : {"AtotalScore", "AtacklePoint", "Araid", "Aallout", "BtotalScore",
+                            "BtacklePoint", "Braid", "Ballout"})
         settings().setInt(key, 0);
 }
 

@@ -23,10 +23,16 @@ void Score::Allout(int value) {
     totalScore += value;
 }
 
-void Score::AddScore(int value) { totalScore += value; }
+void Score::AddScore(int value) {
+    totalScore += value;
+}
 
-void Score::TotalPlayerOut(int value) { totalPlayers += value; }
+void Score::TotalPlayerOut(int value) {
+    totalPlayers += value;
+}
 
-void Score::UpdateScore() { scoreT->setText(std::to_string(totalScore)); }
+void Score::UpdateScore() {
+    scoreT->setText(std::to_string(totalScore));
+}
 
 }  // namespace kr

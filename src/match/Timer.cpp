@@ -14,7 +14,9 @@ int Timer::SecondCalculator(float total) {
     return static_cast<int>(std::nearbyint((t - std::floor(t)) * 60.0f));
 }
 
-void Timer::onStart() { seconds = static_cast<float>(SecondCalculator(timerDuration)); }
+void Timer::onStart() {
+    seconds = static_cast<float>(SecondCalculator(timerDuration));
+}
 
 void Timer::onUpdate() {
     if (!isTimerStart) return;

@@ -8,7 +8,8 @@ namespace kr {
 
 void registerGameScenes(SceneManager& scenes, const MatchSettings& match) {
     scenes.registerScene(kMenuScene, "Menu", buildMenuScene);
-    scenes.registerScene(kMatchScene, "Match", [match](Scene& scene) { buildMatchScene(scene, match); });
+    scenes.registerScene(kMatchScene, "Match",
+                         [match](Scene& scene) { buildMatchScene(scene, match); });
 }
 
 }  // namespace kr

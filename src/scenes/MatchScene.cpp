@@ -6,18 +6,19 @@
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
 #include "match/Timer.h"
+#include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/Engine.h"
 
 namespace kr {
 
 namespace {
 
-Text& addText(Scene& scene, const std::string& name, const char* shown, GameObject* parent = nullptr) {
+Text& addText(Scene& scene, const std::string& name, const char* shown,
+              GameObject* parent = nullptr) {
     return scene.createObject(name, parent).addComponent<Text>(shown);
 }
 
@@ -53,7 +54,8 @@ RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
     GameObject& clock = scene.createObject("Raid Clock");
     RaidTimer& raidTimer = clock.addComponent<RaidTimer>();
     raidTimer.raidTime = raidLength;
-    raidTimer.raidLine = scene.createObject("Raid Bar", &clock).addComponent<Image>(Sprite{"Raid Bar"});
+    raidTimer.raidLine =
+        scene.createObject("Raid Bar", &clock).addComponent<Image>(Sprite{"Raid Bar"});
     return raidTimer;
 }
 

@@ -4,6 +4,8 @@
 
 namespace kr {
 
-void buildMenuScene(Scene& scene) { scene.createObject("Menu"); }
+void buildMenuScene(Scene& scene) {
+    scene.createObject("Menu");
+}
 
 }  // namespace kr

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace kr::test {
+namespace {
+
+std::variant<Options, OptionsError> parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "kabaddi");
+    return parseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(Options, ReadsEveryOption) {
+    const auto parsed = parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length",
+                               "5", "--data-dir", "/tmp/x", "--seed", "42"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    const auto& o = std::get<Options>(parsed);
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.seconds, 12.5);
+    EXPECT_EQ(o.halfLength, 5.0f);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.seed, 42u);
+}
+
+TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* mentions;
+    };
+    const std::vector<Case> cases = {
+        {{"--half-length", "0"}, "--half-length"},
+        {{"--half-length", "-3"}, "--half-length"},
+        {{"--half-length", "ten"}, "--half-length"},
+        {{"--half-length", "nan"}, "--half-length"},
+        {{"--seconds", "5s"}, "--seconds"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "99999999999999999999"}, "--seed"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--fast"}, "unknown option '--fast'"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<OptionsError>(parsed)) << c.args[0];
+        const std::string& message = std::get<OptionsError>(parsed).message;
+        EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+}  // namespace
+}  // namespace kr::test
