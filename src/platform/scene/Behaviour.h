@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -54,6 +57,21 @@ public:
     void stopAllRoutines();
     bool isRoutineRunning(std::string_view name) const;
 
+    // Named operations: what animation events, and scene data that names an
+    // operation, call on this behaviour ("HoldSeccess", "CheckHoldSuccess").
+    void defineOperation(std::string name, std::function<void()> operation) {
+        operations_.emplace_back(std::move(name), std::move(operation));
+    }
+    // Calls the operation if this behaviour defines it; false otherwise.
+    bool callOperation(std::string_view name) {
+        for (auto& [n, op] : operations_)
+            if (n == name) {
+                op();
+                return true;
+            }
+        return false;
+    }
+
     Engine& engine() const { return gameObject().engine(); }
     Time& time() const;
     Log& log() const;
@@ -71,6 +89,7 @@ public:
     void setDeliveredEnabled(bool e) { deliveredEnabled_ = e; }
 
 private:
+    std::vector<std::pair<std::string, std::function<void()>>> operations_;
     bool created_ = false;
     bool started_ = false;
     bool deliveredEnabled_ = false;

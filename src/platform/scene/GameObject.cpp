@@ -1,5 +1,6 @@
 #include "platform/scene/GameObject.h"
 
+#include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace kr {
@@ -32,6 +33,21 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::parentChanged() { scene_.refreshActivation(*this); }
+
+int GameObject::sendMessage(std::string_view operation) {
+    int receivers = 0;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        if (!b || !b->isActiveAndEnabled()) continue;
+        scene_.call(*b, operation, [&] {
+            if (b->callOperation(operation)) ++receivers;
+        });
+    }
+    if (receivers == 0)
+        engine().log().error("'" + name_ + "' has no receiver for \"" + std::string(operation) + "\"");
+    return receivers;
+}
 
 void GameObject::componentAdded(Component& component) { scene_.registerComponent(component); }
 

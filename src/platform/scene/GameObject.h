@@ -76,6 +76,10 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Calls the named operation on every active behaviour of this object that
+    // defines it, each step guarded like any other; returns how many did.
+    int sendMessage(std::string_view operation);
+
     // Engine plumbing: the activation state last delivered to behaviours.
     bool deliveredActive() const { return deliveredActive_; }
     void setDeliveredActive(bool active) { deliveredActive_ = active; }
