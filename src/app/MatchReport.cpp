@@ -12,7 +12,7 @@ namespace kr {
 MatchReport::MatchReport(GameObject& owner, std::ostream& out, bool autoplay)
     : Behaviour(owner), out_(out), autoplay_(autoplay) {}
 
-void MatchReport::onStart() {
+void MatchReport::onBegin() {
     Scene& scene = gameObject().scene();
     teamA_ =
         scene.find("Team A Score") ? scene.find("Team A Score")->getComponent<Score>() : nullptr;

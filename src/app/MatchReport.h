@@ -17,7 +17,7 @@ class MatchReport : public Behaviour {
 public:
     MatchReport(GameObject& owner, std::ostream& out, bool autoplay);
 
-    void onStart() override;
+    void onBegin() override;
     void onUpdate() override;
 
     // The end screen is up, or the game waits for a press nobody will make.

@@ -13,7 +13,7 @@ GameManager::~GameManager() {
     if (instance == this) instance = nullptr;
 }
 
-void GameManager::onStart() {
+void GameManager::onBegin() {
     instance = this;
     currentTimeScale = time().timeScale();
     const int freshGame = settings().getInt("Fresh Game");

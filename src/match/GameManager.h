@@ -43,7 +43,7 @@ public:
     std::vector<Sprite> halfTitleSprite;
     Ref<SaveFirstHalfData> firstHalfDataSave;
 
-    void onStart() override;
+    void onBegin() override;
     void onUpdate() override;
     void onApplicationQuit() override;
 

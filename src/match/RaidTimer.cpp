@@ -8,7 +8,7 @@ RaidTimer::~RaidTimer() {
     if (instance == this) instance = nullptr;
 }
 
-void RaidTimer::onStart() {
+void RaidTimer::onBegin() {
     instance = this;
     timerDuration = raidTime;
 }

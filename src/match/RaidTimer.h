@@ -21,7 +21,7 @@ public:
     static inline RaidTimer* instance = nullptr;
     Hook<> timerStop;
 
-    void onStart() override;
+    void onBegin() override;
     void onUpdate() override;
 
     void Reset();

@@ -22,7 +22,7 @@ public:
     int totalPlayers = 0;
     static inline Score* instance = nullptr;
 
-    void onStart() override { instance = this; }
+    void onBegin() override { instance = this; }
 
     void Raid(int value);
     void TacklePoint(int value);

@@ -14,7 +14,7 @@ int Timer::SecondCalculator(float total) {
     return static_cast<int>(std::nearbyint((t - std::floor(t)) * 60.0f));
 }
 
-void Timer::onStart() {
+void Timer::onBegin() {
     seconds = static_cast<float>(SecondCalculator(timerDuration));
 }
 

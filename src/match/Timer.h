@@ -22,7 +22,7 @@ public:
     float seconds = 0;
     Hook<> timeOver;
 
-    void onStart() override;
+    void onBegin() override;
     void onUpdate() override;
 
     static int SecondCalculator(float total);

@@ -31,7 +31,7 @@ public:
     Ref<GetPlayerPrefData> prefs;
     int teamB = -1;
     int lastSlot = -1;
-    void onStart() override {
+    void onBegin() override {
         teamB = prefs->teamBValue;
         lastSlot = prefs->FinalPlayerIndex[6];
     }

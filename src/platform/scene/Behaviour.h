@@ -24,8 +24,9 @@ struct Contact;
 class Collider;
 
 // A component with steps the engine calls. Order for one behaviour:
-// created -> enabled (each activation) -> start (once, before its first
+// created -> enabled (each activation) -> begin (once, before its first
 // update) -> update / late update every frame -> disabled -> destroyed.
+// (Step names keep clear of the game's own "onStart"/"onTap" hook fields.)
 // A step that throws (a missing reference, bad content) is logged against
 // the object and the frame goes on.
 class Behaviour : public Component {
@@ -37,7 +38,7 @@ public:
 
     virtual void onCreated() {}
     virtual void onEnabled() {}
-    virtual void onStart() {}
+    virtual void onBegin() {}
     virtual void onUpdate() {}
     virtual void onLateUpdate() {}
     virtual void onDisabled() {}
@@ -47,7 +48,7 @@ public:
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
-    virtual void onTap() {}
+    virtual void onTapped() {}
 
     // Timed routines live as long as this object stays active.
     RoutineHandle startRoutine(std::string name, Routine routine);

@@ -137,7 +137,7 @@ void Scene::runStarts() {
         Behaviour& b = *behaviours_[i];
         if (b.started() || !b.deliveredEnabled() || b.gameObject().destroyed()) continue;
         b.markStarted();
-        call(b, "start", [&] { b.onStart(); });
+        call(b, "start", [&] { b.onBegin(); });
     }
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "match/Score.h"
+#include "platform/core/Hook.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+
+namespace kr {
+
+// The end screen: adds the stored first half to the live second-half scores,
+// shows both teams' match totals by kind and whether the player won.
+class EndScreenController : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    Ref<Image> result;
+    std::vector<Sprite> results;  // 0: won, 1: lost, 2: draw (team A's view)
+    Ref<Score> teamA;
+    Ref<Score> teamB;
+    int teamAtotalScore = 0;
+    int teamBtotalScore = 0;
+    Ref<Text> totalScoreTA;
+    Ref<Text> raidScoreTA;
+    Ref<Text> tackleScoreTA;
+    Ref<Text> allOutScoreTA;
+    Ref<Text> totalScoreTB;
+    Ref<Text> raidScoreTB;
+    Ref<Text> tackleScoreTB;
+    Ref<Text> allOutScoreTB;
+    Hook<> onStart;
+
+    void onBegin() override;
+
+    void ShowScoreTeamA();
+    void ShowScoreTeamB();
+    void CalculateWin();
+};
+
+}  // namespace kr
