@@ -8,7 +8,9 @@
 namespace kr {
 
 namespace {
-void showSum(const Ref<Text>& text, int live, int stored) { text->setText(std::to_string(live + stored)); }
+void showSum(const Ref<Text>& text, int live, int stored) {
+    text->setText(std::to_string(live + stored));
+}
 }  // namespace
 
 void EndScreenController::onBegin() {
@@ -37,8 +39,11 @@ void EndScreenController::ShowScoreTeamB() {
 }
 
 void EndScreenController::CalculateWin() {
-    const std::size_t entry = teamAtotalScore > teamBtotalScore ? 0 : teamAtotalScore < teamBtotalScore ? 1 : 2;
-    if (entry >= results.size()) throw EngineError("results has no picture " + std::to_string(entry));
+    const std::size_t entry = teamAtotalScore > teamBtotalScore   ? 0
+                              : teamAtotalScore < teamBtotalScore ? 1
+                                                                  : 2;
+    if (entry >= results.size())
+        throw EngineError("results has no picture " + std::to_string(entry));
     result->setSprite(results[entry]);
 }
 

@@ -20,14 +20,16 @@ void PlayerInScore::onBegin() {
 }
 
 const Sprite& PlayerInScore::mode(std::size_t entry) const {
-    if (entry >= playerMode.size()) throw EngineError("playerMode has no picture " + std::to_string(entry));
+    if (entry >= playerMode.size())
+        throw EngineError("playerMode has no picture " + std::to_string(entry));
     return playerMode[entry];
 }
 
 void PlayerInScore::UnActivePlayer(int index) {
     if (outPlayerCount <= kSquad - 1) {
         const int last = std::min(outPlayerCount + index, static_cast<int>(players.size()));
-        for (int i = outPlayerCount; i < last; ++i) players[static_cast<std::size_t>(i)]->setSprite(mode(1));
+        for (int i = outPlayerCount; i < last; ++i)
+            players[static_cast<std::size_t>(i)]->setSprite(mode(1));
         outPlayerCount += index;
         if (outPlayerCount < kSquad) return;
     }
@@ -39,6 +41,8 @@ void PlayerInScore::ResetPlayerInScore() {
     outPlayerCount = 0;
 }
 
-void PlayerInScore::RESETPLAYERINSCORE() { Ref<PlayerInScore>(instance)->ResetPlayerInScore(); }
+void PlayerInScore::RESETPLAYERINSCORE() {
+    Ref<PlayerInScore>(instance)->ResetPlayerInScore();
+}
 
 }  // namespace kr
