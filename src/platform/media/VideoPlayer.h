@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Hook.h"
+#include "platform/media/RenderTexture.h"
+#include "platform/media/VideoClip.h"
+#include "platform/scene/Behaviour.h"
+
+namespace kr {
+
+// Plays a clip into a surface in game time, so a pause holds it.
+class VideoPlayer : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    VideoClipRef clip;
+    RenderTextureRef targetTexture;
+    bool playOnAwake = false;  // plays by itself whenever its object is shown with a clip
+    bool isLooping = false;
+
+    void onEnabled() override;
+    void onDisabled() override { playing_ = false; }
+    void onUpdate() override;
+
+    void Prepare() { prepared_ = clip != nullptr; }
+    void Play();
+    void Stop();
+    bool isPlaying() const { return playing_; }
+    bool isPrepared() const { return prepared_; }
+    double playbackTime() const { return time_; }
+
+    Hook<> loopPointReached;  // the clip reached its end
+
+private:
+    void paint();
+
+    bool playing_ = false;
+    bool prepared_ = false;
+    double time_ = 0;
+};
+
+}  // namespace kr
