@@ -49,12 +49,14 @@ void Engine::frame(float frameSeconds) {
         p.update = timer.lap();
         scene->routines().resumeDue();
         p.routines = timer.lap();
+        animation_.step(*scene, time_.deltaTime());
+        p.animation = timer.lap();
         scene->runLateUpdates();
         p.lateUpdate = timer.lap();
     }
     endOfFrame(scene);
     p.endOfFrame = timer.lap();
-    p.total = p.input + p.start + p.physics + p.update + p.routines + p.lateUpdate + p.endOfFrame;
+    p.total = p.input + p.start + p.physics + p.update + p.routines + p.animation + p.lateUpdate + p.endOfFrame;
     profile_ = p;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/animation/AnimationSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -19,6 +20,7 @@ struct FrameProfile {
     double physics = 0;
     double update = 0;
     double routines = 0;
+    double animation = 0;
     double lateUpdate = 0;
     double endOfFrame = 0;
     double total = 0;
@@ -39,8 +41,8 @@ struct EngineOptions {
 };
 
 // The engine's services and the frame loop. One frame, in order: input,
-// start steps, physics, update, routines whose wait ended, late update,
-// then removals, the application quit and a pending scene load.
+// start steps, physics, update, routines whose wait ended, animation,
+// late update, then removals, the application quit and a pending scene load.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -54,6 +56,7 @@ public:
     Input& input() { return input_; }
     Time& time() { return time_; }
     SceneManager& scenes() { return scenes_; }
+    AnimationSystem& animation() { return animation_; }
     Scene* scene() const { return scenes_.current(); }
 
     void setPhysics(FrameSystem* physics) { physics_ = physics; }
@@ -78,6 +81,7 @@ private:
     SettingsStore settings_;
     Input input_;
     Time time_;
+    AnimationSystem animation_;  // before scenes_: animators sign out as scenes go
     SceneManager scenes_;
     FrameSystem* physics_ = nullptr;
     FrameProfile profile_;

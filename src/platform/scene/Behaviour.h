@@ -22,6 +22,7 @@ class Input;
 class SceneManager;
 struct Contact;
 class Collider;
+class Animator;
 
 // A component with steps the engine calls. Order for one behaviour:
 // created -> enabled (each activation) -> begin (once, before its first
@@ -49,6 +50,13 @@ public:
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onTapped() {}
+
+    // Root motion: a behaviour that answers true takes the animator's
+    // root-motion step itself. While one is attached the animator moves
+    // nothing and calls onAnimatorMove each animation step instead
+    // (Animator::deltaPosition/deltaRotation hold the step).
+    virtual bool takesRootMotion() const { return false; }
+    virtual void onAnimatorMove(Animator&) {}
 
     // Timed routines live as long as this object stays active.
     RoutineHandle startRoutine(std::string name, Routine routine);
