@@ -5,7 +5,8 @@ namespace kr {
 namespace {
 
 Color rgb(int r, int g, int b) {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255,
+            1};
 }
 
 struct TeamSeed {

@@ -52,7 +52,7 @@ void GameManager::SecondHalf() {
     endHalf("DelayedGameOver", endScreen, 0, gameOver);
 }
 
-void GameManager::endHalf(const char* routineName, Ref<GameObject> panel, int halfFlag,
+void GameManager::endHalf(const char* routineName, const Ref<GameObject>& panel, int halfFlag,
                           const Hook<>& hook) {
     timer->isTimerStart = false;
     gamePlayers->setActive(false);

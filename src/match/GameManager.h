@@ -57,7 +57,8 @@ public:
     void Quit();
 
 private:
-    void endHalf(const char* routineName, Ref<GameObject> panel, int halfFlag, const Hook<>& hook);
+    void endHalf(const char* routineName, const Ref<GameObject>& panel, int halfFlag,
+                 const Hook<>& hook);
     Routine showAfterDelay(Ref<GameObject> panel);
     void leaveMatch();
 };

@@ -14,7 +14,8 @@ class Referenceable {
 public:
     Referenceable() = default;
     Referenceable(const Referenceable&) : alive_(std::make_shared<char>(0)) {}
-    Referenceable& operator=(const Referenceable&) { return *this; }
+    // Copying an object never copies its identity: the token stays its own.
+    Referenceable& operator=(const Referenceable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Referenceable() = default;
 
     std::weak_ptr<const char> lifeToken() const { return alive_; }
