@@ -38,8 +38,9 @@ void Engine::frame(float frameSeconds) {
     FrameProfile p;
     time_.beginFrame(frameSeconds);
     input_.beginFrame();
-    p.input = timer.lap();
     Scene* scene = scenes_.current();
+    if (scene) pointers_.route(*scene, input_.pointerEvents(), CanvasSpace::forScreen(screen_));
+    p.input = timer.lap();
     if (scene) {
         scene->runStarts();
         p.start = timer.lap();

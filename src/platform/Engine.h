@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerRouter.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -40,8 +42,8 @@ struct EngineOptions {
     bool echoLog = true;
 };
 
-// The engine's services and the frame loop. One frame, in order: input,
-// start steps, physics, update, routines whose wait ended, animation,
+// The engine's services and the frame loop. One frame, in order: input
+// (keys, then pointers routed to the UI and to taps on objects), start steps, physics, update, routines whose wait ended, animation,
 // late update, then removals, the application quit and a pending scene load.
 class Engine {
 public:
@@ -56,6 +58,9 @@ public:
     Input& input() { return input_; }
     Time& time() { return time_; }
     SceneManager& scenes() { return scenes_; }
+    // The surface drawn on; the front end keeps it to the window's size.
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
     AnimationSystem& animation() { return animation_; }
     Scene* scene() const { return scenes_.current(); }
 
@@ -83,6 +88,8 @@ private:
     Time time_;
     AnimationSystem animation_;  // before scenes_: animators sign out as scenes go
     SceneManager scenes_;
+    Screen screen_;
+    PointerRouter pointers_;
     FrameSystem* physics_ = nullptr;
     FrameProfile profile_;
     bool quitRequested_ = false;

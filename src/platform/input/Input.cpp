@@ -38,6 +38,8 @@ void Input::beginFrame() {
         held_[i] = pendingHeld_[i] || pendingDown_[i];
         pendingDown_[i] = false;
     }
+    events_.swap(pending_);
+    pending_.clear();
 }
 
 }  // namespace kr

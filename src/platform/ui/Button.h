@@ -6,7 +6,9 @@
 namespace kr {
 
 // A UI control. A click raises onClick when the button is interactable,
-// enabled and on an active object.
+// enabled and on an active object. A tap clicks it when the pointer goes
+// up over the button it went down on. Images on a button that is not
+// interactable are drawn dimmed; while held down, darkened.
 class Button : public Component {
 public:
     using Component::Component;
@@ -22,10 +24,15 @@ public:
         return true;
     }
 
+    // A pointer is down on it (for the look only).
+    bool held() const { return held_; }
+    void setHeld(bool held) { held_ = held; }
+
     Hook<> onClick;
 
 private:
     bool interactable_ = true;
+    bool held_ = false;
 };
 
 }  // namespace kr

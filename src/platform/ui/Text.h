@@ -4,16 +4,25 @@
 #include <utility>
 
 #include "platform/scene/Component.h"
+#include "platform/ui/Color.h"
 
 namespace kr {
 
-// A UI text element; what it shows is the string it holds.
+// A UI text element; what it shows is the string it holds, laid out in
+// its object's rectangle.
 class Text : public Component {
 public:
+    enum class Align { Left, Center, Right };
+
     explicit Text(GameObject& owner, std::string text = {}) : Component(owner), text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
+
+    float fontSize = 28;  // units: the line's height on the 720-unit canvas
+    Color color = Color::white();
+    Align align = Align::Center;  // across; always centred top to bottom
+    bool bold = true;
 
 private:
     std::string text_;

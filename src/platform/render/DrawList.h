@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Vector2.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace kr {
+
+// One frame's picture, in the order a front end paints it: the world
+// (projected, shaded, back to front), then the UI (canvas units, in
+// hierarchy order). It names no backend: the SDL front end paints it, the
+// null one ignores it, tests read it.
+
+// A world triangle after projection: corners in pixels (y down), one flat
+// colour (its alpha blends when the material blends).
+struct WorldTriangle {
+    std::array<Vector2, 3> points;
+    Color color;
+    float depth = 0;  // metres in front of the camera, of its centre
+    int queue = 0;
+    std::string object;  // the scene object it belongs to
+};
+
+// A text standing in the world (a squad number), centred on `position`.
+struct WorldLabel {
+    Vector2 position;  // pixels
+    float pixelHeight = 0;
+    std::string text;
+    Color color;
+    Color outline;
+    float depth = 0;
+    int queue = 0;
+    std::string object;
+};
+
+using WorldItem = std::variant<WorldTriangle, WorldLabel>;
+
+// A filled UI shape; with an image file it shows that picture instead,
+// tinted by the colour.
+struct UiShape {
+    Rect rect;
+    Color color;
+    std::optional<Color> bottomColor;  // vertical gradient
+    Image::Shape shape = Image::Shape::Rectangle;
+    float cornerRadius = 0;
+    std::string imageFile;
+    std::string object;
+};
+
+struct UiText {
+    Rect rect;
+    std::string text;
+    float size = 28;  // units
+    Color color;
+    Text::Align align = Text::Align::Center;
+    bool bold = true;
+    std::string object;
+};
+
+using UiItem = std::variant<UiShape, UiText>;
+
+struct DrawList {
+    Screen screen;
+    CanvasSpace canvas;
+    Color clearColor{0.05f, 0.06f, 0.09f, 1};
+    std::vector<WorldItem> world;  // paint in order
+    std::vector<UiItem> ui;        // paint in order, after the world
+
+    std::size_t triangleCount() const;
+};
+
+}  // namespace kr

@@ -1,0 +1,229 @@
+#include "platform/render/DrawListBuilder.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/WorldText.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/UiRect.h"
+#include "platform/ui/UiTree.h"
+
+namespace kr {
+
+namespace {
+
+// One key light from above, a little left and from the camera's side, and
+// a fill so that no face goes black. A face looking straight up gets the
+// material's own colour.
+const Vector3 kToLight = Vector3{-0.35f, 1.0f, -0.55f}.normalized();
+constexpr float kAmbient = 0.5f;
+constexpr float kDiffuse = 0.6f;
+
+Color shaded(const Material& m, Vector3 worldNormal) {
+    float shade = 1;
+    if (m.lit) shade = std::min(1.0f, kAmbient + kDiffuse * std::max(0.0f, dot(worldNormal, kToLight)));
+    return {m.color.r * shade, m.color.g * shade, m.color.b * shade, m.blends() ? m.color.a : 1.0f};
+}
+
+// What is needed to put one object's mesh on screen.
+struct Projector {
+    const Camera& camera;
+    Vector2 pixels;  // screen size
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    float halfWidth;   // of the view at depth 1
+    float halfHeight;
+
+    Vector3 toWorld(Vector3 local) const { return position + rotation * local.scaled(scale); }
+    Vector2 toPixels(Vector3 cameraPoint) const {
+        const Vector2 v = camera.projectCameraPoint(cameraPoint);
+        return {v.x * pixels.x, (1 - v.y) * pixels.y};
+    }
+};
+
+// A camera-space polygon, clipped to the view: the near plane, and the
+// sides of the frustum widened by a guard band so that nothing handed to
+// a rasteriser lies far off screen (huge coordinates break some).
+using Polygon = std::vector<Vector3>;
+constexpr float kGuardBand = 2.0f;
+
+Polygon clipPlane(const Polygon& in, const std::function<float(Vector3)>& inside) {
+    Polygon out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const Vector3 a = in[i], b = in[(i + 1) % in.size()];
+        const float da = inside(a), db = inside(b);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) out.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return out;
+}
+
+Polygon clipToView(Polygon p, float nearZ, float halfWidth, float halfHeight) {
+    const float w = halfWidth * kGuardBand, h = halfHeight * kGuardBand;
+    const bool allInside = std::all_of(p.begin(), p.end(), [&](Vector3 v) {
+        return v.z >= nearZ && std::abs(v.x) <= w * v.z && std::abs(v.y) <= h * v.z;
+    });
+    if (allInside) return p;  // most triangles: nothing to cut
+    p = clipPlane(p, [&](Vector3 v) { return v.z - nearZ; });
+    if (p.size() >= 3) p = clipPlane(p, [&](Vector3 v) { return w * v.z - v.x; });
+    if (p.size() >= 3) p = clipPlane(p, [&](Vector3 v) { return w * v.z + v.x; });
+    if (p.size() >= 3) p = clipPlane(p, [&](Vector3 v) { return h * v.z - v.y; });
+    if (p.size() >= 3) p = clipPlane(p, [&](Vector3 v) { return h * v.z + v.y; });
+    return p;
+}
+
+void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const Projector& proj) {
+    const std::string& name = renderer.gameObject().name();
+    std::vector<Vector3> world(mesh.vertices.size()), view(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        world[i] = proj.toWorld(mesh.vertices[i]);
+        view[i] = proj.camera.worldToCameraPoint(world[i]);
+    }
+    for (const Mesh::Triangle& t : mesh.triangles) {
+        const std::array<Vector3, 3> v{view[t.a], view[t.b], view[t.c]};
+        // Back faces point away from the camera, which sits at the origin.
+        if (dot(cross(v[1] - v[0], v[2] - v[0]), v[0]) >= 0) continue;
+        const Polygon clipped = clipToView({v[0], v[1], v[2]}, proj.camera.nearClip, proj.halfWidth, proj.halfHeight);
+        const std::size_t n = clipped.size();
+        if (n < 3) continue;
+        const Material& material = *renderer.drawnMaterial(static_cast<std::size_t>(t.submesh));
+        const Vector3 normal = cross(world[t.b] - world[t.a], world[t.c] - world[t.a]).normalized();
+        const Color color = shaded(material, normal);
+        for (std::size_t k = 1; k + 1 < n; ++k) {
+            const float depth = (clipped[0].z + clipped[k].z + clipped[k + 1].z) / 3;
+            if (depth > proj.camera.farClip) continue;
+            list.world.push_back(WorldTriangle{
+                {proj.toPixels(clipped[0]), proj.toPixels(clipped[k]), proj.toPixels(clipped[k + 1])},
+                color, depth, material.renderQueue, name});
+        }
+    }
+}
+
+void addRenderer(DrawList& list, const Renderer& renderer, const Camera& camera) {
+    const auto mesh = renderer.drawnMesh();
+    if (!mesh) return;
+    const Transform& t = renderer.transform();
+    const Projector proj{camera,
+                         {static_cast<float>(list.screen.width), static_cast<float>(list.screen.height)},
+                         t.position(), t.rotation(), t.lossyScale(), camera.halfWidthAtUnitDepth(),
+                         camera.halfHeightAtUnitDepth()};
+    addMesh(list, renderer, *mesh, proj);
+}
+
+void addLabel(DrawList& list, const WorldText& label, const Camera& camera) {
+    const Vector3 p = camera.worldToCameraPoint(label.transform().position());
+    if (p.z < camera.nearClip || p.z > camera.farClip || label.text().empty()) return;
+    const Vector2 v = camera.projectCameraPoint(p);
+    const float h = static_cast<float>(list.screen.height);
+    list.world.push_back(WorldLabel{{v.x * static_cast<float>(list.screen.width), (1 - v.y) * h},
+                                    label.height * camera.pixelsPerMetre(p.z, h),
+                                    label.text(),
+                                    label.color,
+                                    label.outline,
+                                    p.z - label.depthBias,
+                                    RenderQueue::Geometry,
+                                    label.gameObject().name()});
+}
+
+float depthOf(const WorldItem& item) {
+    return std::visit([](const auto& i) { return i.depth; }, item);
+}
+int queueOf(const WorldItem& item) {
+    return std::visit([](const auto& i) { return i.queue; }, item);
+}
+
+Color dimmedFor(const GameObject& object, Color c) {
+    const auto* button = object.getComponent<Button>();
+    if (!button || !button->enabled()) return c;
+    if (!button->interactable()) return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a * 0.6f};
+    if (button->held()) return {c.r * 0.8f, c.g * 0.8f, c.b * 0.8f, c.a};
+    return c;
+}
+
+void addImage(DrawList& list, const Image& image, Rect rect) {
+    if (image.type == Image::Type::Filled) rect.width *= image.fillAmount();
+    if (rect.width <= 0 || rect.height <= 0) return;
+    const GameObject& object = image.gameObject();
+    UiShape shape{rect,  dimmedFor(object, image.color()), image.bottomColor, image.shape, image.cornerRadius,
+                  image.sprite().file, object.name()};
+    if (shape.bottomColor) shape.bottomColor = dimmedFor(object, *shape.bottomColor);
+    list.ui.push_back(shape);
+    const std::string& caption = image.sprite().caption;
+    if (!caption.empty() && image.sprite().file.empty())
+        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f), Color::white(),
+                                 Text::Align::Center, true, object.name()});
+}
+
+void addJoystick(DrawList& list, const Joystick& stick, Rect rect) {
+    const float d = std::min(rect.width, rect.height);
+    const Vector2 c = rect.center();
+    const std::string& name = stick.gameObject().name();
+    auto circle = [&](Vector2 at, float size, Color color) {
+        list.ui.push_back(UiShape{{at.x - size / 2, at.y - size / 2, size, size}, color, std::nullopt,
+                                  Image::Shape::Ellipse, 0, {}, name});
+    };
+    circle(c, d, stick.rimColor);
+    circle(c, d - 6, stick.areaColor);
+    const float thumb = d * stick.thumbSize;
+    const float travel = (d - thumb) / 2;
+    const Vector2 at{c.x + stick.value().x * travel, c.y - stick.value().y * travel};
+    circle(at, thumb, stick.thumbColor);
+}
+
+void addText(DrawList& list, const Text& text, Rect rect) {
+    if (text.text().empty()) return;
+    list.ui.push_back(
+        UiText{rect, text.text(), text.fontSize, text.color, text.align, text.bold, text.gameObject().name()});
+}
+
+}  // namespace
+
+std::size_t DrawList::triangleCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(world.begin(), world.end(), [](const WorldItem& i) { return i.index() == 0; }));
+}
+
+void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
+    forEachInDrawOrder(scene, [&](GameObject& object) {
+        for (const Renderer* r : object.getComponents<Renderer>())
+            if (r->enabled()) addRenderer(list, *r, camera);
+        for (const WorldText* label : object.getComponents<WorldText>())
+            if (label->enabled()) addLabel(list, *label, camera);
+    });
+    // Lower queues first; within a queue, far before near.
+    std::stable_sort(list.world.begin(), list.world.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (queueOf(a) != queueOf(b)) return queueOf(a) < queueOf(b);
+        return depthOf(a) > depthOf(b);
+    });
+}
+
+void addUi(DrawList& list, const Scene& scene) {
+    forEachInDrawOrder(scene, [&](GameObject& object) {
+        const auto* image = object.getComponent<Image>();
+        const auto* stick = object.getComponent<Joystick>();
+        const auto* text = object.getComponent<Text>();
+        if (!(image && image->enabled()) && !(stick && stick->enabled()) && !(text && text->enabled())) return;
+        const Rect rect = layoutRectOf(object, list.canvas);
+        if (image && image->enabled()) addImage(list, *image, rect);
+        if (stick && stick->enabled()) addJoystick(list, *stick, rect);
+        if (text && text->enabled()) addText(list, *text, rect);
+    });
+}
+
+DrawList buildDrawList(const Scene& scene) {
+    DrawList list;
+    const Screen& screen = scene.engine().screen();
+    list.screen = screen;
+    list.canvas = CanvasSpace::forScreen(screen);
+    if (const Camera* camera = findMainCamera(scene)) addWorld(list, scene, *camera);
+    addUi(list, scene);
+    return list;
+}
+
+}  // namespace kr

@@ -1,0 +1,175 @@
+#include "platform/render/Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace kr {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+class MeshBuilder {
+public:
+    explicit MeshBuilder(std::string name) { mesh_.name = std::move(name); }
+
+    std::uint32_t vertex(Vector3 v) {
+        mesh_.vertices.push_back(v);
+        return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
+    }
+    void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, int submesh = 0) {
+        mesh_.triangles.push_back({a, b, c, submesh});
+        mesh_.submeshCount = std::max(mesh_.submeshCount, submesh + 1);
+    }
+    // A quad a-b-c-d, counter-clockwise seen from the side it faces.
+    void quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, int submesh = 0) {
+        const auto ia = vertex(a), ib = vertex(b), ic = vertex(c), id = vertex(d);
+        triangle(ia, ib, ic, submesh);
+        triangle(ia, ic, id, submesh);
+    }
+    // A box between two corners; its top face may be narrower or wider.
+    void box(Vector3 lo, Vector3 hi, int submesh = 0, float topScale = 1) {
+        const Vector3 c{(lo.x + hi.x) / 2, 0, (lo.z + hi.z) / 2};
+        auto top = [&](float x, float z) {
+            return Vector3{c.x + (x - c.x) * topScale, hi.y, c.z + (z - c.z) * topScale};
+        };
+        const Vector3 b0{lo.x, lo.y, lo.z}, b1{hi.x, lo.y, lo.z}, b2{hi.x, lo.y, hi.z}, b3{lo.x, lo.y, hi.z};
+        const Vector3 t0 = top(lo.x, lo.z), t1 = top(hi.x, lo.z), t2 = top(hi.x, hi.z), t3 = top(lo.x, hi.z);
+        quad(b0, b1, b2, b3, submesh);  // bottom, facing down
+        quad(t0, t3, t2, t1, submesh);  // top
+        quad(b0, t0, t1, b1, submesh);  // -z
+        quad(b1, t1, t2, b2, submesh);  // +x
+        quad(b2, t2, t3, b3, submesh);  // +z
+        quad(b3, t3, t0, b0, submesh);  // -x
+    }
+    // A sphere of rings; `paint` picks each triangle's submesh by its centre.
+    void sphere(Vector3 centre, Vector3 radii, int rings, int segments,
+                const std::function<int(Vector3)>& paint) {
+        auto point = [&](int ring, int seg) {
+            const float theta = kPi * ring / rings;  // 0 at the top
+            const float phi = 2 * kPi * seg / segments;
+            return centre + Vector3{radii.x * std::sin(theta) * std::cos(phi), radii.y * std::cos(theta),
+                                    radii.z * std::sin(theta) * std::sin(phi)};
+        };
+        for (int r = 0; r < rings; ++r)
+            for (int s = 0; s < segments; ++s) {
+                const Vector3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
+                const int sub = paint((a + b + c + d) / 4 - centre);
+                if (r > 0) addTri(a, d, c, sub);
+                if (r < rings - 1) addTri(a, c, b, sub);
+            }
+    }
+    void addTri(Vector3 a, Vector3 b, Vector3 c, int submesh) {
+        triangle(vertex(a), vertex(b), vertex(c), submesh);
+    }
+
+    std::shared_ptr<const Mesh> finish() {
+        if (!mesh_.vertices.empty()) {
+            mesh_.boundsMin = mesh_.boundsMax = mesh_.vertices.front();
+            for (const Vector3& v : mesh_.vertices) {
+                mesh_.boundsMin = {std::min(mesh_.boundsMin.x, v.x), std::min(mesh_.boundsMin.y, v.y),
+                                   std::min(mesh_.boundsMin.z, v.z)};
+                mesh_.boundsMax = {std::max(mesh_.boundsMax.x, v.x), std::max(mesh_.boundsMax.y, v.y),
+                                   std::max(mesh_.boundsMax.z, v.z)};
+            }
+        }
+        return std::make_shared<const Mesh>(std::move(mesh_));
+    }
+
+private:
+    Mesh mesh_;
+};
+
+std::shared_ptr<const Mesh> makeBox() {
+    MeshBuilder b("Box");
+    b.box({-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f});
+    return b.finish();
+}
+
+std::shared_ptr<const Mesh> makePlane() {
+    MeshBuilder b("Plane");
+    b.quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f});
+    return b.finish();
+}
+
+std::shared_ptr<const Mesh> makeQuad() {
+    MeshBuilder b("Quad");
+    b.quad({-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0});
+    return b.finish();
+}
+
+std::shared_ptr<const Mesh> makeDisc() {
+    MeshBuilder b("Disc");
+    constexpr int kSegments = 24;
+    const auto centre = b.vertex({0, 0, 0});
+    std::vector<std::uint32_t> rim;
+    for (int i = 0; i < kSegments; ++i) {
+        const float a = 2 * kPi * i / kSegments;
+        rim.push_back(b.vertex({0.5f * std::cos(a), 0, 0.5f * std::sin(a)}));
+    }
+    for (int i = 0; i < kSegments; ++i) b.triangle(centre, rim[(i + 1) % kSegments], rim[i]);
+    return b.finish();
+}
+
+std::shared_ptr<const Mesh> makeCapsule() {
+    MeshBuilder b("Capsule");
+    // Rings from the top pole down: a half sphere raised by 0.5 m, then one
+    // lowered by 0.5 m; the step between their equators is the cylinder.
+    constexpr int kCapRings = 4, kSegments = 12;
+    std::vector<std::pair<float, float>> rings;  // radius, height
+    for (int r = 0; r <= kCapRings; ++r) {
+        const float theta = kPi / 2 * r / kCapRings;
+        rings.emplace_back(0.5f * std::sin(theta), 0.5f + 0.5f * std::cos(theta));
+    }
+    for (int r = kCapRings; r >= 0; --r) rings.emplace_back(rings[r].first, -rings[r].second);
+    auto point = [&](std::size_t ring, int seg) {
+        const float phi = 2 * kPi * seg / kSegments;
+        return Vector3{rings[ring].first * std::cos(phi), rings[ring].second, rings[ring].first * std::sin(phi)};
+    };
+    for (std::size_t r = 0; r + 1 < rings.size(); ++r)
+        for (int s = 0; s < kSegments; ++s) {
+            const Vector3 a = point(r, s), bb = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
+            if (rings[r].first > 0) b.addTri(a, d, c, 0);
+            if (rings[r + 1].first > 0) b.addTri(a, c, bb, 0);
+        }
+    return b.finish();
+}
+
+std::shared_ptr<const Mesh> makeFigure() {
+    MeshBuilder b("Figure");
+    constexpr int J = Mesh::kJersey, S = Mesh::kSkin, P = Mesh::kShorts, H = Mesh::kHair;
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = 0.11f * side;
+        b.box({x - 0.06f, 0.0f, -0.07f}, {x + 0.06f, 0.07f, 0.17f}, S);          // bare foot
+        b.box({x - 0.065f, 0.07f, -0.07f}, {x + 0.065f, 0.52f, 0.07f}, S, 1.2f); // shin
+        b.box({x - 0.085f, 0.52f, -0.09f}, {x + 0.085f, 0.92f, 0.09f}, P, 1.1f); // thigh, shorts
+        const float ax = 0.28f * side;
+        b.box({ax - 0.05f, 0.80f, -0.05f}, {ax + 0.05f, 1.18f, 0.05f}, S, 1.15f);  // forearm
+        b.box({ax - 0.065f, 1.18f, -0.065f}, {ax + 0.065f, 1.46f, 0.065f}, J);     // sleeve
+    }
+    b.box({-0.2f, 0.86f, -0.11f}, {0.2f, 1.0f, 0.11f}, P);           // hips
+    b.box({-0.2f, 0.98f, -0.12f}, {0.2f, 1.48f, 0.12f}, J, 1.15f);   // torso, wider at the shoulders
+    b.box({-0.05f, 1.48f, -0.05f}, {0.05f, 1.57f, 0.05f}, S);        // neck
+    b.sphere({0, 1.67f, 0.01f}, {0.105f, 0.125f, 0.115f}, 6, 10, [](Vector3 p) {
+        // Hair over the crown and down the back of the head.
+        return (p.y > 0.045f || (p.z < -0.04f && p.y > -0.04f)) ? H : S;
+    });
+    return b.finish();
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> Mesh::named(std::string_view name) {
+    static const std::map<std::string, std::function<std::shared_ptr<const Mesh>()>, std::less<>> kMakers{
+        {"Box", makeBox},   {"Plane", makePlane},     {"Quad", makeQuad},
+        {"Disc", makeDisc}, {"Capsule", makeCapsule}, {"Figure", makeFigure}};
+    static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> built;
+    if (auto it = built.find(name); it != built.end()) return it->second;
+    auto maker = kMakers.find(name);
+    if (maker == kMakers.end()) return nullptr;
+    return built.emplace(std::string(name), maker->second()).first->second;
+}
+
+}  // namespace kr

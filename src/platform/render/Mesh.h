@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Vector3.h"
+
+namespace kr {
+
+// Triangles in an object's local space (metres). Each triangle belongs to
+// a submesh, painted with the renderer's material of the same index.
+// Triangles wind counter-clockwise seen from outside.
+struct Mesh {
+    struct Triangle {
+        std::uint32_t a = 0, b = 0, c = 0;
+        int submesh = 0;
+    };
+
+    std::string name;
+    std::vector<Vector3> vertices;
+    std::vector<Triangle> triangles;
+    int submeshCount = 1;
+    Vector3 boundsMin;  // local box around every vertex
+    Vector3 boundsMax;
+
+    // The game's procedural meshes, built once and shared:
+    //   "Box"     1 m cube centred on the origin
+    //   "Plane"   1 m square on x/z, facing up
+    //   "Quad"    1 m square on x/y, facing -z
+    //   "Disc"    0.5 m radius on x/z, facing up
+    //   "Capsule" 0.5 m radius, 2 m tall along y, centred
+    //   "Figure"  a 1.8 m player standing on the origin, facing +z; submeshes
+    //             0 jersey, 1 skin, 2 shorts, 3 hair
+    // Unknown names give nullptr.
+    static std::shared_ptr<const Mesh> named(std::string_view name);
+
+    // Figure submeshes.
+    static constexpr int kJersey = 0;
+    static constexpr int kSkin = 1;
+    static constexpr int kShorts = 2;
+    static constexpr int kHair = 3;
+};
+
+}  // namespace kr

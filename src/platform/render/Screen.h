@@ -1,0 +1,14 @@
+#pragma once
+
+namespace kr {
+
+// The surface the game is drawn on, in pixels. The front end sets it when
+// the window opens or changes size; headless runs keep the default.
+struct Screen {
+    int width = 1280;
+    int height = 720;
+
+    float aspect() const { return height > 0 ? static_cast<float>(width) / height : 1.0f; }
+};
+
+}  // namespace kr

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+
+#include "platform/core/Vector2.h"
+#include "platform/render/Screen.h"
+
+namespace kr {
+
+// Reference size of the UI canvas: a 16:9 layout of 1280 x 720 units.
+inline constexpr float kCanvasWidth = 1280;
+inline constexpr float kCanvasHeight = 720;
+
+// An axis-aligned rectangle in canvas units, origin top-left, y down.
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+
+    bool contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    Vector2 center() const { return {x + width / 2, y + height / 2}; }
+    bool operator==(const Rect&) const = default;
+};
+
+// How the canvas sits on a screen: one uniform scale so the 1280 x 720
+// reference fits whole, and the canvas grown along the longer side so
+// elements anchored to an edge follow the window's edges.
+struct CanvasSpace {
+    float scale = 1;  // pixels per canvas unit
+    float width = kCanvasWidth;
+    float height = kCanvasHeight;
+
+    static CanvasSpace forScreen(const Screen& screen) {
+        const float w = static_cast<float>(std::max(screen.width, 1));
+        const float h = static_cast<float>(std::max(screen.height, 1));
+        const float scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+        return {scale, w / scale, h / scale};
+    }
+    Rect bounds() const { return {0, 0, width, height}; }
+    Vector2 toCanvas(Vector2 pixels) const { return pixels / scale; }
+    Vector2 toPixels(Vector2 units) const { return units * scale; }
+    // Viewport coordinates of a camera: 0..1 across, y up from the bottom.
+    Vector2 toViewport(Vector2 units) const { return {units.x / width, 1 - units.y / height}; }
+    Vector2 fromViewport(Vector2 viewport) const { return {viewport.x * width, (1 - viewport.y) * height}; }
+};
+
+}  // namespace kr

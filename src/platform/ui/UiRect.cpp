@@ -1,0 +1,53 @@
+#include "platform/ui/UiRect.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace kr {
+
+namespace {
+Vector2 anchorPoint(UiRect::Anchor anchor) {
+    const int i = static_cast<int>(anchor);
+    return {0.5f * static_cast<float>(i % 3), 0.5f * static_cast<float>(i / 3)};
+}
+}  // namespace
+
+UiRect::UiRect(GameObject& owner, Anchor anchor, Vector2 offset, Vector2 size) : Component(owner) {
+    place(anchor, offset, size);
+}
+
+void UiRect::place(Anchor anchor, Vector2 offset, Vector2 size) {
+    anchorMin = anchorMax = pivot = anchorPoint(anchor);
+    anchoredPosition = offset;
+    sizeDelta = size;
+}
+
+void UiRect::stretch(float margin) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    pivot = {0.5f, 0.5f};
+    anchoredPosition = {0, 0};
+    sizeDelta = {-2 * margin, -2 * margin};
+}
+
+Rect UiRect::parentRectIn(const CanvasSpace& canvas) const {
+    const Transform* parent = transform().parent();
+    return parent ? layoutRectOf(parent->gameObject(), canvas) : canvas.bounds();
+}
+
+Rect UiRect::rectIn(const CanvasSpace& canvas) const {
+    const Rect p = parentRectIn(canvas);
+    const Vector2 spanMin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
+    const Vector2 span{(anchorMax.x - anchorMin.x) * p.width, (anchorMax.y - anchorMin.y) * p.height};
+    const Vector2 size = span + sizeDelta;
+    const Vector2 pivotAt = spanMin + span.scaled(pivot) + anchoredPosition;
+    const Vector2 origin = pivotAt - size.scaled(pivot);
+    return {origin.x, origin.y, size.x, size.y};
+}
+
+Rect layoutRectOf(const GameObject& object, const CanvasSpace& canvas) {
+    if (const auto* rect = object.getComponent<UiRect>()) return rect->rectIn(canvas);
+    const Transform* parent = object.transform().parent();
+    return parent ? layoutRectOf(parent->gameObject(), canvas) : canvas.bounds();
+}
+
+}  // namespace kr

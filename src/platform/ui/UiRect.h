@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Vector2.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/Canvas.h"
+
+namespace kr {
+
+// Where a UI element sits: anchors are fractions of the parent's rectangle
+// (0,0 top-left to 1,1 bottom-right) and the pivot a fraction of the
+// element's own. With both anchors on one point the element keeps its size
+// and follows that point of the parent; with anchors apart it stretches.
+// The parent is the nearest ancestor with a UiRect, else the whole canvas.
+class UiRect : public Component {
+public:
+    enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+    explicit UiRect(GameObject& owner) : Component(owner) {}
+    // Fixed size at an anchor point; `offset` moves it (units, y down).
+    UiRect(GameObject& owner, Anchor anchor, Vector2 offset, Vector2 size);
+
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition;    // pivot's offset from the anchors' point, units
+    Vector2 sizeDelta{100, 100}; // size beyond the anchors' span, units
+
+    void place(Anchor anchor, Vector2 offset, Vector2 size);
+    // Fills the parent, less a margin on every side.
+    void stretch(float margin = 0);
+
+    // This element's rectangle in canvas units.
+    Rect rectIn(const CanvasSpace& canvas) const;
+    // The rectangle this element lays itself out in.
+    Rect parentRectIn(const CanvasSpace& canvas) const;
+};
+
+// The rectangle of any UI object: its own UiRect's, or else its parent's.
+Rect layoutRectOf(const GameObject& object, const CanvasSpace& canvas);
+
+}  // namespace kr
