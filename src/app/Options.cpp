@@ -42,19 +42,23 @@ struct Parser {
 
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
-           "[--data-dir DIR] [--seed N]\n"
+           "[--data-dir DIR] [--seed N] [--screenshot FILE [--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns\n"
            "  --seconds S     stop after S seconds of game time (S > 0)\n"
            "  --half-length S length of a half in seconds (S > 0, default 300)\n"
            "  --data-dir DIR  where the settings file lives\n"
-           "  --seed N        seed of the game's chance (0 to 2^64-1, default 1)\n";
+           "  --seed N        seed of the game's chance (0 to 2^64-1, default 1)\n"
+           "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
+           "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, default 60)\n"
+           "With no --headless and no --screenshot the game opens a window.\n";
 }
 
 std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv) {
     Options options;
     OptionsError error;
     Parser p{argc, argv};
+    bool framesGiven = false;
     for (; p.i < argc; ++p.i) {
         const std::string_view arg = argv[p.i];
         if (arg == "--headless") {
@@ -89,10 +93,26 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
                     "--seed takes a whole number from 0 to 18446744073709551615, not '" +
                     std::string(*text) + "'"};
             options.seed = *seed;
+        } else if (arg == "--screenshot") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            if (text->empty()) return OptionsError{"--screenshot takes a file name, not an empty name"};
+            options.screenshot = std::string(*text);
+        } else if (arg == "--frames") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            const auto frames = unsignedNumber(*text);
+            if (!frames || *frames < 1 || *frames > 100000)
+                return OptionsError{"--frames takes a whole number from 1 to 100000, not '" + std::string(*text) + "'"};
+            framesGiven = true;
+            options.frames = static_cast<int>(*frames);
         } else {
             return OptionsError{"unknown option '" + std::string(arg) + "' (see --help)"};
         }
     }
+    if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
+    if (options.screenshot && options.headless)
+        return OptionsError{"--screenshot draws the game and cannot go with --headless"};
     return options;
 }
 

@@ -16,6 +16,8 @@ struct Options {
     float halfLength = 300.0f;      // seconds of a half
     std::optional<std::string> dataDir;
     std::uint64_t seed = 1;
+    std::optional<std::string> screenshot;  // PNG to write after `frames` frames, then exit
+    int frames = 60;                        // frames rendered before a screenshot
 };
 
 struct OptionsError {

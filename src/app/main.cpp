@@ -3,6 +3,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
     const auto parsed = kr::parseOptions(argc, argv);
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
         std::cout << kr::usage();
         return 0;
     }
-    return kr::runHeadless(options, std::cout);
+    if (options.headless) return kr::runHeadless(options, std::cout);
+    if (options.screenshot) return kr::runScreenshot(options, std::cerr);
+    return kr::runWindow(options, std::cerr);
 }

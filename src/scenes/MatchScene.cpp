@@ -1,5 +1,8 @@
 #include "scenes/MatchScene.h"
 
+#include <set>
+
+#include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/RaidTimer.h"
@@ -10,78 +13,78 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
+#include "scenes/MatchCourt.h"
+#include "scenes/MatchHud.h"
 
 namespace kr {
 
 namespace {
 
-Text& addText(Scene& scene, const std::string& name, const char* shown,
-              GameObject* parent = nullptr) {
-    return scene.createObject(name, parent).addComponent<Text>(shown);
-}
-
-struct Scoreboard {
-    Score& teamA;
-    Score& teamB;
+// The two teams as the set-up stored them. Before any set-up both read
+// as team 0; the computer's side then wears the next team's colours so
+// the halves can be told apart.
+struct Pairing {
+    const Team& a;
+    const Team& b;
 };
 
-Score& buildTeamScore(Scene& scene, GameObject& board, const char* team) {
-    GameObject& keeper = scene.createObject(std::string(team) + " Score", &board);
-    Score& score = keeper.addComponent<Score>();
-    score.scoreT = addText(scene, std::string(team) + " Score Number", "0", &keeper);
-    return score;
+Pairing storedPairing(SettingsStore& settings) {
+    const int a = settings.getInt("TeamA");
+    int b = settings.getInt("TeamB");
+    if (b == a) b = (a + 1) % teamCount();
+    return {teamAt(a), teamAt(b)};
 }
 
-Scoreboard buildScoreboard(Scene& scene) {
-    GameObject& board = scene.createObject("Scoreboard");
-    Score& a = buildTeamScore(scene, board, "Team A");
-    Score& b = buildTeamScore(scene, board, "Team B");
-    return {a, b};
-}
-
-Timer& buildMatchClock(Scene& scene, float halfLength) {
-    GameObject& clock = scene.createObject("Match Clock");
-    Timer& timer = clock.addComponent<Timer>();
-    timer.timerDuration = halfLength;
-    timer.minute = addText(scene, "Minutes", "", &clock);
-    timer.second = addText(scene, "Seconds", "", &clock);
-    return timer;
-}
-
-RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
-    GameObject& clock = scene.createObject("Raid Clock");
-    RaidTimer& raidTimer = clock.addComponent<RaidTimer>();
-    raidTimer.raidTime = raidLength;
-    raidTimer.raidLine =
-        scene.createObject("Raid Bar", &clock).addComponent<Image>(Sprite{"Raid Bar"});
-    return raidTimer;
-}
-
-GameObject& buildPanel(Scene& scene, const char* name) {
-    GameObject& panel = scene.createObject(name);
-    panel.setActive(false);
-    return panel;
+// Shirt numbers of a stored squad ("Player0".."Player6" are roster
+// indices); without a full squad of seven, the roster's first seven.
+TeamLook lookOf(const Team& team, SettingsStore& settings, const char* squadKey) {
+    TeamLook look{team.primary, team.secondary, {}};
+    std::set<int> distinct;
+    int index[7];
+    for (int slot = 0; slot < 7; ++slot) {
+        index[slot] = settings.getInt(squadKey + std::to_string(slot));
+        distinct.insert(index[slot]);
+    }
+    const int size = static_cast<int>(team.roster.size());
+    for (int slot = 0; slot < 7; ++slot) {
+        const int i = distinct.size() == 7 ? index[slot] : slot;
+        look.numbers[slot] = (i >= 0 && i < size) ? team.roster[i].number : slot + 1;
+    }
+    return look;
 }
 
 }  // namespace
 
 void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     scene.createObject("Player Pref Data").addComponent<GetPlayerPrefData>();
+    SettingsStore& store = scene.engine().settings();
+    const Pairing teams = storedPairing(store);
 
+    // The court and the players on it.
+    buildCourt(scene);
     GameObject& gamePlayers = scene.createObject("Game Players");
-    const Scoreboard scores = buildScoreboard(scene);
-    Timer& timer = buildMatchClock(scene, settings.halfLength);
-    buildRaidClock(scene, settings.raidLength);
-    Text& halfTitle = addText(scene, "Half Title", "1st Half");
+    buildFormations(scene, gamePlayers, lookOf(teams.a, store, "Player"), lookOf(teams.b, store, "Computer"));
 
-    GameObject& halfTimePanel = buildPanel(scene, kHalfTimePanel);
+    // The HUD: scoreboard with the clock, the half, the raid's time, pause, the stick.
+    const ScoreboardParts scores =
+        buildScoreboard(scene, {teams.a.shortName, teams.a.primary}, {teams.b.shortName, teams.b.primary});
+    Timer& timer = buildMatchClock(scene, settings.halfLength);
+    Text& halfTitle = buildHalfTitle(scene);
+    buildRaidClock(scene, settings.raidLength);
+    Button& pause = buildPauseButton(scene);
+    buildRaidJoystick(scene);
+
+    // Panels over everything: half time, the end, pause.
+    GameObject& halfTimePanel = buildPanel(scene, kHalfTimePanel, "Half Time", "Both teams change ends");
     auto& firstHalfData = halfTimePanel.addComponent<SaveFirstHalfData>();
     firstHalfData.teamA = scores.teamA;
     firstHalfData.teamB = scores.teamB;
-    auto& next = scene.createObject(kHalfTimeNextButton, &halfTimePanel).addComponent<Button>();
-    GameObject& endScreen = buildPanel(scene, kEndScreen);
+    Button& next = buildPanelButton(scene, halfTimePanel, kHalfTimeNextButton, "Second Half");
+    GameObject& endScreen = buildPanel(scene, kEndScreen, "Full Time", nullptr);
+    GameObject& pausePanel = buildPanel(scene, kPausePanel, "Paused", "The match clock is stopped");
+    Button& resume = buildPanelButton(scene, pausePanel, kResumeButton, "Resume");
 
     GameObject& managerObject = scene.createObject("Game Manager");
     GameManager& manager = managerObject.addComponent<GameManager>();
@@ -106,6 +109,12 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     // Until turns exist, every half starts its clock with the scene.
     for (Hook<>* start : {&manager.onFreshStart, &manager.onNewGame, &manager.onEnningStart})
         start->add([clock] { clock->StartTheTimer(); });
+    // Pause stops game time and shows its panel; Resume hides it again.
+    Ref<GameObject> paused = pausePanel;
+    pause.onClick.add([gm] { gm->Pause(); });
+    resume.onClick.add([gm] { gm->Resume(); });
+    manager.onPause.add([paused] { paused->setActive(true); });
+    manager.onResume.add([paused] { paused->setActive(false); });
 }
 
 }  // namespace kr

@@ -1,0 +1,96 @@
+#include "app/WindowRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "frontend/FrontEnd.h"
+#include "match/SceneIndex.h"
+#include "platform/Engine.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/store/FileSettingsBackend.h"
+#include "scenes/GameScenes.h"
+
+namespace kr {
+
+namespace {
+
+constexpr float kLongestFrame = 0.1f;  // seconds; a stall is not a jump in play
+constexpr float kFixedStep = 1.0f / 60.0f;
+// Without vsync the loop still rests between frames.
+constexpr auto kShortestFrame = std::chrono::microseconds(4000);
+
+std::unique_ptr<Engine> makeEngine(const Options& options) {
+    EngineOptions engineOptions;
+    const auto dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
+    engineOptions.settingsBackend = std::make_unique<FileSettingsBackend>(dataDir);
+    engineOptions.seed = options.seed;
+    auto engine = std::make_unique<Engine>(std::move(engineOptions));
+    registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});
+    return engine;
+}
+
+void paint(FrontEnd& frontEnd, Engine& engine) {
+    if (const Scene* scene = engine.scene()) frontEnd.paint(buildDrawList(*scene));
+}
+
+}  // namespace
+
+int runWindow(const Options& options, std::ostream& err) {
+    auto engine = makeEngine(options);
+    std::string error;
+    auto frontEnd = openSdlFrontEnd(WindowConfig{}, error);
+    if (!frontEnd) {
+        err << "kabaddi: cannot open a window (" << error << "); try --headless\n";
+        return 1;
+    }
+    frontEnd->pollEvents(*engine);  // the window's size, before the scene lays out
+    engine->scenes().loadNow(kMatchScene);
+    const double limit = options.seconds.value_or(1e18);
+    double played = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (!engine->hasQuit()) {
+        frontEnd->pollEvents(*engine);
+        const auto now = std::chrono::steady_clock::now();
+        const float frame = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+        last = now;
+        engine->frame(frame);
+        played += frame;
+        if (engine->hasQuit()) break;
+        paint(*frontEnd, *engine);
+        if (played >= limit) engine->quit();
+        const auto spent = std::chrono::steady_clock::now() - now;
+        if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);
+    }
+    return 0;
+}
+
+int runScreenshot(const Options& options, std::ostream& err) {
+    auto engine = makeEngine(options);
+    WindowConfig config;
+    config.hidden = true;
+    config.resizable = false;
+    std::string error;
+    auto frontEnd = openSdlFrontEnd(config, error);
+    if (!frontEnd) {
+        err << "kabaddi: cannot render (" << error << ")\n";
+        return 1;
+    }
+    frontEnd->pollEvents(*engine);
+    engine->scenes().loadNow(kMatchScene);
+    for (int i = 0; i < options.frames && !engine->hasQuit(); ++i) {
+        frontEnd->pollEvents(*engine);
+        engine->frame(kFixedStep);
+        paint(*frontEnd, *engine);
+    }
+    if (!frontEnd->saveScreenshot(*options.screenshot, error)) {
+        err << "kabaddi: " << error << '\n';
+        return 1;
+    }
+    // Leaving is quitting the game: the quit steps run as on a device.
+    engine->quit();
+    engine->frame(kFixedStep);
+    return 0;
+}
+
+}  // namespace kr

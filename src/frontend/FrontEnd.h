@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kr {
+
+class Engine;
+struct DrawList;
+
+// What a window looks like when it opens.
+struct WindowConfig {
+    std::string title = "Kabaddi Raid";
+    int width = 1280;  // pixels
+    int height = 720;
+    bool resizable = true;
+    bool hidden = false;  // for screenshots: no window on screen
+    bool vsync = true;    // present at the display's pace
+};
+
+// Where the game is shown and where the player's input comes from. The
+// front end owns the window and the painting; the game sees only the
+// engine's input, screen and quit, and the draw list.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+
+    // Hands the engine what happened since the last call: pointers (in
+    // canvas units), keys, a new window size, a request to close.
+    virtual void pollEvents(Engine& engine) = 0;
+    // Paints one frame and shows it.
+    virtual void paint(const DrawList& list) = 0;
+    // Writes the last painted frame as a PNG; false with a reason if not.
+    virtual bool saveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
+};
+
+// Paints nothing and reports no input: for headless runs and benchmarks.
+class NullFrontEnd : public FrontEnd {
+public:
+    void pollEvents(Engine&) override {}
+    void paint(const DrawList&) override { ++framesPainted_; }
+    bool saveScreenshot(const std::filesystem::path&, std::string& error) override {
+        error = "the null front end has no picture";
+        return false;
+    }
+    int framesPainted() const { return framesPainted_; }
+
+private:
+    int framesPainted_ = 0;
+};
+
+// An SDL2 window with SDL's 2D renderer and SDL_ttf text. A hidden window
+// falls back to SDL's offscreen video driver when there is no display.
+// Returns nullptr and a one-line reason when it cannot open.
+std::unique_ptr<FrontEnd> openSdlFrontEnd(const WindowConfig& config, std::string& error);
+
+// A picture read back from a file: 8-bit red, green, blue, alpha per pixel.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    struct Pixel {
+        int r = 0, g = 0, b = 0, a = 0;
+    };
+    Pixel at(int x, int y) const;
+};
+// Reads a PNG (as the screenshots are written); nothing if it cannot.
+std::optional<Picture> loadPicture(const std::filesystem::path& file);
+
+// The font the SDL front end writes with (Debian's fonts-dejavu-core).
+inline constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+}  // namespace kr

@@ -1,0 +1,185 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "frontend/FrontEnd.h"
+#include "frontend/SdlPainter.h"
+#include "platform/Engine.h"
+#include "platform/render/DrawList.h"
+#include "platform/ui/Canvas.h"
+
+namespace kr {
+
+namespace {
+
+std::optional<Key> keyFor(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        default: return std::nullopt;
+    }
+}
+
+// Starts SDL's video; a hidden window may do without a display.
+bool startVideo(bool hidden, std::string& error) {
+    // A hidden window is drawn by the software renderer straight into its
+    // surface; no GL context is made for it (nor loaded at all).
+    if (hidden) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    error = SDL_GetError();
+    if (!hidden || std::getenv("SDL_VIDEODRIVER")) return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    error += std::string("; offscreen: ") + SDL_GetError();
+    return false;
+}
+
+class SdlFrontEnd : public FrontEnd {
+public:
+    ~SdlFrontEnd() override {
+        painter_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (ttf_) TTF_Quit();
+        if (image_) IMG_Quit();
+        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+    }
+
+    bool open(const WindowConfig& config, std::string& error) {
+        if (!(video_ = startVideo(config.hidden, error))) {
+            error = "no video: " + error;
+            return false;
+        }
+        if (!(ttf_ = TTF_Init() == 0)) return fail("no fonts: ", error);
+        image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+        Uint32 flags = config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+        if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config.width, config.height, flags);
+        if (!window_) return fail("no window: ", error);
+        // A hidden window is read back, which the software renderer does reliably.
+        Uint32 rendererFlags = config.hidden ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        if (config.vsync && !config.hidden) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+        renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return fail("no renderer: ", error);
+        painter_ = std::make_unique<SdlPainter>(renderer_, kFontPath);
+        return true;
+    }
+
+    void pollEvents(Engine& engine) override {
+        updateScreen(engine);
+        const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen());
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(engine, e, canvas);
+    }
+
+    void paint(const DrawList& list) override {
+        painter_->paint(list);
+        SDL_RenderPresent(renderer_);
+        painted_ = true;
+    }
+
+    bool saveScreenshot(const std::filesystem::path& file, std::string& error) override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) return fail("no surface: ", error);
+        // The software renderer keeps the last frame after presenting it.
+        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+        if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
+        if (ok && IMG_SavePNG(surface, file.string().c_str()) != 0) {
+            ok = false;
+            error = "cannot write " + file.string() + ": " + IMG_GetError();
+        }
+        SDL_FreeSurface(surface);
+        return ok;
+    }
+
+private:
+    static bool fail(const char* what, std::string& error) {
+        error = what + std::string(SDL_GetError());
+        return false;
+    }
+
+    void updateScreen(Engine& engine) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w > 0 && h > 0) engine.screen() = Screen{w, h};
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        pixelsPerPoint_ = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+    }
+
+    Vector2 canvasPoint(const CanvasSpace& canvas, int x, int y) const {
+        return canvas.toCanvas({static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_});
+    }
+
+    void handle(Engine& engine, const SDL_Event& e, const CanvasSpace& canvas) {
+        Input& input = engine.input();
+        switch (e.type) {
+            case SDL_QUIT: engine.quit(); break;
+            case SDL_KEYDOWN:
+                if (auto key = keyFor(e.key.keysym.sym); key && !e.key.repeat) input.pressKey(*key);
+                break;
+            case SDL_KEYUP:
+                if (auto key = keyFor(e.key.keysym.sym)) input.releaseKey(*key);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    input.pressPointer(0, canvasPoint(canvas, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.movePointer(0, canvasPoint(canvas, e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    input.releasePointer(0, canvasPoint(canvas, e.button.x, e.button.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: handleFinger(input, e.tfinger, canvas); break;
+            default: break;
+        }
+    }
+
+    // Fingers are pointers 1 and up, so two thumbs work two joysticks.
+    void handleFinger(Input& input, const SDL_TouchFingerEvent& f, const CanvasSpace& canvas) {
+        const Vector2 at{f.x * canvas.width, f.y * canvas.height};
+        const int pointer = 1 + static_cast<int>(f.fingerId % 1000);
+        if (f.type == SDL_FINGERDOWN) input.pressPointer(pointer, at);
+        if (f.type == SDL_FINGERMOTION) input.movePointer(pointer, at);
+        if (f.type == SDL_FINGERUP) input.releasePointer(pointer, at);
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlPainter> painter_;
+    bool video_ = false;
+    bool ttf_ = false;
+    bool image_ = false;
+    bool painted_ = false;
+    float pixelsPerPoint_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> openSdlFrontEnd(const WindowConfig& config, std::string& error) {
+    auto frontEnd = std::make_unique<SdlFrontEnd>();
+    if (!frontEnd->open(config, error)) return nullptr;
+    return frontEnd;
+}
+
+}  // namespace kr

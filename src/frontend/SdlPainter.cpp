@@ -1,0 +1,165 @@
+#include "frontend/SdlPainter.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// The outline of a rectangle with round corners, clockwise on screen.
+std::vector<SDL_FPoint> roundedOutline(float x, float y, float w, float h, float r) {
+    r = std::clamp(r, 0.0f, std::min(w, h) / 2);
+    constexpr int kSteps = 6;
+    const SDL_FPoint centres[4] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
+    std::vector<SDL_FPoint> points;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = -kPi / 2 + corner * kPi / 2;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = start + (kPi / 2) * i / kSteps;
+            points.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
+        }
+    }
+    return points;
+}
+
+std::vector<SDL_FPoint> ellipseOutline(float x, float y, float w, float h) {
+    constexpr int kSteps = 48;
+    std::vector<SDL_FPoint> points;
+    for (int i = 0; i < kSteps; ++i) {
+        const float a = 2 * kPi * i / kSteps;
+        points.push_back({x + w / 2 + w / 2 * std::cos(a), y + h / 2 + h / 2 * std::sin(a)});
+    }
+    return points;
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), text_(renderer, std::move(fontPath)) {}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [file, texture] : images_)
+        if (texture) SDL_DestroyTexture(texture);
+}
+
+void SdlPainter::paint(const DrawList& list) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const SDL_Color clear = sdlColor(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+    for (const WorldItem& item : list.world) {
+        if (const auto* t = std::get_if<WorldTriangle>(&item)) {
+            const SDL_Color c = sdlColor(t->color);
+            for (const Vector2& p : t->points) batch_.push_back(SDL_Vertex{{p.x, p.y}, c, {0, 0}});
+        } else {
+            flushTriangles();
+            paintLabel(std::get<WorldLabel>(item));
+        }
+    }
+    flushTriangles();
+    for (const UiItem& item : list.ui) {
+        if (const auto* shape = std::get_if<UiShape>(&item))
+            paintShape(*shape, list.canvas);
+        else
+            paintText(std::get<UiText>(item), list.canvas);
+    }
+}
+
+void SdlPainter::flushTriangles() {
+    if (batch_.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+}
+
+void SdlPainter::paintLabel(const WorldLabel& label) {
+    // The label's height is a capital's; the font's point size is a bit more.
+    const int size = static_cast<int>(std::lround(label.pixelHeight * 1.35f));
+    const int outline = std::max(1, size / 12);
+    auto draw = [&](const SdlText::Glyphs& g, Color c) {
+        if (!g.texture) return;
+        const SDL_Color sc = sdlColor(c);
+        SDL_SetTextureColorMod(g.texture, sc.r, sc.g, sc.b);
+        SDL_SetTextureAlphaMod(g.texture, sc.a);
+        const SDL_FRect dst{label.position.x - g.width / 2.0f, label.position.y - g.height / 2.0f,
+                            static_cast<float>(g.width), static_cast<float>(g.height)};
+        SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
+    };
+    if (label.outline.a > 0) draw(text_.render(label.text, size, outline), label.outline);
+    // An outlined glyph is wider by the outline on each side; centring keeps them aligned.
+    draw(text_.render(label.text, size), label.color);
+}
+
+void SdlPainter::fan(SDL_FPoint centre, const std::vector<SDL_FPoint>& rim, Color top, Color bottom, float y0,
+                     float y1) {
+    auto colourAt = [&](float y) { return sdlColor(y1 > y0 ? mix(top, bottom, (y - y0) / (y1 - y0)) : top); };
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(rim.size() * 3);
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const SDL_FPoint a = rim[i], b = rim[(i + 1) % rim.size()];
+        vertices.push_back({centre, colourAt(centre.y), {0, 0}});
+        vertices.push_back({a, colourAt(a.y), {0, 0}});
+        vertices.push_back({b, colourAt(b.y), {0, 0}});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void SdlPainter::paintShape(const UiShape& shape, const CanvasSpace& canvas) {
+    const float s = canvas.scale;
+    const float x = shape.rect.x * s, y = shape.rect.y * s, w = shape.rect.width * s, h = shape.rect.height * s;
+    if (!shape.imageFile.empty()) {
+        if (SDL_Texture* texture = image(shape.imageFile)) {
+            const SDL_Color c = sdlColor(shape.color);
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            const SDL_FRect dst{x, y, w, h};
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+            return;
+        }
+    }
+    const Color bottom = shape.bottomColor.value_or(shape.color);
+    std::vector<SDL_FPoint> rim;
+    switch (shape.shape) {
+        case Image::Shape::Rectangle: rim = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}; break;
+        case Image::Shape::Rounded: rim = roundedOutline(x, y, w, h, shape.cornerRadius * s); break;
+        case Image::Shape::Ellipse: rim = ellipseOutline(x, y, w, h); break;
+    }
+    fan({x + w / 2, y + h / 2}, rim, shape.color, bottom, y, y + h);
+}
+
+void SdlPainter::paintText(const UiText& text, const CanvasSpace& canvas) {
+    const int size = static_cast<int>(std::lround(text.size * canvas.scale));
+    const SdlText::Glyphs g = text_.render(text.text, size);
+    if (!g.texture) return;
+    const float s = canvas.scale;
+    const float left = text.rect.x * s, width = text.rect.width * s;
+    float x = left + (width - g.width) / 2;
+    if (text.align == Text::Align::Left) x = left;
+    if (text.align == Text::Align::Right) x = left + width - g.width;
+    const float y = text.rect.y * s + (text.rect.height * s - g.height) / 2;
+    const SDL_Color c = sdlColor(text.color);
+    SDL_SetTextureColorMod(g.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(g.texture, c.a);
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(g.width), static_cast<float>(g.height)};
+    SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
+}
+
+SDL_Texture* SdlPainter::image(const std::string& file) {
+    auto it = images_.find(file);
+    if (it != images_.end()) return it->second;
+    SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+    images_[file] = texture;  // a missing file is remembered and drawn as a card
+    return texture;
+}
+
+}  // namespace kr

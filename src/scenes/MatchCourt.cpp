@@ -1,0 +1,172 @@
+#include "scenes/MatchCourt.h"
+
+#include <memory>
+
+#include "platform/input/TapBounds.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/WorldText.h"
+#include "platform/scene/Scene.h"
+
+namespace kr {
+
+namespace {
+
+// The court in metres: 10 m across (x), 13 m end to end (z), centre line at z = 0.
+constexpr float kHalfWidth = 5.0f;
+constexpr float kHalfLength = 6.5f;
+constexpr float kPointLine = 3.75f;
+constexpr float kBonusLine = 4.75f;
+constexpr float kLineWidth = 0.09f;
+
+constexpr Color kArenaFloor{0.07f, 0.08f, 0.11f, 1};
+constexpr Color kSurround{0.11f, 0.25f, 0.52f, 1};
+constexpr Color kMat{0.88f, 0.64f, 0.33f, 1};
+constexpr Color kLine{0.98f, 0.98f, 0.96f, 1};
+constexpr Color kSkin{0.62f, 0.42f, 0.30f, 1};
+constexpr Color kHair{0.09f, 0.07f, 0.06f, 1};
+constexpr Color kShadow{0, 0, 0, 0.38f};
+constexpr Color kBoard{0.09f, 0.13f, 0.30f, 1};
+constexpr Color kBoardTrim{0.98f, 0.77f, 0.22f, 1};
+constexpr Color kSeats{0.16f, 0.17f, 0.22f, 1};
+
+void buildCamera(Scene& scene) {
+    GameObject& object = scene.createObject("Main Camera");
+    object.setTag("MainCamera");
+    const Vector3 eye{0, 8.6f, -15.2f};
+    const Vector3 lookAt{0, 0, 0.6f};
+    object.transform().setPosition(eye);
+    object.transform().setRotation(Quaternion::lookRotation(lookAt - eye));
+    Camera& camera = object.addComponent<Camera>();
+    camera.fieldOfView = 46;
+}
+
+// A flat rectangle on the floor: centre (x, z), size along x and z.
+GameObject& floorPiece(Scene& scene, GameObject& parent, const std::string& name, float x, float z,
+                       float sizeX, float sizeZ, const std::shared_ptr<const Material>& material, float y) {
+    GameObject& piece = scene.createObject(name, &parent);
+    piece.transform().setLocalPosition({x, y, z});
+    piece.transform().setLocalScale({sizeX, 1, sizeZ});
+    piece.addComponent<MeshFilter>("Plane");
+    piece.addComponent<Renderer>(material);
+    return piece;
+}
+
+void buildLines(Scene& scene, GameObject& court) {
+    const auto line = Material::make("Court Line", kLine, RenderQueue::Decal);
+    const float y = 0.004f;
+    auto across = [&](const char* name, float z) {
+        floorPiece(scene, court, name, 0, z, 2 * kHalfWidth + kLineWidth, kLineWidth, line, y);
+    };
+    across("Centre Line", 0);
+    across("Point", kPointLine);
+    across("Bonus", kBonusLine);
+    across("PointB", -kPointLine);
+    across("BonusB", -kBonusLine);
+    across("End Line B", kHalfLength);
+    across("End Line A", -kHalfLength);
+    for (float side : {-1.0f, 1.0f})
+        floorPiece(scene, court, side < 0 ? "Side Line Left" : "Side Line Right", side * kHalfWidth, 0, kLineWidth,
+                   2 * kHalfLength, line, y);
+}
+
+GameObject& block(Scene& scene, GameObject& parent, const std::string& name, Vector3 centre, Vector3 size,
+                  const std::shared_ptr<const Material>& material) {
+    GameObject& piece = scene.createObject(name, &parent);
+    piece.transform().setLocalPosition(centre);
+    piece.transform().setLocalScale(size);
+    piece.addComponent<MeshFilter>("Box");
+    piece.addComponent<Renderer>(material);
+    return piece;
+}
+
+// Advertising boards around the surround and tiers of seats behind them,
+// so the court sits in an arena rather than in the dark.
+void buildArena(Scene& scene, GameObject& court) {
+    const auto board = Material::make("Board", kBoard);
+    const auto trim = Material::make("Board Trim", kBoardTrim);
+    const auto seats = Material::make("Seats", kSeats);
+    constexpr float kFar = 9.2f, kSide = 8.6f, kNear = -9.0f;
+    block(scene, court, "Board Far", {0, 0.45f, kFar}, {2 * kSide, 0.9f, 0.2f}, board);
+    block(scene, court, "Board Far Trim", {0, 0.93f, kFar}, {2 * kSide, 0.06f, 0.22f}, trim);
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string s = side < 0 ? " Left" : " Right";
+        block(scene, court, "Board" + s, {side * kSide, 0.45f, (kFar + kNear) / 2}, {0.2f, 0.9f, kFar - kNear}, board);
+        block(scene, court, "Board Trim" + s, {side * kSide, 0.93f, (kFar + kNear) / 2}, {0.22f, 0.06f, kFar - kNear},
+              trim);
+    }
+    for (int tier = 0; tier < 4; ++tier) {
+        const float rise = 1.2f * static_cast<float>(tier + 1), back = 2.2f * static_cast<float>(tier);
+        block(scene, court, "Seats Far " + std::to_string(tier + 1), {0, rise / 2, kFar + 2 + back},
+              {2 * kSide + 6 + 2 * back, rise, 2.2f}, seats);
+        for (float side : {-1.0f, 1.0f})
+            block(scene, court, (side < 0 ? "Seats Left " : "Seats Right ") + std::to_string(tier + 1),
+                  {side * (kSide + 2 + back), rise / 2, (kFar + kNear) / 2 + 1}, {2.2f, rise, kFar - kNear + 2}, seats);
+    }
+}
+
+}  // namespace
+
+void buildCourt(Scene& scene) {
+    buildCamera(scene);
+    GameObject& court = scene.createObject("Court");
+    floorPiece(scene, court, "Arena Floor", 0, 4, 80, 70, Material::make("Arena Floor", kArenaFloor, RenderQueue::Background), -0.02f);
+    floorPiece(scene, court, "Surround", 0, 0, 2 * kHalfWidth + 4, 2 * kHalfLength + 3,
+               Material::make("Surround", kSurround, RenderQueue::Background + 10), -0.01f);
+    floorPiece(scene, court, "Mat", 0, 0, 2 * kHalfWidth, 2 * kHalfLength,
+               Material::make("Mat", kMat, RenderQueue::Background + 20), 0);
+    buildLines(scene, court);
+    buildArena(scene, court);
+}
+
+GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name, const std::string& tag,
+                        const TeamLook& look, int slot, bool facesPlusZ) {
+    static const auto skin = Material::make("Skin", kSkin);
+    static const auto hair = Material::make("Hair", kHair);
+    static const auto shadow = [] {
+        auto m = std::make_shared<Material>(*Material::make("Shadow", kShadow, RenderQueue::Decal + 100));
+        m->lit = false;
+        return std::shared_ptr<const Material>(m);
+    }();
+    GameObject& figure = scene.createObject(name, &parent);
+    figure.setTag(tag);
+    figure.transform().setLocalEulerAngles({0, facesPlusZ ? 0.0f : 180.0f, 0});
+    figure.addComponent<SkinnedMeshRenderer>(
+        Mesh::named("Figure"), std::vector<std::shared_ptr<const Material>>{
+                                   Material::make(tag + " Jersey", look.jersey), skin,
+                                   Material::make(tag + " Shorts", look.shorts), hair});
+    TapBounds::capsule(figure, {0, 0, 0}, 0.3f, 1.8f);
+
+    GameObject& shade = scene.createObject(name + " Shadow", &figure);
+    shade.transform().setLocalPosition({0.08f, 0.006f, 0.05f});
+    shade.transform().setLocalScale({0.85f, 1, 0.6f});
+    shade.addComponent<MeshFilter>("Disc");
+    shade.addComponent<Renderer>(shadow);
+
+    // The camera looks at team A's backs and team B's chests: the number
+    // goes where a shirt has it, on the side towards the camera.
+    GameObject& number = scene.createObject(name + " Number", &figure);
+    number.transform().setLocalPosition({0, 1.24f, facesPlusZ ? -0.16f : 0.16f});
+    auto& text = number.addComponent<WorldText>(std::to_string(look.numbers[slot]));
+    text.height = 0.2f;
+    return figure;
+}
+
+void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA, const TeamLook& teamB) {
+    // A horseshoe open towards the centre line: corners forward, the
+    // centre deepest, from the left corner to the right corner.
+    static constexpr float kX[7] = {-4.1f, -2.8f, -1.45f, 0, 1.45f, 2.8f, 4.1f};
+    static constexpr float kDepth[7] = {2.9f, 3.7f, 4.3f, 4.6f, 4.3f, 3.7f, 2.9f};
+    for (int slot = 0; slot < 7; ++slot) {
+        GameObject& a = buildFigure(scene, players, "Player " + std::to_string(slot + 1), "Player", teamA, slot, true);
+        a.transform().setLocalPosition({kX[slot], 0, -kDepth[slot]});
+        // Team B's left corner stands on the camera's right.
+        GameObject& b = buildFigure(scene, players, "Enemy " + std::to_string(slot + 1), "Enemy", teamB, slot, false);
+        b.transform().setLocalPosition({-kX[slot], 0, kDepth[slot]});
+    }
+}
+
+}  // namespace kr

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Color.h"
+
+namespace kr {
+
+class GameObject;
+class Scene;
+
+// How one side looks on court.
+struct TeamLook {
+    Color jersey;
+    Color shorts;
+    int numbers[7];  // squad numbers, slot by slot
+};
+
+// The camera behind team A, the arena, the mat with its lines, and the
+// lines' names: "Centre Line", "Point"/"Bonus" at z = 3.75/4.75 in team
+// B's half, "PointB"/"BonusB" at z = -3.75/-4.75 in team A's.
+void buildCourt(Scene& scene);
+
+// Seven figures per team in formation on their halves, under `players`:
+// team A ("Player 1".."Player 7", tag "Player") on z < 0 facing +z, team B
+// ("Enemy 1".."Enemy 7", tag "Enemy") on z > 0 facing -z.
+void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA, const TeamLook& teamB);
+
+// One standing figure: jersey, shadow, squad number on the side the camera
+// sees, and tap bounds. Returns its root object.
+GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name, const std::string& tag,
+                        const TeamLook& look, int slot, bool facesPlusZ);
+
+}  // namespace kr

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "app/Options.h"
+#include "app/WindowRun.h"
+#include "frontend/FrontEnd.h"
+#include "match/SceneIndex.h"
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/GameScenes.h"
+
+namespace kr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Renders the match through the SDL front end on SDL's offscreen driver
+// (no display needed) and looks at the picture as a person would.
+class MatchScreenshot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        dir_ = fs::temp_directory_path() / ("kabaddi-shot-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        Options options;
+        options.screenshot = (dir_ / "match.png").string();
+        options.frames = 10;
+        options.dataDir = (dir_ / "data").string();
+        std::ostringstream err;
+        status_ = runScreenshot(options, err);
+        error_ = err.str();
+        if (status_ == 0) picture_ = loadPicture(dir_ / "match.png");
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+    void SetUp() override {
+        ASSERT_EQ(status_, 0) << error_;
+        ASSERT_TRUE(picture_.has_value());
+        ASSERT_EQ(picture_->width, 1280);
+        ASSERT_EQ(picture_->height, 720);
+        // The same scene, headless, tells where things are.
+        EngineOptions options;
+        options.echoLog = false;
+        engine_ = std::make_unique<Engine>(std::move(options));
+        registerGameScenes(engine_->scenes(), MatchSettings{});
+        engine_->scenes().loadNow(kMatchScene);
+    }
+
+    Vector2 pixelOf(Vector3 world) const {
+        const Vector3 v = findMainCamera(*engine_->scene())->worldToViewportPoint(world);
+        return {v.x * 1280, (1 - v.y) * 720};
+    }
+    Picture::Pixel at(Vector2 p) const { return picture_->at(static_cast<int>(p.x), static_cast<int>(p.y)); }
+    Color material(const char* object) const {
+        return engine_->scene()->find(object)->getComponent<Renderer>()->sharedMaterial()->color;
+    }
+
+    static inline fs::path dir_;
+    static inline int status_ = -1;
+    static inline std::string error_;
+    static inline std::optional<Picture> picture_;
+    std::unique_ptr<Engine> engine_;
+};
+
+bool near(Picture::Pixel p, Color c, int tolerance) {
+    return std::abs(p.r - c.r * 255) <= tolerance && std::abs(p.g - c.g * 255) <= tolerance &&
+           std::abs(p.b - c.b * 255) <= tolerance;
+}
+bool whiteish(Picture::Pixel p) { return p.r > 215 && p.g > 215 && p.b > 210; }
+
+TEST_F(MatchScreenshot, TheMatShowsItsColourAroundTheCentre) {
+    const Color mat = material("Mat");
+    for (Vector3 spot : {Vector3{1, 0, 1.8f}, Vector3{-2, 0, -1.5f}, Vector3{3, 0, 1}})
+        EXPECT_TRUE(near(at(pixelOf(spot)), mat, 14))
+            << "at " << spot.x << "," << spot.z << ": " << at(pixelOf(spot)).r << "," << at(pixelOf(spot)).g << ","
+            << at(pixelOf(spot)).b;
+}
+
+TEST_F(MatchScreenshot, TheCentreLineRunsAcrossTheMat) {
+    for (float x : {-4.0f, -2.0f, 0.5f, 2.0f, 4.0f}) {
+        const Vector2 p = pixelOf({x, 0, 0});
+        bool white = false;  // the line is a couple of pixels thick: look just above and below
+        for (int dy = -1; dy <= 1; ++dy) white = white || whiteish(at({p.x, p.y + dy}));
+        EXPECT_TRUE(white) << "x = " << x;
+        EXPECT_FALSE(whiteish(at(pixelOf({x, 0, 0.6f})))) << "beside the line, x = " << x;
+    }
+}
+
+TEST_F(MatchScreenshot, TheClockShowsText) {
+    const CanvasSpace canvas = CanvasSpace::forScreen({1280, 720});
+    const Rect clock = engine_->scene()->find("Match Clock")->getComponent<UiRect>()->rectIn(canvas);
+    int ink = 0, face = 0;
+    for (int y = static_cast<int>(clock.y); y < clock.y + clock.height; ++y)
+        for (int x = static_cast<int>(clock.x); x < clock.x + clock.width; ++x) {
+            const auto p = picture_->at(x, y);
+            if (p.r < 90 && p.g < 90 && p.b < 90) ++ink;
+            if (whiteish(p)) ++face;
+        }
+    EXPECT_GT(ink, 150);   // digits and the colon
+    EXPECT_GT(face, ink);  // on a light face
+}
+
+}  // namespace
+}  // namespace kr::test

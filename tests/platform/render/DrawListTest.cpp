@@ -1,0 +1,255 @@
+#include "platform/render/DrawListBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "match/SceneIndex.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/WorldText.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "platform/render/SceneBuilderFixture.h"
+#include "scenes/GameScenes.h"
+
+namespace kr::test {
+namespace {
+
+std::vector<const WorldTriangle*> trianglesOf(const DrawList& list, const std::string& object) {
+    std::vector<const WorldTriangle*> found;
+    for (const WorldItem& item : list.world)
+        if (const auto* t = std::get_if<WorldTriangle>(&item); t && t->object == object) found.push_back(t);
+    return found;
+}
+
+bool drawsObject(const DrawList& list, const std::string& object) {
+    auto named = [&](const auto& item) { return std::visit([&](const auto& i) { return i.object == object; }, item); };
+    return std::any_of(list.world.begin(), list.world.end(), named) ||
+           std::any_of(list.ui.begin(), list.ui.end(), named);
+}
+
+bool inside(const WorldTriangle& t, Vector2 p) {
+    auto side = [&](Vector2 a, Vector2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    const float d0 = side(t.points[0], t.points[1]), d1 = side(t.points[1], t.points[2]),
+                d2 = side(t.points[2], t.points[0]);
+    return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+}
+
+GameObject& addCamera(Scene& scene, Vector3 eye, Vector3 lookAt) {
+    GameObject& object = scene.createObject("Camera");
+    object.transform().setPosition(eye);
+    object.transform().setRotation(Quaternion::lookRotation(lookAt - eye));
+    object.addComponent<Camera>();
+    return object;
+}
+
+GameObject& addBox(Scene& scene, const std::string& name, Vector3 at, std::shared_ptr<const Material> material,
+                   GameObject* parent = nullptr) {
+    GameObject& box = scene.createObject(name, parent);
+    box.transform().setPosition(at);
+    box.addComponent<MeshFilter>("Box");
+    box.addComponent<Renderer>(std::move(material));
+    return box;
+}
+
+class MatchDrawList : public SceneBuilderFixture {
+protected:
+    void SetUp() override {
+        registerGameScenes(engine.scenes(), MatchSettings{});
+        engine.scenes().loadNow(kMatchScene);
+        engine.frame(1.0f / 60.0f);
+    }
+};
+
+TEST_F(MatchDrawList, TheCourtCentreIsOnTheMatInFrontOfTheCamera) {
+    const DrawList list = buildDrawList(scene());
+    const auto mat = trianglesOf(list, "Mat");
+    ASSERT_FALSE(mat.empty());
+    for (const WorldTriangle* t : mat) EXPECT_GT(t->depth, 0);
+    const Camera* camera = findMainCamera(scene());
+    ASSERT_NE(camera, nullptr);
+    const Vector3 v = camera->worldToViewportPoint({0, 0, 0});
+    const Vector2 centre{v.x * 1280, (1 - v.y) * 720};
+    EXPECT_TRUE(centre.x > 0 && centre.x < 1280 && centre.y > 0 && centre.y < 720);
+    EXPECT_TRUE(std::any_of(mat.begin(), mat.end(), [&](const WorldTriangle* t) { return inside(*t, centre); }));
+}
+
+TEST_F(MatchDrawList, FloorUnderLinesUnderFiguresAndFarBeforeNear) {
+    const DrawList list = buildDrawList(scene());
+    std::size_t lastMat = 0, firstLine = list.world.size(), lastLine = 0, firstFigure = list.world.size();
+    for (std::size_t i = 0; i < list.world.size(); ++i) {
+        const std::string& name = std::visit([](const auto& item) -> const std::string& { return item.object; },
+                                             list.world[i]);
+        if (name == "Mat") lastMat = i;
+        if (name == "Centre Line" || name == "Point") firstLine = std::min(firstLine, i), lastLine = i;
+        if (name.rfind("Player ", 0) == 0 || name.rfind("Enemy ", 0) == 0) firstFigure = std::min(firstFigure, i);
+    }
+    EXPECT_LT(lastMat, firstLine);
+    EXPECT_LT(lastLine, firstFigure);
+    // Within the figures' queue, a far team B figure is painted before a near team A one.
+    const auto far = trianglesOf(list, "Enemy 4"), nearer = trianglesOf(list, "Player 4");
+    ASSERT_FALSE(far.empty());
+    ASSERT_FALSE(nearer.empty());
+    EXPECT_LT(far.front(), nearer.front());
+}
+
+TEST_F(SceneBuilderFixture, NothingHandedToThePainterLiesFarOffScreen) {
+    // The camera stands inside a big box on a floor that runs behind it:
+    // faces behind the camera are dropped, the rest clipped to the view.
+    build([](Scene& s) {
+        addCamera(s, {0, 1.5f, 0}, {0, 0, 10});
+        GameObject& room = addBox(s, "Room", {0, 0, 0}, nullptr);
+        room.transform().setLocalScale({-20, -20, -20});  // inside out: its faces look in
+        GameObject& floor = s.createObject("Floor");
+        floor.transform().setLocalScale({100, 1, 100});
+        floor.addComponent<MeshFilter>("Plane");
+        floor.addComponent<Renderer>();
+    });
+    const DrawList list = buildDrawList(scene());
+    ASSERT_FALSE(trianglesOf(list, "Floor").empty());
+    for (const WorldItem& item : list.world) {
+        const auto& t = std::get<WorldTriangle>(item);
+        EXPECT_GT(t.depth, 0);
+        for (Vector2 p : t.points) {
+            EXPECT_LE(std::abs(p.x - 640), 1280 * 1.6f) << t.object;
+            EXPECT_LE(std::abs(p.y - 360), 720 * 1.6f) << t.object;
+        }
+    }
+}
+
+TEST_F(SceneBuilderFixture, DisabledComponentsAndInactiveObjectsAreNotDrawn) {
+    struct Case {
+        const char* object;
+        std::function<void(GameObject&)> turnOff;
+    };
+    auto component = [](auto* c) { c->setEnabled(false); };
+    const std::vector<Case> cases = {
+        {"Box Renderer", [&](GameObject& o) { component(o.getComponent<Renderer>()); }},
+        {"Box In Hidden Parent", [](GameObject& o) { o.transform().parent()->gameObject().setActive(false); }},
+        {"Number", [&](GameObject& o) { component(o.getComponent<WorldText>()); }},
+        {"Picture", [&](GameObject& o) { component(o.getComponent<Image>()); }},
+        {"Caption", [&](GameObject& o) { component(o.getComponent<Text>()); }},
+        {"Stick", [&](GameObject& o) { component(o.getComponent<Joystick>()); }},
+        {"Panel Child", [](GameObject& o) { o.transform().parent()->gameObject().setActive(false); }},
+    };
+    build([](Scene& s) {
+        addCamera(s, {0, 2, -10}, {0, 0, 0});
+        addBox(s, "Box Renderer", {-1, 0, 0}, nullptr);
+        addBox(s, "Box In Hidden Parent", {1, 0, 0}, nullptr, &s.createObject("Parent"));
+        s.createObject("Number").addComponent<WorldText>("7");
+        s.createObject("Picture").addComponent<Image>();
+        s.createObject("Caption").addComponent<Text>("Hello");
+        s.createObject("Stick").addComponent<Joystick>();
+        s.createObject("Panel Child", &s.createObject("Panel")).addComponent<Image>();
+    });
+    for (const Case& c : cases) EXPECT_TRUE(drawsObject(buildDrawList(scene()), c.object)) << c.object;
+    for (const Case& c : cases) c.turnOff(*scene().find(c.object));
+    const DrawList list = buildDrawList(scene());
+    for (const Case& c : cases) EXPECT_FALSE(drawsObject(list, c.object)) << c.object;
+}
+
+TEST_F(SceneBuilderFixture, EachRendererChangesOnlyItsOwnMaterial) {
+    const auto jersey = Material::make("Jersey", {0.2f, 0.4f, 0.9f, 1});
+    build([&](Scene& s) {
+        addCamera(s, {0, 0, -10}, {0, 0, 0});
+        addBox(s, "Left", {-1.5f, 0, 0}, jersey);
+        addBox(s, "Right", {1.5f, 0, 0}, jersey);
+    });
+    Renderer& left = *scene().find("Left")->getComponent<Renderer>();
+    left.material().color = Color::red();
+    left.material().enableKeyword("_ALPHABLEND_ON");
+
+    EXPECT_EQ(jersey->color, (Color{0.2f, 0.4f, 0.9f, 1}));
+    EXPECT_FALSE(jersey->isKeywordEnabled("_ALPHABLEND_ON"));
+    const DrawList list = buildDrawList(scene());
+    // The box's face towards the camera looks along -z; both are shaded alike.
+    auto frontColour = [&](const char* name) { return trianglesOf(list, name).back()->color; };
+    const Color l = frontColour("Left"), r = frontColour("Right");
+    EXPECT_GT(l.r, l.b);
+    EXPECT_GT(r.b, r.r);
+    EXPECT_FLOAT_EQ(r.b / r.r, 0.9f / 0.2f);
+
+    // New shared materials replace the instance.
+    left.setSharedMaterial(jersey);
+    EXPECT_EQ(left.drawnMaterial(0), jersey.get());
+}
+
+TEST_F(SceneBuilderFixture, FigureSubmeshesTakeTheirOwnMaterials) {
+    build([](Scene& s) {
+        addCamera(s, {0, 1, -6}, {0, 1, 0});
+        GameObject& figure = s.createObject("Figure");
+        figure.addComponent<SkinnedMeshRenderer>(
+            Mesh::named("Figure"),
+            std::vector<std::shared_ptr<const Material>>{Material::make("Jersey", Color::red()),
+                                                         Material::make("Skin", {0.6f, 0.4f, 0.3f, 1}),
+                                                         Material::make("Shorts", Color::black()),
+                                                         Material::make("Hair", Color::black())});
+    });
+    const DrawList list = buildDrawList(scene());
+    const auto tris = trianglesOf(list, "Figure");
+    auto hasColour = [&](auto pred) { return std::any_of(tris.begin(), tris.end(), [&](auto* t) { return pred(t->color); }); };
+    EXPECT_TRUE(hasColour([](Color c) { return c.r > 0.3f && c.g == 0 && c.b == 0; }));      // jersey
+    EXPECT_TRUE(hasColour([](Color c) { return c.r > 0.3f && c.g > 0.2f && c.b > 0.15f; })); // skin
+}
+
+TEST(Camera, ViewportPointsAndWorldPointsRoundTrip) {
+    EngineOptions options;
+    options.echoLog = false;
+    Engine engine(std::move(options));
+    engine.scenes().registerScene(7, "Test", [](Scene& s) { addCamera(s, {0, 8, -15}, {0, 0, 0}); });
+    engine.scenes().loadNow(7);
+    const Camera& camera = *findMainCamera(*engine.scene());
+
+    const Vector3 ahead = camera.viewportToWorldPoint({0.5f, 0.5f, 10});
+    const Vector3 expected = camera.transform().position() + camera.transform().forward() * 10;
+    EXPECT_NEAR(distance(ahead, expected), 0, 1e-4f);
+    for (Vector3 vp : {Vector3{0, 0, 5}, Vector3{1, 1, 20}, Vector3{0.25f, 0.8f, 12}}) {
+        const Vector3 back = camera.worldToViewportPoint(camera.viewportToWorldPoint(vp));
+        EXPECT_NEAR(back.x, vp.x, 1e-4f);
+        EXPECT_NEAR(back.y, vp.y, 1e-4f);
+        EXPECT_NEAR(back.z, vp.z, 1e-3f);
+    }
+    // A ray through a viewport point passes the world point at that point's depth.
+    const Ray ray = camera.viewportPointToRay({0.3f, 0.6f});
+    const Vector3 onRay = camera.viewportToWorldPoint({0.3f, 0.6f, 7});
+    const Vector3 towards = (onRay - ray.origin).normalized();
+    EXPECT_NEAR(dot(towards, ray.direction), 1, 1e-5f);
+}
+
+// Back faces are dropped, so a mesh wound the wrong way shows its inside.
+TEST(Mesh, ProceduralMeshesFaceOutwards) {
+    struct Case {
+        const char* mesh;
+        Vector3 middle;
+        float minY;  // only triangles above this height
+    };
+    const std::vector<Case> cases = {
+        {"Box", {0, 0, 0}, -1},
+        {"Capsule", {0, 0, 0}, -2},
+        {"Figure", {0, 1.67f, 0.01f}, 1.58f},  // the head (a ring-built sphere), above the neck
+    };
+    for (const Case& c : cases) {
+        const auto mesh = Mesh::named(c.mesh);
+        ASSERT_NE(mesh, nullptr) << c.mesh;
+        for (const Mesh::Triangle& t : mesh->triangles) {
+            const Vector3 a = mesh->vertices[t.a], b = mesh->vertices[t.b], d = mesh->vertices[t.c];
+            const Vector3 centre = (a + b + d) / 3;
+            if (centre.y < c.minY) continue;
+            EXPECT_GT(dot(cross(b - a, d - a), centre - c.middle), 0) << c.mesh;
+        }
+    }
+    for (const char* flat : {"Plane", "Disc"})
+        for (const Mesh::Triangle& t : Mesh::named(flat)->triangles) {
+            const auto& v = Mesh::named(flat)->vertices;
+            EXPECT_GT(cross(v[t.b] - v[t.a], v[t.c] - v[t.a]).y, 0) << flat;
+        }
+    EXPECT_EQ(Mesh::named("Teapot"), nullptr);
+}
+
+}  // namespace
+}  // namespace kr::test
