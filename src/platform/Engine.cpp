@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <chrono>
+#include <cmath>
 
 namespace kr {
 
@@ -73,11 +74,12 @@ void Engine::endOfFrame(Scene* scene) {
 }
 
 std::uint64_t Engine::runFixed(float step, double seconds) {
+    if (step <= 0 || seconds <= 0) return 0;
+    // A float step like 0.02 is held a little short, so adding up steps would
+    // run one frame too many. Count the frames first, forgiving that error.
+    const auto planned = static_cast<std::uint64_t>(std::ceil(seconds / step * (1 - 1e-6)));
     std::uint64_t frames = 0;
-    for (double t = 0; t + 1e-9 < seconds && !quit_; t += step) {
-        frame(step);
-        ++frames;
-    }
+    for (; frames < planned && !quit_; ++frames) frame(step);
     return frames;
 }
 

@@ -8,6 +8,10 @@ namespace kr {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
+constexpr double kRadToDegD = 180.0 / 3.14159265358979323846;
+// Below this cosine of the pitch, float quaternions no longer tell yaw from
+// roll; above it the two are read apart to within a few hundredths of a degree.
+constexpr double kGimbalCos = 5e-4;
 
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
@@ -29,19 +33,26 @@ Quaternion Quaternion::euler(Vector3 d) {
 }
 
 Vector3 Quaternion::eulerAngles() const {
-    // Inverse of euler(): R = Ry * Rx * Rz.
-    const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
-    float ex, ey, ez;
-    if (std::fabs(sinX) > 0.9999f) {
-        ex = std::asin(sinX);
-        ey = std::atan2(2.0f * (w * y - x * z), 1.0f - 2.0f * (y * y + z * z));
-        ez = 0.0f;
+    // Inverse of euler(): R = Ry * Rx * Rz, worked in double. The pitch comes
+    // from atan2, which stays exact near +-90 where asin does not.
+    const double qx = x, qy = y, qz = z, qw = w;
+    const double cosPitchSinYaw = 2.0 * (qx * qz + qw * qy);
+    const double cosPitchCosYaw = 1.0 - 2.0 * (qx * qx + qy * qy);
+    const double sinPitch = 2.0 * (qw * qx - qy * qz);
+    const double cosPitch = std::hypot(cosPitchSinYaw, cosPitchCosYaw);
+    const double pitch = std::atan2(sinPitch, cosPitch);
+    double yaw = 0.0, roll = 0.0;
+    if (cosPitch > kGimbalCos) {
+        yaw = std::atan2(cosPitchSinYaw, cosPitchCosYaw);
+        roll = std::atan2(2.0 * (qx * qy + qw * qz), 1.0 - 2.0 * (qx * qx + qz * qz));
     } else {
-        ex = std::asin(sinX);
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+        // Straight up or down, yaw and roll turn about one axis: all of it is yaw.
+        yaw = std::atan2(2.0 * (qw * qy - qx * qz), 1.0 - 2.0 * (qy * qy + qz * qz));
     }
-    return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};
+    auto degrees = [](double radians) {
+        return wrapDegrees(static_cast<float>(radians * kRadToDegD));
+    };
+    return {degrees(pitch), degrees(yaw), degrees(roll)};
 }
 
 Quaternion Quaternion::operator*(const Quaternion& o) const {

@@ -39,14 +39,14 @@ void Scene::destroy(GameObject& object) {
 
 GameObject* Scene::find(std::string_view name) const {
     for (const auto& o : objects_)
-        if (o->name() == name && !o->destroyed()) return o.get();
+        if (o->name() == name) return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
     for (const auto& o : objects_)
-        if (o->tag() == tag && !o->destroyed()) found.push_back(o.get());
+        if (o->tag() == tag) found.push_back(o.get());
     return found;
 }
 
@@ -54,9 +54,17 @@ void Scene::call(Behaviour& behaviour, std::string_view step, const std::functio
     try {
         fn();
     } catch (const std::exception& e) {
-        engine_.log().error(readableTypeName(typeid(behaviour).name()) + " on '" +
-                            behaviour.gameObject().name() + "' (" + std::string(step) + "): " + e.what());
+        logStepError(behaviour, step, e.what());
+    } catch (...) {
+        // Whatever was thrown, the frame goes on.
+        logStepError(behaviour, step, "unknown error");
     }
+}
+
+void Scene::logStepError(Behaviour& behaviour, std::string_view step, std::string_view what) {
+    engine_.log().error(readableTypeName(typeid(behaviour).name()) + " on '" +
+                        behaviour.gameObject().name() + "' (" + std::string(step) +
+                        "): " + std::string(what));
 }
 
 void Scene::reportRoutineError(Behaviour& owner, const std::string& name, std::exception_ptr error) {
@@ -165,8 +173,10 @@ void Scene::forEachActiveBehaviour(const std::function<void(Behaviour&)>& fn) {
 
 void Scene::destroyNow(GameObject& object) {
     if (object.deliveredActive()) deliverActivation(object, false);
-    for (const auto& c : object.components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+    // Counted: a destroyed step may add components to the object.
+    const std::size_t count = object.components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
         if (!b) continue;
         routines_.stopAll(*b);
         if (b->created()) call(*b, "destroyed", [&] { b->onDestroyed(); });
@@ -196,11 +206,16 @@ void Scene::applicationQuit() {
 void Scene::teardown() {
     if (tornDown_) return;
     tornDown_ = true;  // activation changes asked for from here on are ignored
-    for (const auto& o : objects_)
-        if (o->deliveredActive()) deliverActivation(*o, false);
-    for (Behaviour* b : behaviours_) {
-        routines_.stopAll(*b);
-        if (b->created()) call(*b, "destroyed", [&] { b->onDestroyed(); });
+    // Counted ranges: disabled and destroyed steps may still make objects and
+    // components, which go with the scene without steps of their own.
+    const std::size_t objectCount = objects_.size();
+    for (std::size_t i = 0; i < objectCount; ++i)
+        if (objects_[i]->deliveredActive()) deliverActivation(*objects_[i], false);
+    const std::size_t behaviourCount = behaviours_.size();
+    for (std::size_t i = 0; i < behaviourCount; ++i) {
+        Behaviour& b = *behaviours_[i];
+        routines_.stopAll(b);
+        if (b.created()) call(b, "destroyed", [&] { b.onDestroyed(); });
     }
 }
 

@@ -32,7 +32,8 @@ public:
     // Removes the object and its children at the end of the frame.
     void destroy(GameObject& object);
 
-    // First object with this name, active or not.
+    // First object with this name, active or not; one being destroyed is
+    // still found until the end of the frame.
     GameObject* find(std::string_view name) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     template <class T>
@@ -79,6 +80,7 @@ private:
     void enableBehaviour(Behaviour& b);
     void disableBehaviour(Behaviour& b, bool objectDeactivated);
     void destroyNow(GameObject& object);
+    void logStepError(Behaviour& behaviour, std::string_view step, std::string_view what);
 
     Engine& engine_;
     int index_;

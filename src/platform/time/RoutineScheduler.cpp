@@ -1,14 +1,19 @@
 #include "platform/time/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/time/Time.h"
 
 namespace kr {
 
 namespace {
-// Summed frame times drift by a few ulps; 0.1 s of 1/60 s frames is six frames.
+// Game time sums float frame times, each a little off (0.02 is held as
+// 0.0199999996), so a wait can fall short by about one part in 10^7 of its
+// length. Forgive that much, so 0.1 s of 1/60 s frames is six frames and
+// 60 s of 0.02 s frames is 3000.
 constexpr double kTimeEpsilon = 1e-7;
+constexpr double kRelativeEpsilon = 1e-6;
 }  // namespace
 
 struct RoutineScheduler::Entry {
@@ -16,7 +21,7 @@ struct RoutineScheduler::Entry {
     std::string name;
     Routine::Handle handle;
     std::uint64_t id = 0;
-    double resumeAt = 0;         // game time
+    double resumeAt = 0;         // game time, less the drift forgiven
     std::uint64_t minFrame = 0;  // never resumes before this frame
     bool running = false;        // inside a step right now
     bool cancelled = false;
@@ -66,9 +71,11 @@ void RoutineScheduler::step(Entry& e) {
     }
     // A wait is measured from this frame and always ends on a later one.
     e.minFrame = time_.frameCount() + 1;
-    e.resumeAt = promise.wait.kind == RoutineWait::Kind::Seconds
-                     ? time_.gameTime() + static_cast<double>(promise.wait.seconds)
-                     : time_.gameTime();
+    const double seconds = promise.wait.kind == RoutineWait::Kind::Seconds
+                               ? static_cast<double>(promise.wait.seconds)
+                               : 0.0;
+    e.resumeAt =
+        time_.gameTime() + seconds - (kTimeEpsilon + std::fabs(seconds) * kRelativeEpsilon);
 }
 
 void RoutineScheduler::finish(Entry& e) {
@@ -124,7 +131,7 @@ void RoutineScheduler::resumeDue() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
         if (e.dead || e.cancelled || time_.frameCount() < e.minFrame) continue;
-        if (time_.gameTime() < e.resumeAt - kTimeEpsilon) continue;
+        if (time_.gameTime() < e.resumeAt) continue;
         step(e);
     }
     --passDepth_;
