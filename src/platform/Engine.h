@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "platform/animation/AnimationSystem.h"
+#include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/media/RenderTexture.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
@@ -58,6 +60,8 @@ public:
     Input& input() { return input_; }
     Time& time() { return time_; }
     SceneManager& scenes() { return scenes_; }
+    RenderTargets& renderTargets() { return renderTargets_; }
+    Device& device() { return device_; }
     // The surface drawn on; the front end keeps it to the window's size.
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
@@ -88,6 +92,8 @@ private:
     Time time_;
     AnimationSystem animation_;  // before scenes_: animators sign out as scenes go
     SceneManager scenes_;
+    RenderTargets renderTargets_;
+    Device device_;
     Screen screen_;
     PointerRouter pointers_;
     FrameSystem* physics_ = nullptr;

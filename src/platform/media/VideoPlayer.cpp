@@ -10,6 +10,12 @@ void VideoPlayer::onEnabled() {
     if (playOnAwake && clip) Play();
 }
 
+void VideoPlayer::SetClip(VideoClipRef newClip) {
+    clip = std::move(newClip);
+    playing_ = false;
+    if (playOnAwake && clip && isActiveAndEnabled()) Play();
+}
+
 void VideoPlayer::Play() {
     if (!clip) return;
     prepared_ = true;

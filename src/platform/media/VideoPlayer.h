@@ -21,6 +21,9 @@ public:
     void onDisabled() override { playing_ = false; }
     void onUpdate() override;
 
+    // Gives the player a clip; one that plays by itself starts it at once
+    // when its object is shown.
+    void SetClip(VideoClipRef newClip);
     void Prepare() { prepared_ = clip != nullptr; }
     void Play();
     void Stop();

@@ -1,0 +1,158 @@
+#include "content/CharacterAnimations.h"
+
+#include "platform/animation/AnimatorControllerBuilder.h"
+#include "platform/animation/BlendSpace2D.h"
+
+namespace kr::animations {
+
+namespace {
+
+AnimationClip clip(std::string name, float length, bool loop, Vector3 velocity = {}) {
+    AnimationClip c;
+    c.name = std::move(name);
+    c.length = length;
+    c.loop = loop;
+    c.rootVelocity = velocity;
+    return c;
+}
+
+AnimationClip withEvents(AnimationClip c, std::vector<AnimationEvent> events) {
+    c.events = std::move(events);
+    return c;
+}
+
+// Idle at the centre, walks around it; x = "Side Walk", y = "Walk".
+BlendSpace2D locomotion() {
+    BlendSpace2D blend;
+    blend.parameterX = "Side Walk";
+    blend.parameterY = "Walk";
+    blend.motions = {
+        {clip("Idle", 1.2f, true), 0, 0},
+        {clip("Walk Forward", 0.9f, true, {0, 0, kWalkSpeed}), 0, 1},
+        {clip("Walk Back", 1.0f, true, {0, 0, -kBackSpeed}), 0, -1},
+        {clip("Side Right", 0.9f, true, {kSideSpeed, 0, 0}), 1, 0},
+        {clip("Side Left", 0.9f, true, {-kSideSpeed, 0, 0}), -1, 0},
+    };
+    return blend;
+}
+
+AnimationClip holdClip() {
+    return withEvents(clip("Hold", 0.8f, false, {0, 0, 1.0f}),
+                      {{kHoldReachCheck, "HoldReach"}, {kHoldCheck, "CheckHoldSuccess"}});
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> playerDefender() {
+    return AnimatorControllerBuilder()
+        .state("Move", locomotion())
+        .state("Run", clip("Run", 0.6f, true, {0, 0, kRunSpeed}))
+        .state("Hold", holdClip())
+        .exitTo("Move")
+        .onTrigger("Idle", "Move")
+        .onTrigger("Run", "Run")
+        .onTrigger("Hold", "Hold")
+        .build();
+}
+
+std::shared_ptr<const AnimatorController> computerDefender() {
+    // Defenders of team B stand turned to face -z, so forward is -z.
+    return AnimatorControllerBuilder()
+        .state("Idle", clip("Idle", 1.2f, true))
+        .state("Front", clip("Step Front", 0.8f, true, {0, 0, kStepSpeed}))
+        .state("Back", clip("Step Back", 0.8f, true, {0, 0, -kStepSpeed}))
+        .state("Run", clip("Run", 0.6f, true, {0, 0, kRunSpeed}))
+        .state("Hold", withEvents(clip("Hold", 0.8f, false, {0, 0, 1.0f}),
+                                  {{kHoldReachCheck, "HoldReach"}}))
+        .exitTo("Idle")
+        .onTrigger("Idle", "Idle")
+        .onTrigger("Front", "Front")
+        .onTrigger("Back", "Back")
+        .onTrigger("Run", "Run")
+        .onTrigger("Hold", "Hold")
+        .build();
+}
+
+std::vector<AnimationClip> handClips(bool left) {
+    const char* side = left ? "Left" : "Right";
+    const float reach = left ? -0.6f : 0.6f;
+    return {clip(std::string("Hand Touch ") + side, 0.5f, false, {reach, 0, 0}),
+            clip(std::string("Hand Swipe ") + side, 0.6f, false, {reach * 0.7f, 0, 0.3f}),
+            clip(std::string("Hand Dive ") + side, 0.7f, false, {reach * 1.3f, 0, 0.2f})};
+}
+
+std::vector<AnimationClip> legClips(bool left) {
+    const char* side = left ? "Left" : "Right";
+    const float reach = left ? -0.5f : 0.5f;
+    return {clip(std::string("Toe Touch ") + side, 0.6f, false, {reach, 0, 0}),
+            clip(std::string("Back Kick ") + side, 0.7f, false, {reach * 0.5f, 0, 0.4f}),
+            clip(std::string("Side Kick ") + side, 0.6f, false, {reach * 1.2f, 0, 0})};
+}
+
+std::vector<AnimationClip> fallClips() {
+    return {clip("Fall Back", 1.1f, false), clip("Fall Side", 1.0f, false),
+            clip("Fall Forward", 1.2f, false)};
+}
+
+std::shared_ptr<const AnimatorController> playerRaider() {
+    return AnimatorControllerBuilder()
+        .state("Move", locomotion())
+        .state("Hand", clip("Hand", 0.5f, false))
+        .exitTo("Move")
+        .state("Kick", clip("Kick", 0.6f, false))
+        .exitTo("Move")
+        .state("Fall", clip("Fall", 1.1f, false))
+        .onTrigger("Idle", "Move")
+        .onTrigger("Hand", "Hand")
+        .onTrigger("Leg", "Kick")
+        .onTrigger("Fall", "Fall")
+        .build();
+}
+
+std::shared_ptr<const AnimatorController> computerRaider() {
+    return AnimatorControllerBuilder()
+        .state("Raid", clip("Raid", 1.0f, true, {0, 0, kWalkSpeed}))
+        .state("Fall", withEvents(clip("Fall", 1.2f, false), {{1.2f, "FallDone"}}))
+        .onTrigger("Fall", "Fall")
+        .build();
+}
+
+std::shared_ptr<const AnimatorController> umpire() {
+    return AnimatorControllerBuilder()
+        .state("Stand", clip("Stand", 2.0f, true))
+        .state("Left", clip("Signal Left", 1.6f, false))
+        .exitTo("Stand")
+        .state("Right", clip("Signal Right", 1.6f, false))
+        .exitTo("Stand")
+        .onTrigger("Left", "Left", Reentry::Restart)
+        .onTrigger("Right", "Right", Reentry::Restart)
+        .build();
+}
+
+std::shared_ptr<const AnimatorController> lineMarker() {
+    return AnimatorControllerBuilder()
+        .state("Idle", clip("Idle", 1.0f, true))
+        .state("Mark", clip("Mark", 0.8f, false))
+        .exitTo("Idle")
+        .onTrigger("start", "Mark", Reentry::Restart)
+        .build();
+}
+
+std::shared_ptr<const AnimatorController> standing() {
+    return AnimatorControllerBuilder().state("Stand", clip("Stand", 2.0f, true)).build();
+}
+
+std::shared_ptr<const AnimatorController> outLook() {
+    return AnimatorControllerBuilder().state("Out", clip("Sit Out", 2.0f, true)).build();
+}
+
+std::shared_ptr<const AnimatorController> crowd() {
+    return AnimatorControllerBuilder()
+        .state("Sit", clip("Sit", 2.0f, true))
+        .state("Cheer", clip("Cheer", 1.5f, false))
+        .exitTo("Sit")
+        .onTrigger("Cel", "Cheer", Reentry::Restart)
+        .build();
+}
+
+}  // namespace kr::animations

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorController.h"
+
+namespace kr {
+
+// The characters' animation controllers. Speeds are a kabaddi pace: a
+// raider walks in at about 1.6 m/s and a defender's run is a burst.
+namespace animations {
+
+inline constexpr float kWalkSpeed = 1.6f;       // m/s, forward walk of a raider or defender
+inline constexpr float kSideSpeed = 1.3f;       // m/s, side step
+inline constexpr float kBackSpeed = 1.2f;       // m/s, walking backwards
+inline constexpr float kRunSpeed = 4.2f;        // m/s, a defender's run at the raider
+inline constexpr float kStepSpeed = 0.9f;       // m/s, a computer defender stepping forward or back
+inline constexpr float kHoldReachCheck = 0.3f;  // s into a hold: the grab lands or misses
+inline constexpr float kHoldCheck = 0.45f;      // s into a hold: a miss sends the defender again
+
+// Team A's defenders in the computer's raid: idle, walking by "Walk" /
+// "Side Walk", "Run" along the facing, "Hold" whose grab is checked by
+// reach ("HoldReach" decides on "HoldSeccess"), then "CheckHoldSuccess".
+std::shared_ptr<const AnimatorController> playerDefender();
+
+// Team B's defenders in the player's raid: "Front" walks towards smaller
+// world z (they face -z), "Back" towards larger z, "Run" along the facing,
+// "Idle" stops, "Hold" grabs with "HoldReach" then "HoldSeccess".
+std::shared_ptr<const AnimatorController> computerDefender();
+
+// The player's raider: a locomotion blend by "Walk" / "Side Walk", hand
+// touch, kick and fall with the override slots "Hand", "Kick" and "Fall".
+std::shared_ptr<const AnimatorController> playerRaider();
+// Clip variations for the raider's override slots.
+std::vector<AnimationClip> handClips(bool left);
+std::vector<AnimationClip> legClips(bool left);
+std::vector<AnimationClip> fallClips();
+
+// The computer's raider: "Raid" walks (its path is steered per raid) and
+// "Fall" when held, whose end calls "FallDone".
+std::shared_ptr<const AnimatorController> computerRaider();
+
+// The umpire's "Left" and "Right" signals.
+std::shared_ptr<const AnimatorController> umpire();
+// A line marker's "start" flash.
+std::shared_ptr<const AnimatorController> lineMarker();
+// A raid-selection model standing, and the out look of one whose slot is out.
+std::shared_ptr<const AnimatorController> standing();
+std::shared_ptr<const AnimatorController> outLook();
+// Crowd members cheering on "Cel".
+std::shared_ptr<const AnimatorController> crowd();
+
+}  // namespace animations
+}  // namespace kr

@@ -1,0 +1,73 @@
+#include "content/Clips.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace kr::clips {
+
+namespace {
+
+Color withAlpha(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
+
+float easeOut(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
+
+// Stripes sweep across in the team's second colour, the name slides in,
+// then the slogan; the last half second fades out.
+VideoClipRef celebration(const Team& team, std::string slogan, double length, int variant) {
+    auto clip = std::make_shared<VideoClip>();
+    clip->name = "Celebration " + team.shortName + " " + std::to_string(variant);
+    clip->length = length;
+    const Color primary = team.primary;
+    const Color secondary = team.secondary;
+    const std::string name = team.name;
+    clip->painter = [=](double t, VideoFrame& f) {
+        const auto time = static_cast<float>(t);
+        const float fade = std::clamp(static_cast<float>(length - t) / 0.5f, 0.0f, 1.0f);
+        f.rect(0, 0, 1, 1, withAlpha(primary, 0.92f * fade));
+        for (int i = 0; i < 5; ++i) {
+            const float x = std::fmod(time * (0.35f + 0.08f * variant) + i * 0.22f, 1.3f) - 0.2f;
+            f.rect(x, 0, 0.06f, 1, withAlpha(secondary, 0.35f * fade));
+        }
+        const float slide = easeOut(std::min(time / 0.6f, 1.0f));
+        f.text(name, -0.6f + 0.6f * slide, 0.30f, 1, 0.2f, withAlpha(Color::white(), fade), 0.14f);
+        if (time > 0.7f) f.text(slogan, 0, 0.58f, 1, 0.12f, withAlpha(secondary, fade), 0.09f);
+    };
+    return clip;
+}
+
+}  // namespace
+
+std::vector<VideoClipRef> celebrations(const Team& team) {
+    return {celebration(team, "WHAT A RAID!", 2.6, 0),
+            celebration(team, "POINTS ON THE BOARD", 2.4, 1),
+            celebration(team, team.shortName + " ROAR!", 2.8, 2)};
+}
+
+VideoClipRef popUp(PopUp kind) {
+    struct Look {
+        const char* text;
+        Color color;
+    };
+    static const Look looks[] = {{"SUPER RAID", {0.98f, 0.77f, 0.2f, 1}},
+                                 {"SUPER TACKLE", {0.3f, 0.8f, 1.0f, 1}},
+                                 {"DO OR DIE", {0.95f, 0.25f, 0.2f, 1}},
+                                 {"ALL OUT", {1.0f, 0.45f, 0.1f, 1}},
+                                 {"BONUS", {0.4f, 0.95f, 0.5f, 1}}};
+    const Look look = looks[static_cast<int>(kind)];
+    auto clip = std::make_shared<VideoClip>();
+    clip->name = look.text;
+    clip->length = 1.2;
+    clip->painter = [look](double t, VideoFrame& f) {
+        const float grow = easeOut(std::min(static_cast<float>(t) / 0.3f, 1.0f));
+        f.rect(0.5f - 0.45f * grow, 0.35f, 0.9f * grow, 0.3f, {0.05f, 0.05f, 0.1f, 0.85f});
+        f.text(look.text, 0, 0.4f, 1, 0.2f, look.color, 0.16f * grow);
+    };
+    return clip;
+}
+
+}  // namespace kr::clips

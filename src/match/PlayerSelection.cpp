@@ -1,0 +1,139 @@
+#include "match/PlayerSelection.h"
+
+#include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+#include "platform/scene/Require.h"
+
+namespace kr {
+
+namespace {
+constexpr int kLastInPlay = 6;  // a tally above this is all out
+}
+
+void PlayerSelection::onBegin() {
+    mainTimer->isTimerStart = true;
+    if (getPlayerData->tossValue == 0) SetToRaid();
+    if (getPlayerData->tossValue == 1) SetToDefend();
+    celebrationPlayer = requireComponent<VideoPlayer>(firstChild(*celebrationObject));
+}
+
+void PlayerSelection::SetToRaid() {
+    raiderUI->setActive(false);
+    defend->setActive(false);
+    raider->setActive(true);
+}
+
+void PlayerSelection::SetToDefend() {
+    if (playerInScoreB->outPlayerCount > kLastInPlay) return;
+    defend->setActive(true);
+    setOppositeRaider->SetRaider();
+    raider->setActive(false);
+    raiderUI->setActive(false);
+}
+
+void PlayerSelection::ContinueToRaid() {
+    if (playerInScoreA->outPlayerCount > kLastInPlay) return;
+    raiderUI->setActive(true);
+    playerDefend->setActive(false);
+    playerRaid->setActive(true);
+    gamePlayers->setActive(true);
+    gameObject().setActive(false);
+}
+
+void PlayerSelection::ContinueToDefend() {
+    raiderUI->setActive(false);
+    playerDefend->setActive(true);
+    playerRaid->setActive(false);
+    gamePlayers->setActive(true);
+    gameObject().setActive(false);
+}
+
+void PlayerSelection::Replay(int index) {
+    umpire->setActive(true);
+    if (index == 0) {
+        requireComponent<Animator>(firstChild(*umpire)).SetTrigger("Right");
+        tempTeam = getPlayerData->teamAValue;
+    } else if (index == 1) {
+        requireComponent<Animator>(firstChild(*umpire)).SetTrigger("Left");
+        tempTeam = getPlayerData->teamBValue;
+    }
+}
+
+void PlayerSelection::PlayVideo() {
+    celebration_ = startRoutine("PlayCelebrationVideo", PlayCelebrationVideo(tempTeam));
+    ClearOutRenderTexture(celebrationPlayer->targetTexture);
+    showGoButtons(false);
+}
+
+GameObject& PlayerSelection::popUpPanel() const {
+    Transform* parent = videoPlayerPopups->transform().parent();
+    if (!parent) throw MissingReference("the pop-up player has no panel around it");
+    return parent->gameObject();
+}
+
+Routine PlayerSelection::PlayCelebrationVideo(int index) {
+    popUpPanel().setActive(true);
+    if (popUpClip) {
+        videoPlayerPopups->SetClip(popUpClip);
+        co_await wait(static_cast<float>(popUpClip->length));
+    } else {
+        co_await wait(0);
+    }
+    popUpPanel().setActive(false);
+    celebrationObject->setActive(true);
+    celebrationPlayer->targetTexture->release();
+    ClearOutRenderTexture(celebrationPlayer->targetTexture);
+    const auto& clips = replay.at(static_cast<std::size_t>(index)).celebration;
+    if (clips.empty()) throw EngineError("no celebration clips for team " + std::to_string(index));
+    const VideoClipRef clip =
+        clips[static_cast<std::size_t>(random().range(0, static_cast<int>(clips.size())))];
+    celebrationPlayer->SetClip(clip);
+    celebrationPlayer->Play();
+    co_await wait(static_cast<float>(clip->length));
+    InningOverCheck();
+    popUpClip = nullptr;
+    celebrationObject->setActive(false);
+    if (!canInningCheck) showGoButtons(true);
+}
+
+void PlayerSelection::ClearOutRenderTexture(const RenderTextureRef& renderTexture) {
+    RenderTargets& targets = engine().renderTargets();
+    const RenderTextureRef previous = targets.activeRef();
+    targets.setActive(renderTexture);
+    targets.clear(Color::clear());
+    targets.setActive(previous);
+}
+
+void PlayerSelection::InningOverCheck() {
+    const bool aAllOut = playerInScoreA->outPlayerCount > kLastInPlay;
+    const bool bAllOut = playerInScoreB->outPlayerCount > kLastInPlay;
+    if (!aAllOut && !bAllOut) return;
+    const int half = settings().getInt("GameHalfIndex");
+    if (!canInningCheck && (half == 0 || half == 1)) {
+        if (half == 0)
+            gameManager->FirstHalfActivation();
+        else
+            gameManager->SecondHalf();
+        if (aAllOut)
+            scoreTeamB->Allout(1);
+        else
+            scoreTeamA->Allout(1);
+    }
+    canInningCheck = true;
+    showGoButtons(false);
+}
+
+void PlayerSelection::SkipReplay() {
+    stopRoutine(celebration_);
+    celebrationObject->setActive(false);
+    popUpPanel().setActive(false);
+    showGoButtons(true);
+    InningOverCheck();
+    popUpClip = nullptr;
+}
+
+void PlayerSelection::showGoButtons(bool shown) {
+    for (const Ref<GameObject>& button : goButtons) button->setActive(shown);
+}
+
+}  // namespace kr

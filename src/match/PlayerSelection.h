@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "match/GameManager.h"
+#include "match/GetPlayerPrefData.h"
+#include "match/PlayerInScore.h"
+#include "match/Score.h"
+#include "match/Timer.h"
+#include "platform/core/Hook.h"
+#include "platform/core/Ref.h"
+#include "platform/media/RenderTexture.h"
+#include "platform/media/VideoClip.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/scene/Behaviour.h"
+#include "raid/SetOppositeRaider.h"
+
+namespace kr {
+
+// Runs the turns of a half: the player's raids and defences alternate, the
+// first following the toss. Between turns the umpire signals, a celebration
+// plays, and the all-out check may end the half.
+class PlayerSelection : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    struct REPLAY {
+        std::vector<VideoClipRef> celebration;  // one team's celebration clips
+    };
+
+    Ref<GetPlayerPrefData> getPlayerData;
+    Ref<GameObject> raider;
+    Ref<GameObject> defend;
+    Ref<GameObject> raiderUI;
+    Ref<GameObject> DefendUI;
+    Ref<GameObject> playerRaid;
+    Ref<GameObject> playerDefend;
+    Ref<GameObject> gameUI;
+    Ref<GameObject> gamePlayers;
+    Ref<GameObject> umpire;
+    Ref<SetOppositeRaider> setOppositeRaider;
+    Ref<GameObject> celebrationObject;
+    Ref<VideoPlayer> celebrationPlayer;
+    Ref<Timer> mainTimer;
+    Ref<PlayerInScore> playerInScoreA;
+    Ref<PlayerInScore> playerInScoreB;
+    Ref<GameManager> gameManager;
+    Ref<Score> scoreTeamA;
+    Ref<Score> scoreTeamB;
+    Hook<> allout;
+    VideoClipRef popUpClip;
+    Ref<VideoPlayer> videoPlayerPopups;
+    int tempTeam = 0;
+    std::vector<Ref<GameObject>> goButtons;
+    bool canInningCheck = false;
+    std::vector<REPLAY> replay;
+
+    void onBegin() override;
+
+    void SetToRaid();
+    void SetToDefend();
+    void ContinueToRaid();
+    void ContinueToDefend();
+    void Replay(int index);
+    void PlayVideo();
+    Routine PlayCelebrationVideo(int index);
+    void ClearOutRenderTexture(const RenderTextureRef& renderTexture);
+    void InningOverCheck();
+    void SkipReplay();
+
+private:
+    void showGoButtons(bool shown);
+    GameObject& popUpPanel() const;
+
+    RoutineHandle celebration_;
+};
+
+// Lets scene events choose the pop-up clip of the next celebration.
+class PopUps : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    Ref<PlayerSelection> playerSelection;
+
+    void DoPopUps(VideoClipRef clip) { playerSelection->popUpClip = std::move(clip); }
+};
+
+}  // namespace kr

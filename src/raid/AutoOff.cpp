@@ -1,0 +1,14 @@
+#include "raid/AutoOff.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/Require.h"
+
+namespace kr {
+
+void AutoOff::onEnabled() {
+    if (lineTouched) return;
+    lineTouched = true;
+    requireComponent<Animator>(gameObject()).SetTrigger("start");
+}
+
+}  // namespace kr

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "match/GetPlayerPrefData.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Behaviour.h"
+#include "raid/GamePlayPlayerDataBase.h"
+#include "raid/TeamSide.h"
+
+namespace kr {
+
+// Dresses a set of raid-selection models in their team's shirt.
+class PlayersTexture : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    using Team = TeamSide;
+
+    Team team = Team::TeamA;
+    std::vector<Ref<GameObject>> players;
+    Ref<GamePlayPlayerDataBase> allPlayerDatabase;
+    Ref<GetPlayerPrefData> finalPlayerData;
+    int teamValue = 0;
+
+    void onBegin() override;
+};
+
+}  // namespace kr

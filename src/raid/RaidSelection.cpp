@@ -1,0 +1,39 @@
+#include "raid/RaidSelection.h"
+
+#include "platform/scene/Require.h"
+#include "raid/Dressing.h"
+#include "raid/RaidSelectionPlayer.h"
+
+namespace kr {
+
+void RaidSelection::onBegin() {
+    if (team == Team::TeamA) profileObject->setActive(false);
+    const TeamSquad squad = squadOf(team, *finalPlayerData);
+    teamValue = squad.teamValue;
+    playerIndex = squad.playerIndex;
+    const std::string& jersey = allPlayerDatabase->team(teamValue).jersey;
+    for (std::size_t i = 0; i < 7; ++i) {
+        auto& model = requireComponent<RaidSelectionPlayer>(*players.at(i));
+        model.index = playerIndex[i];
+        dress(requireComponent<Renderer>(*model.cloth), jersey);
+    }
+}
+
+void RaidSelection::ShowPlayerProfile(Vector3 position, int profileIndex) {
+    if (team == Team::TeamB) teamValue = finalPlayerData->teamBValue;
+    profileObject->setActive(true);
+    profileObject->transform().setPosition({position.x, position.y + profileHeight, position.z});
+    const auto& profiles = allPlayerDatabase->team(teamValue).profiles;
+    profile->setSprite(profiles.at(static_cast<std::size_t>(profileIndex)).playerProfiles);
+}
+
+void RaidSelection::OutPlayer(int index) {
+    for (int slot = outPlayerCount; slot < outPlayerCount + index; ++slot) {
+        GameObject& model = *players.at(static_cast<std::size_t>(slot));
+        requireComponent<Animator>(model).setController(animOveride);
+        requireComponent<RaidSelectionPlayer>(model).isPlayerOut = true;
+    }
+    outPlayerCount += index;
+}
+
+}  // namespace kr

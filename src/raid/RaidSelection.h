@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "match/GetPlayerPrefData.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/Image.h"
+#include "raid/GamePlayPlayerDataBase.h"
+#include "raid/TeamSide.h"
+
+namespace kr {
+
+// One team's raid-selection models and the profile card: models take the
+// out look in slot order, and the card shows a player's large picture.
+class RaidSelection : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    using Team = TeamSide;
+
+    Ref<GameObject> profileObject;
+    float profileHeight = 0;  // metres above the model
+    Ref<Image> profile;
+    AnimatorControllerRef animOveride;
+    Ref<GetPlayerPrefData> finalPlayerData;
+    std::vector<Ref<GameObject>> players;
+    Ref<GamePlayPlayerDataBase> allPlayerDatabase;
+    std::array<int, 7> playerIndex{};
+    int teamValue = 0;
+    int outPlayerCount = 0;
+    Team team = Team::TeamA;
+
+    void onBegin() override;
+
+    void ShowPlayerProfile(Vector3 position, int profileIndex);
+    void OutPlayer(int index);
+};
+
+}  // namespace kr

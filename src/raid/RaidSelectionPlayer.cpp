@@ -1,0 +1,20 @@
+#include "raid/RaidSelectionPlayer.h"
+
+#include "platform/store/SettingsStore.h"
+#include "raid/RaidSelection.h"
+
+namespace kr {
+
+void RaidSelectionPlayer::onTapped() {
+    if (isPlayerOut) return;
+    onTap.raise();
+    redSelection->ShowPlayerProfile(transform().position(), index);
+    settings().setInt("TeamARaiderIndex", index);
+}
+
+void RaidSelectionPlayer::ShowMyProfile() {
+    if (isPlayerOut) return;
+    redSelection->ShowPlayerProfile(transform().position(), index);
+}
+
+}  // namespace kr

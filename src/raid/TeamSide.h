@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+#include "match/GetPlayerPrefData.h"
+
+namespace kr {
+
+// The two sides of every roster set: team A is the player's, team B the
+// computer's.
+enum class TeamSide { TeamA = 0, TeamB = 1 };
+
+struct TeamSquad {
+    int teamValue = 0;
+    std::array<int, 7> playerIndex{};
+};
+
+// The team value and squad indices of a side, from the stored set-up.
+inline TeamSquad squadOf(TeamSide side, const GetPlayerPrefData& prefs) {
+    if (side == TeamSide::TeamA) return {prefs.teamAValue, prefs.FinalPlayerIndex};
+    return {prefs.teamBValue, prefs.computerPlayerIndex};
+}
+
+}  // namespace kr
