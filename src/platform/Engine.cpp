@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/physics/PhysicsWorld.h"
+
 namespace kr {
 
 namespace {
@@ -27,7 +29,9 @@ private:
 Engine::Engine(EngineOptions options)
     : random_(options.seed),
       settings_(options.settingsBackend ? SettingsStore(takeBackend(options), log_) : SettingsStore()),
-      scenes_(*this) {
+      scenes_(*this),
+      physicsWorld_(std::make_unique<PhysicsWorld>()),
+      physics_(physicsWorld_.get()) {
     log_.setEcho(options.echoLog);
 }
 
@@ -63,6 +67,7 @@ void Engine::frame(float frameSeconds) {
 }
 
 void Engine::endOfFrame(Scene* scene) {
+    if (scene && physics_) physics_->beforeRemovals(*scene);
     if (scene) scene->removeDestroyed();
     if (quitRequested_) {
         if (scene) scene->applicationQuit();

@@ -36,7 +36,11 @@ class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
     virtual void step(Scene& scene, float gameSeconds) = 0;
+    // At the end of the frame, just before destroyed objects are removed.
+    virtual void beforeRemovals(Scene&) {}
 };
+
+class PhysicsWorld;
 
 struct EngineOptions {
     std::unique_ptr<SettingsBackend> settingsBackend;  // none: kept in memory
@@ -68,6 +72,9 @@ public:
     AnimationSystem& animation() { return animation_; }
     Scene* scene() const { return scenes_.current(); }
 
+    // The engine's own physics world, which runs each frame unless
+    // setPhysics puts another step (or none) in its place.
+    PhysicsWorld& physics() { return *physicsWorld_; }
     void setPhysics(FrameSystem* physics) { physics_ = physics; }
 
     // Runs one frame of `frameSeconds` wall time.
@@ -96,6 +103,7 @@ private:
     Device device_;
     Screen screen_;
     PointerRouter pointers_;
+    std::unique_ptr<PhysicsWorld> physicsWorld_;
     FrameSystem* physics_ = nullptr;
     FrameProfile profile_;
     bool quitRequested_ = false;
