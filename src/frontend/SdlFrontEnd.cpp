@@ -61,6 +61,12 @@ public:
             error = "no video: " + error;
             return false;
         }
+        // Without a display SDL may settle for a driver that shows nothing.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!config.hidden && (driver == "offscreen" || driver == "dummy")) {
+            error = "no display to show a window on (SDL video driver '" + driver + "')";
+            return false;
+        }
         if (!(ttf_ = TTF_Init() == 0)) return fail("no fonts: ", error);
         image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
         Uint32 flags = config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
