@@ -1,0 +1,42 @@
+#include "defence/JoystickP.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/scene/Require.h"
+#include "platform/ui/Joystick.h"
+
+namespace kr {
+
+void JoystickP::onCreated() {
+    Joystick& stick = requireComponent<Joystick>(gameObject());
+    joystick_ = stick;
+    stick.onDrag.add([this] { OnDrag(); });
+    stick.onRelease.add([this] { OnRelease(); });
+}
+
+void JoystickP::SelectDefendPlayers(const std::vector<Ref<Animator>>& fromAnims,
+                                    std::vector<Ref<Animator>>& toAnims) {
+    // `fromAnims` may be the very list cleared below.
+    const std::vector<Ref<Animator>> from =
+        fromAnims;  // NOLINT(performance-unnecessary-copy-initialization)
+    toAnims.clear();
+    for (const Ref<Animator>& anim : from) toAnims.push_back(anim);
+}
+
+void JoystickP::OnDrag() {
+    const auto value = joystick_->value();
+    for (const Ref<Animator>& anim : animators) {
+        anim->SetFloat("Walk", value.y);
+        anim->SetFloat("Side Walk", value.x);
+    }
+}
+
+void JoystickP::OnRelease() {
+    for (const Ref<Animator>& anim : animators) {
+        anim->SetFloat("Walk", 0);
+        anim->SetFloat("Side Walk", 0);
+        anim->SetTrigger("Idle");
+        anim->transform().setLocalEulerAngles({0, 0, 0});
+    }
+}
+
+}  // namespace kr

@@ -1,0 +1,80 @@
+#include "defence/TeamADefendPlayer.h"
+
+#include "defence/LookAt.h"
+#include "platform/animation/Animator.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Require.h"
+#include "raid/TeamBRaiderController.h"
+
+namespace kr {
+
+namespace {
+constexpr float kHoldReach = 1.0f;  // metres to the raider for the hold to start
+
+Material& markerMaterial(GameObject& marker) {
+    return requireComponent<Renderer>(marker).material(0);
+}
+}  // namespace
+
+TeamADefendPlayer::TeamADefendPlayer(GameObject& owner) : Behaviour(owner) {
+    defineOperation("CheckHoldSuccess", [this] { CheckHoldSuccess(); });
+    defineOperation("HoldSeccess", [this] { HoldSeccess(); });
+    defineOperation("ResetAfterHold", [this] { ResetAfterHold(); });
+    defineOperation("SetForHold", [this] { SetForHold(); });
+}
+
+void TeamADefendPlayer::onBegin() {
+    startPosition = transform().position();
+    startRotation = transform().localRotation();
+    tetraStartColor = markerMaterial(*tetra).color;
+}
+
+void TeamADefendPlayer::onUpdate() {
+    distance = kr::distance(target->transform().position(), transform().position());
+    if (GotTouched) {
+        tetra->setActive(true);
+        canCatch = true;
+    } else {
+        canCatch = distance < holdDistance;
+        tetra->setActive(canCatch);
+    }
+    if (distance < kHoldReach && isHoldPressed) {
+        requireComponent<Animator>(gameObject()).SetTrigger("Hold");
+        requireComponent<LookAt>(gameObject()).setEnabled(true);
+    }
+}
+
+void TeamADefendPlayer::onTapped() {
+    if (!canCatch) return;
+    isHoldPressed = true;
+    requireComponent<LookAt>(gameObject()).setEnabled(true);
+    requireComponent<Animator>(gameObject()).SetTrigger("Run");
+}
+
+void TeamADefendPlayer::Touched() {
+    markerMaterial(*tetra).color = Color::red();
+    GotTouched = true;
+}
+
+void TeamADefendPlayer::CheckHoldSuccess() {
+    if (!requireComponent<TeamBRaiderController>(*target).isCatched)
+        requireComponent<Animator>(gameObject()).SetTrigger("Run");
+    Animator& raider = requireComponent<Animator>(*target);
+    if (raider.currentStateName() == "Raid") raider.SetTrigger("Fall");
+}
+
+void TeamADefendPlayer::HoldSeccess() {
+    requireComponent<TeamBRaiderController>(*target).Catched();
+}
+
+void TeamADefendPlayer::ResetAfterHold() {
+    markerMaterial(*tetra).color = tetraStartColor;
+    requireComponent<LookAt>(gameObject()).setEnabled(false);
+    transform().setRotation(startRotation);
+    transform().setPosition(startPosition);
+    GotTouched = false;
+    canCatch = false;
+    isHoldPressed = false;
+}
+
+}  // namespace kr

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Quaternion.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/ui/Color.h"
+
+namespace kr {
+
+// One of the player's defenders in the computer's raid: its marker shows
+// while the raider is within reach (or has touched it); a tap on a marked
+// defender sends it running, and within 1.0 of the raider it holds.
+class TeamADefendPlayer : public Behaviour {
+public:
+    explicit TeamADefendPlayer(GameObject& owner);
+
+    Vector3 startPosition;
+    Quaternion startRotation;
+    float distance = 0;
+    Ref<GameObject> target;
+    int temp = 0;
+    bool canCatch = false;
+    bool isHoldPressed = false;
+    Ref<GameObject> tetra;
+    float holdDistance = 2.0f;  // metres
+    Color tetraStartColor;
+    bool GotTouched = false;
+
+    void onBegin() override;
+    void onUpdate() override;
+    void onDisabled() override { ResetAfterHold(); }
+    void onTapped() override;
+
+    void Touched();
+    void CheckHoldSuccess();
+    void HoldSeccess();
+    void ResetAfterHold();
+    void SetForHold() {}
+};
+
+}  // namespace kr

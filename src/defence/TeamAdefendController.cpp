@@ -1,0 +1,42 @@
+#include "defence/TeamAdefendController.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Random.h"
+
+namespace kr {
+
+void TeamAdefendController::SelectDefendPlayers(const std::vector<Ref<Animator>>& fromAnims,
+                                                std::vector<Ref<Animator>>& toAnims) {
+    // `fromAnims` may be the very list cleared below.
+    const std::vector<Ref<Animator>> from =
+        fromAnims;  // NOLINT(performance-unnecessary-copy-initialization)
+    toAnims.clear();
+    selectedAnims.clear();
+    for (const Ref<Animator>& anim : from) {
+        toAnims.push_back(anim);
+        selectedAnims.push_back(anim);
+    }
+}
+
+void TeamAdefendController::AnimTrigger(const std::vector<Ref<Animator>>& anims,
+                                        const std::string& trigger) {
+    for (const Ref<Animator>& anim : anims) anim->SetTrigger(trigger);
+}
+
+void TeamAdefendController::Hold() {
+    temp = random().range(0, static_cast<int>(selectedAnims.size()));
+    if (selectedAnims.empty()) return;
+    selectedAnims[static_cast<std::size_t>(temp)]->SetTrigger("Hold");
+    startRoutine("OthersHold", OthersHold());
+}
+
+Routine TeamAdefendController::OthersHold() {
+    co_await wait(0.5f);
+    // The list is read afresh at every step: scene events may change it.
+    for (std::size_t i = 0; i < selectedAnims.size(); ++i) {
+        if (static_cast<int>(i) != temp) selectedAnims[i]->SetTrigger("Hold");
+        co_await wait(0.2f);
+    }
+}
+
+}  // namespace kr

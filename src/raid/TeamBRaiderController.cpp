@@ -1,0 +1,154 @@
+#include "raid/TeamBRaiderController.h"
+
+#include "defence/LookAt.h"
+#include "defence/TeamADefendPlayer.h"
+#include "match/PlayerSelection.h"
+#include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Contact.h"
+#include "platform/scene/Require.h"
+#include "raid/Identy.h"
+#include "raid/LineMarkers.h"
+
+namespace kr {
+
+namespace {
+constexpr float kCloseInDistance = 5.0f;
+constexpr int kSuperRaidTouches = 3;
+constexpr int kSuperTackleDefenders = 3;
+constexpr int kEmptyRaidsOut = 3;
+}  // namespace
+
+void TeamBRaiderController::onBegin() {
+    startPosition = transform().position();
+}
+
+void TeamBRaiderController::onContactBegin(const Contact& contact) {
+    GameObject& other = contact.gameObject();
+    if (other.compareTag("PointB")) {
+        lifeLinetouched.raise();
+        isPointTaken = true;
+    } else if (other.compareTag("BonusB")) {
+        bonusTaken.raise();
+        isBonusTaken = true;
+    } else if (other.compareTag("Center")) {
+        if (isBackOnCenter) {
+            raidEnd.raise();
+            raidOut = true;
+            isBackOnCenter = false;
+            RaidComplete();
+        } else {
+            raidStart.raise();
+            isSuperRaid = false;
+            isBackOnCenter = true;
+        }
+    }
+    if (other.compareTag("Player")) touchDefender(other);
+}
+
+void TeamBRaiderController::touchDefender(GameObject& defender) {
+    Identy& identy = requireComponent<Identy>(defender);
+    if (identy.isTouched) return;
+    playerToched.raise();
+    requireComponent<TeamADefendPlayer>(defender).Touched();
+    ++touchedPlayersList;
+    identy.isTouched = true;
+    engine().device().vibrate();
+}
+
+void TeamBRaiderController::RaidComplete() {
+    if (!isCatched) {
+        if (isPointTaken) emptyRaid = 0;
+        if (isBonusTaken)
+            score->AddScore(BonusValue);
+        else
+            ++emptyRaid;
+        const int n = touchedPlayersList;
+        if (n != 0) {
+            templist = n;
+            OppoRaidSelection->OutPlayer(n);
+            gamePlayers->OutPlayer(n);
+            playerInScore->UnActivePlayer(n);
+            score->Raid(n);
+            if (n >= kSuperRaidTouches) isSuperRaid = true;
+        }
+    }
+    raidEnd.raise();
+    ResetPlayer();
+    if (isSuperRaid) superRaid.raise();
+    if (emptyRaid >= kEmptyRaidsOut) {
+        teamAScore->TacklePoint(pointValue);
+        myRedSelection->OutPlayer(1);
+        selfGameplayers->OutPlayer(1);
+        teamB->OutSidePlayer(1);
+        teamBStanding->OutSidePlayer(1);
+        selfPlayerInScore->UnActivePlayer(1);
+        emptyRaid = 0;
+        engine().device().vibrate();
+    }
+    rearmLineMarkers(scoreLines);
+}
+
+void TeamBRaiderController::Catched() {
+    if (isCatched) return;
+    isCatched = true;
+    canPlayerOff = true;
+    if (!raidOut) requireComponent<Animator>(gameObject()).SetTrigger("Fall");
+    teamAScore->TacklePoint(pointValue);
+    myRedSelection->OutPlayer(1);
+    selfGameplayers->OutPlayer(1);
+    selfPlayerInScore->UnActivePlayer(1);
+    SuperTakle();
+}
+
+void TeamBRaiderController::SuperTakle() {
+    remainingPlayers = 0;
+    for (const Ref<GameObject>& defender : players)
+        if (defender->activeInHierarchy()) ++remainingPlayers;
+    if (remainingPlayers <= kSuperTackleDefenders) superTackle.raise();
+}
+
+void TeamBRaiderController::CalculateClosePlayers() {
+    for (const Ref<GameObject>& defender : players) {
+        if (distance(transform().position(), defender->transform().position()) >= kCloseInDistance)
+            continue;
+        requireComponent<LookAt>(gameObject()).setEnabled(true);
+        requireComponent<Animator>(*defender).SetTrigger("Run");
+    }
+}
+
+void TeamBRaiderController::ResetPlayer() {
+    touchedPlayersList = 0;
+    gamePlayers->ResetPlayers();
+    transform().setPosition(startPosition);
+    gamePlay->setActive(false);
+    playerSelection->setActive(true);
+    PlayerSelection& turns = requireComponent<PlayerSelection>(*playerSelection);
+    if (isCatched)
+        turns.Replay(0);
+    else if (isPointTaken)
+        turns.Replay(1);
+    isBackOnCenter = false;
+    isCatched = false;
+    isPointTaken = false;
+    isBonusTaken = false;
+    playerSelectionS->SetToRaid();
+}
+
+void TeamBRaiderController::PlayerUpdate() {
+    if (templist != 0) {
+        teamA->OutSidePlayer(templist);
+        templist = 0;
+    }
+    if (canPlayerOff) {
+        teamB->OutSidePlayer(1);
+        teamBStanding->OutSidePlayer(1);
+        canPlayerOff = false;
+    }
+}
+
+void TeamBRaiderController::StartRaidP() {
+    playerSelectionS->SetToRaid();
+}
+
+}  // namespace kr

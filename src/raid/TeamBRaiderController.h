@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vector>
+
+#include "match/PlayerInScore.h"
+#include "match/Score.h"
+#include "platform/core/Hook.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Behaviour.h"
+#include "raid/GamePlayPlayers.h"
+#include "raid/OutPlayers.h"
+#include "raid/RaidSelection.h"
+
+namespace kr {
+
+class PlayerSelection;
+
+// The computer's raider: reacts to its contacts on the way into team A's
+// half and back, and applies the raid's outcome — touch and bonus points
+// for team B, team A's players out, the empty-raid count with the out on
+// the third, the tackle point for team A when held — then hands the turn
+// back to the player.
+class TeamBRaiderController : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    int pointValue = 1;
+    int BonusValue = 1;
+    bool isPointTaken = false;
+    bool isBonusTaken = false;
+    bool isBackOnCenter = false;
+    bool isCatched = false;
+    Hook<> raidStart;
+    Hook<> raidEnd;
+    Hook<> bonusTaken;
+    Hook<> lifeLinetouched;
+    Hook<> playerToched;
+    Hook<> doOrDieRaid;
+    Hook<> superRaid;
+    Hook<> superTackle;
+    int emptyRaid = 0;
+    Ref<RaidSelection> myRedSelection;
+    Ref<RaidSelection> OppoRaidSelection;
+    Ref<PlayerInScore> playerInScore;
+    Ref<PlayerInScore> selfPlayerInScore;
+    Ref<GamePlayPlayers> gamePlayers;
+    Ref<GamePlayPlayers> selfGameplayers;
+    int touchedPlayersList = 0;
+    int templist = 0;
+    Ref<GameObject> playerSelection;
+    Ref<GameObject> gamePlay;
+    Ref<PlayerSelection> playerSelectionS;
+    Vector3 startPosition;
+    Ref<Score> score;
+    Ref<Score> teamAScore;
+    Ref<PlayerSelection> pSelection;
+    Ref<GameObject> umpire;
+    Ref<Behaviour> umpireController;
+    Ref<Behaviour> umpireCamera;
+    std::vector<Ref<GameObject>> players;
+    int remainingPlayers = 0;
+    bool isSuperRaid = false;
+    bool raidOut = false;
+    bool canPlayerOff = false;
+    std::vector<Ref<GameObject>> scoreLines;
+    Ref<OutPlayers> teamA;
+    Ref<OutPlayers> teamB;
+    Ref<OutPlayers> teamBStanding;
+
+    void onBegin() override;
+    void onContactBegin(const Contact& contact) override;
+
+    void Catched();
+    void RaidComplete();
+    void ResetPlayer();
+    void PlayerUpdate();
+    void CalculateClosePlayers();
+    void StartRaidP();
+    void StartRaid() { raidStart.raise(); }
+    void Release() {}
+
+private:
+    void touchDefender(GameObject& defender);
+    void SuperTakle();
+};
+
+}  // namespace kr
