@@ -93,14 +93,14 @@ ScoreboardParts buildScoreboard(Scene& scene, const TeamBadge& a, const TeamBadg
 
 Timer& buildMatchClock(Scene& scene, float halfLength) {
     GameObject& clock = uiObject(scene, "Match Clock", nullptr, Anchor::Top, {0, kBoardTop + kBoardHeight / 2},
-                                 {140, kBoardHeight - 14});
+                                 {150, kBoardHeight - 14});
     panelImage(clock, kClockFace, {0.84f, 0.85f, 0.84f, 1}, 8);
     Timer& timer = clock.addComponent<Timer>();
     timer.timerDuration = halfLength;
     // Minutes, a colon and seconds read as "4 : 59".
-    timer.minute = label(column(scene, "Minutes", clock, 0, 0.44f), "", 32, kInk, Text::Align::Right);
-    label(column(scene, "Clock Colon", clock, 0.44f, 0.56f), ":", 32, kInk);
-    timer.second = label(column(scene, "Seconds", clock, 0.56f, 1), "", 32, kInk, Text::Align::Left);
+    timer.minute = label(column(scene, "Minutes", clock, 0, 0.4f), "", 32, kInk, Text::Align::Right);
+    label(column(scene, "Clock Colon", clock, 0.4f, 0.6f), ":", 32, kInk);
+    timer.second = label(column(scene, "Seconds", clock, 0.6f, 1), "", 32, kInk, Text::Align::Left);
     return timer;
 }
 

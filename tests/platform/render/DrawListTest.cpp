@@ -122,6 +122,17 @@ TEST_F(SceneBuilderFixture, NothingHandedToThePainterLiesFarOffScreen) {
     }
 }
 
+TEST_F(SceneBuilderFixture, OnlyFacesTurnedTowardsTheCameraAreDrawn) {
+    build([](Scene& s) {
+        addCamera(s, {0, 0, -10}, {0, 0, 0});
+        addBox(s, "Box", {0, 0, 0}, nullptr);
+        addBox(s, "Turned Box", {3, 0, 0}, nullptr).transform().setLocalEulerAngles({0, 45, 0});
+    });
+    const DrawList list = buildDrawList(scene());
+    EXPECT_EQ(trianglesOf(list, "Box").size(), 2u);  // straight on: its front face only
+    EXPECT_EQ(trianglesOf(list, "Turned Box").size(), 4u);  // two faces at an angle
+}
+
 TEST_F(SceneBuilderFixture, DisabledComponentsAndInactiveObjectsAreNotDrawn) {
     struct Case {
         const char* object;
