@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "content/Teams.h"
+
 namespace kr {
 
 namespace {
@@ -42,15 +44,20 @@ struct Parser {
 
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
-           "[--data-dir DIR] [--seed N] [--screenshot FILE [--frames N]]\n"
+           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--screenshot FILE "
+           "[--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns\n"
            "  --seconds S     stop after S seconds of game time (S > 0)\n"
            "  --half-length S length of a half in seconds (S > 0, default 300)\n"
            "  --data-dir DIR  where the settings file lives\n"
            "  --seed N        seed of the game's chance (0 to 2^64-1, default 1)\n"
+           "  --team-a I      the player's team (0 to 7, default 0)\n"
+           "  --team-b J      the computer's team (0 to 7, default 1), not the player's\n"
+           "  --json          headless: print the match's result as one JSON object\n"
            "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
-           "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, default 60)\n"
+           "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, "
+           "default 60)\n"
            "With no --headless and no --screenshot the game opens a window.\n";
 }
 
@@ -96,20 +103,37 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         } else if (arg == "--screenshot") {
             const auto text = p.value(arg, error);
             if (!text) return error;
-            if (text->empty()) return OptionsError{"--screenshot takes a file name, not an empty name"};
+            if (text->empty())
+                return OptionsError{"--screenshot takes a file name, not an empty name"};
             options.screenshot = std::string(*text);
         } else if (arg == "--frames") {
             const auto text = p.value(arg, error);
             if (!text) return error;
             const auto frames = unsignedNumber(*text);
             if (!frames || *frames < 1 || *frames > 100000)
-                return OptionsError{"--frames takes a whole number from 1 to 100000, not '" + std::string(*text) + "'"};
+                return OptionsError{"--frames takes a whole number from 1 to 100000, not '" +
+                                    std::string(*text) + "'"};
             framesGiven = true;
             options.frames = static_cast<int>(*frames);
+        } else if (arg == "--team-a" || arg == "--team-b") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            const auto team = unsignedNumber(*text);
+            const int last = teamCount() - 1;
+            if (!team || *team > static_cast<std::uint64_t>(last))
+                return OptionsError{std::string(arg) + " takes a team from 0 to " +
+                                    std::to_string(last) + ", not '" + std::string(*text) + "'"};
+            (arg == "--team-a" ? options.teamA : options.teamB) = static_cast<int>(*team);
+        } else if (arg == "--json") {
+            options.json = true;
         } else {
             return OptionsError{"unknown option '" + std::string(arg) + "' (see --help)"};
         }
     }
+    if (options.teamA == options.teamB)
+        return OptionsError{"--team-b must name another team than --team-a (both are " +
+                            std::to_string(options.teamA) + ")"};
+    if (options.json && !options.headless) return OptionsError{"--json goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
     if (options.screenshot && options.headless)
         return OptionsError{"--screenshot draws the game and cannot go with --headless"};

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/GameEngine.h"
 #include "frontend/FrontEnd.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
@@ -20,16 +21,6 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 // Without vsync the loop still rests between frames.
 constexpr auto kShortestFrame = std::chrono::microseconds(4000);
 
-std::unique_ptr<Engine> makeEngine(const Options& options) {
-    EngineOptions engineOptions;
-    const auto dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
-    engineOptions.settingsBackend = std::make_unique<FileSettingsBackend>(dataDir);
-    engineOptions.seed = options.seed;
-    auto engine = std::make_unique<Engine>(std::move(engineOptions));
-    registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});
-    return engine;
-}
-
 void paint(FrontEnd& frontEnd, Engine& engine) {
     if (const Scene* scene = engine.scene()) frontEnd.paint(buildDrawList(*scene));
 }
@@ -37,7 +28,7 @@ void paint(FrontEnd& frontEnd, Engine& engine) {
 }  // namespace
 
 int runWindow(const Options& options, std::ostream& err) {
-    auto engine = makeEngine(options);
+    auto engine = makeGameEngine(options);
     std::string error;
     auto frontEnd = openSdlFrontEnd(WindowConfig{}, error);
     if (!frontEnd) {
@@ -52,7 +43,8 @@ int runWindow(const Options& options, std::ostream& err) {
     while (!engine->hasQuit()) {
         frontEnd->pollEvents(*engine);
         const auto now = std::chrono::steady_clock::now();
-        const float frame = std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
+        const float frame =
+            std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
         last = now;
         engine->frame(frame);
         played += frame;
@@ -66,7 +58,7 @@ int runWindow(const Options& options, std::ostream& err) {
 }
 
 int runScreenshot(const Options& options, std::ostream& err) {
-    auto engine = makeEngine(options);
+    auto engine = makeGameEngine(options);
     WindowConfig config;
     config.hidden = true;
     config.resizable = false;

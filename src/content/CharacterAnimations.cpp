@@ -111,8 +111,8 @@ std::shared_ptr<const AnimatorController> playerRaider() {
 
 std::shared_ptr<const AnimatorController> computerRaider() {
     return AnimatorControllerBuilder()
-        .state("Raid", clip("Raid", 1.0f, true, {0, 0, kWalkSpeed}))
-        .state("Fall", withEvents(clip("Fall", 1.2f, false), {{1.2f, "FallDone"}}))
+        .state("Raid", clip("Raid", 1.0f, true, {0, 0, kRaidSpeed}))
+        .state("Fall", clip("Fall", 1.2f, false))
         .onTrigger("Fall", "Fall")
         .build();
 }

@@ -15,7 +15,8 @@ namespace animations {
 inline constexpr float kWalkSpeed = 1.6f;       // m/s, forward walk of a raider or defender
 inline constexpr float kSideSpeed = 1.3f;       // m/s, side step
 inline constexpr float kBackSpeed = 1.2f;       // m/s, walking backwards
-inline constexpr float kRunSpeed = 4.2f;        // m/s, a defender's run at the raider
+inline constexpr float kRunSpeed = 3.4f;        // m/s, a defender's run at the raider
+inline constexpr float kRaidSpeed = 1.9f;       // m/s, the computer raider's purposeful walk
 inline constexpr float kStepSpeed = 0.9f;       // m/s, a computer defender stepping forward or back
 inline constexpr float kHoldReachCheck = 0.3f;  // s into a hold: the grab lands or misses
 inline constexpr float kHoldCheck = 0.45f;      // s into a hold: a miss sends the defender again
@@ -39,7 +40,7 @@ std::vector<AnimationClip> legClips(bool left);
 std::vector<AnimationClip> fallClips();
 
 // The computer's raider: "Raid" walks (its path is steered per raid) and
-// "Fall" when held, whose end calls "FallDone".
+// "Fall" when held.
 std::shared_ptr<const AnimatorController> computerRaider();
 
 // The umpire's "Left" and "Right" signals.

@@ -49,8 +49,9 @@ struct EngineOptions {
 };
 
 // The engine's services and the frame loop. One frame, in order: input
-// (keys, then pointers routed to the UI and to taps on objects), start steps, physics, update, routines whose wait ended, animation,
-// late update, then removals, the application quit and a pending scene load.
+// (keys, then pointers routed to the UI and to taps on objects), start
+// steps, physics, update, routines whose wait ended, animation, late update,
+// then removals, the application quit and a pending scene load.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -64,12 +65,12 @@ public:
     Input& input() { return input_; }
     Time& time() { return time_; }
     SceneManager& scenes() { return scenes_; }
+    AnimationSystem& animation() { return animation_; }
     RenderTargets& renderTargets() { return renderTargets_; }
     Device& device() { return device_; }
     // The surface drawn on; the front end keeps it to the window's size.
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
-    AnimationSystem& animation() { return animation_; }
     Scene* scene() const { return scenes_.current(); }
 
     // The engine's own physics world, which runs each frame unless

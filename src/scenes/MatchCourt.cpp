@@ -46,7 +46,8 @@ void buildCamera(Scene& scene) {
 
 // A flat rectangle on the floor: centre (x, z), size along x and z.
 GameObject& floorPiece(Scene& scene, GameObject& parent, const std::string& name, float x, float z,
-                       float sizeX, float sizeZ, const std::shared_ptr<const Material>& material, float y) {
+                       float sizeX, float sizeZ, const std::shared_ptr<const Material>& material,
+                       float y) {
     GameObject& piece = scene.createObject(name, &parent);
     piece.transform().setLocalPosition({x, y, z});
     piece.transform().setLocalScale({sizeX, 1, sizeZ});
@@ -69,12 +70,12 @@ void buildLines(Scene& scene, GameObject& court) {
     across("End Line B", kHalfLength);
     across("End Line A", -kHalfLength);
     for (float side : {-1.0f, 1.0f})
-        floorPiece(scene, court, side < 0 ? "Side Line Left" : "Side Line Right", side * kHalfWidth, 0, kLineWidth,
-                   2 * kHalfLength, line, y);
+        floorPiece(scene, court, side < 0 ? "Side Line Left" : "Side Line Right", side * kHalfWidth,
+                   0, kLineWidth, 2 * kHalfLength, line, y);
 }
 
-GameObject& block(Scene& scene, GameObject& parent, const std::string& name, Vector3 centre, Vector3 size,
-                  const std::shared_ptr<const Material>& material) {
+GameObject& block(Scene& scene, GameObject& parent, const std::string& name, Vector3 centre,
+                  Vector3 size, const std::shared_ptr<const Material>& material) {
     GameObject& piece = scene.createObject(name, &parent);
     piece.transform().setLocalPosition(centre);
     piece.transform().setLocalScale(size);
@@ -94,17 +95,21 @@ void buildArena(Scene& scene, GameObject& court) {
     block(scene, court, "Board Far Trim", {0, 0.93f, kFar}, {2 * kSide, 0.06f, 0.22f}, trim);
     for (float side : {-1.0f, 1.0f}) {
         const std::string s = side < 0 ? " Left" : " Right";
-        block(scene, court, "Board" + s, {side * kSide, 0.45f, (kFar + kNear) / 2}, {0.2f, 0.9f, kFar - kNear}, board);
-        block(scene, court, "Board Trim" + s, {side * kSide, 0.93f, (kFar + kNear) / 2}, {0.22f, 0.06f, kFar - kNear},
-              trim);
+        block(scene, court, "Board" + s, {side * kSide, 0.45f, (kFar + kNear) / 2},
+              {0.2f, 0.9f, kFar - kNear}, board);
+        block(scene, court, "Board Trim" + s, {side * kSide, 0.93f, (kFar + kNear) / 2},
+              {0.22f, 0.06f, kFar - kNear}, trim);
     }
     for (int tier = 0; tier < 4; ++tier) {
-        const float rise = 1.2f * static_cast<float>(tier + 1), back = 2.2f * static_cast<float>(tier);
+        const float rise = 1.2f * static_cast<float>(tier + 1),
+                    back = 2.2f * static_cast<float>(tier);
         block(scene, court, "Seats Far " + std::to_string(tier + 1), {0, rise / 2, kFar + 2 + back},
               {2 * kSide + 6 + 2 * back, rise, 2.2f}, seats);
         for (float side : {-1.0f, 1.0f})
-            block(scene, court, (side < 0 ? "Seats Left " : "Seats Right ") + std::to_string(tier + 1),
-                  {side * (kSide + 2 + back), rise / 2, (kFar + kNear) / 2 + 1}, {2.2f, rise, kFar - kNear + 2}, seats);
+            block(scene, court,
+                  (side < 0 ? "Seats Left " : "Seats Right ") + std::to_string(tier + 1),
+                  {side * (kSide + 2 + back), rise / 2, (kFar + kNear) / 2 + 1},
+                  {2.2f, rise, kFar - kNear + 2}, seats);
     }
 }
 
@@ -113,7 +118,8 @@ void buildArena(Scene& scene, GameObject& court) {
 void buildCourt(Scene& scene) {
     buildCamera(scene);
     GameObject& court = scene.createObject("Court");
-    floorPiece(scene, court, "Arena Floor", 0, 4, 80, 70, Material::make("Arena Floor", kArenaFloor, RenderQueue::Background), -0.02f);
+    floorPiece(scene, court, "Arena Floor", 0, 4, 80, 70,
+               Material::make("Arena Floor", kArenaFloor, RenderQueue::Background), -0.02f);
     floorPiece(scene, court, "Surround", 0, 0, 2 * kHalfWidth + 4, 2 * kHalfLength + 3,
                Material::make("Surround", kSurround, RenderQueue::Background + 10), -0.01f);
     floorPiece(scene, court, "Mat", 0, 0, 2 * kHalfWidth, 2 * kHalfLength,
@@ -122,12 +128,13 @@ void buildCourt(Scene& scene) {
     buildArena(scene, court);
 }
 
-GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name, const std::string& tag,
-                        const TeamLook& look, int slot, bool facesPlusZ) {
+GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name,
+                        const std::string& tag, const TeamLook& look, int slot, bool facesPlusZ) {
     static const auto skin = Material::make("Skin", kSkin);
     static const auto hair = Material::make("Hair", kHair);
     static const auto shadow = [] {
-        auto m = std::make_shared<Material>(*Material::make("Shadow", kShadow, RenderQueue::Decal + 100));
+        auto m = std::make_shared<Material>(
+            *Material::make("Shadow", kShadow, RenderQueue::Decal + 100));
         m->lit = false;
         return std::shared_ptr<const Material>(m);
     }();
@@ -155,16 +162,19 @@ GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& nam
     return figure;
 }
 
-void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA, const TeamLook& teamB) {
+void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA,
+                     const TeamLook& teamB) {
     // A horseshoe open towards the centre line: corners forward, the
     // centre deepest, from the left corner to the right corner.
     static constexpr float kX[7] = {-4.1f, -2.8f, -1.45f, 0, 1.45f, 2.8f, 4.1f};
     static constexpr float kDepth[7] = {2.9f, 3.7f, 4.3f, 4.6f, 4.3f, 3.7f, 2.9f};
     for (int slot = 0; slot < 7; ++slot) {
-        GameObject& a = buildFigure(scene, players, "Player " + std::to_string(slot + 1), "Player", teamA, slot, true);
+        GameObject& a = buildFigure(scene, players, "Player " + std::to_string(slot + 1), "Player",
+                                    teamA, slot, true);
         a.transform().setLocalPosition({kX[slot], 0, -kDepth[slot]});
         // Team B's left corner stands on the camera's right.
-        GameObject& b = buildFigure(scene, players, "Enemy " + std::to_string(slot + 1), "Enemy", teamB, slot, false);
+        GameObject& b = buildFigure(scene, players, "Enemy " + std::to_string(slot + 1), "Enemy",
+                                    teamB, slot, false);
         b.transform().setLocalPosition({-kX[slot], 0, kDepth[slot]});
     }
 }

@@ -24,11 +24,12 @@ void buildCourt(Scene& scene);
 // Seven figures per team in formation on their halves, under `players`:
 // team A ("Player 1".."Player 7", tag "Player") on z < 0 facing +z, team B
 // ("Enemy 1".."Enemy 7", tag "Enemy") on z > 0 facing -z.
-void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA, const TeamLook& teamB);
+void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA,
+                     const TeamLook& teamB);
 
 // One standing figure: jersey, shadow, squad number on the side the camera
 // sees, and tap bounds. Returns its root object.
-GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name, const std::string& tag,
-                        const TeamLook& look, int slot, bool facesPlusZ);
+GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name,
+                        const std::string& tag, const TeamLook& look, int slot, bool facesPlusZ);
 
 }  // namespace kr

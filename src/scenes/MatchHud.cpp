@@ -26,15 +26,16 @@ constexpr Color kDim{0.0f, 0.0f, 0.03f, 0.6f};
 constexpr float kBoardTop = 14;
 constexpr float kBoardHeight = 62;
 
-GameObject& uiObject(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor, Vector2 offset,
-                     Vector2 size) {
+GameObject& uiObject(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
+                     Vector2 offset, Vector2 size) {
     GameObject& object = scene.createObject(name, parent);
     object.addComponent<UiRect>(anchor, offset, size);
     return object;
 }
 
 // Spans a fraction of the parent across, full height.
-GameObject& column(Scene& scene, const std::string& name, GameObject& parent, float from, float to) {
+GameObject& column(Scene& scene, const std::string& name, GameObject& parent, float from,
+                   float to) {
     GameObject& object = scene.createObject(name, &parent);
     auto& rect = object.addComponent<UiRect>();
     rect.anchorMin = {from, 0};
@@ -61,7 +62,9 @@ Text& label(GameObject& object, const std::string& shown, float size, Color colo
     return text;
 }
 
-Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color darker(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 Score& teamScore(Scene& scene, GameObject& board, const char* team, float from, float to) {
     GameObject& keeper = column(scene, std::string(team) + " Score", board, from, to);
@@ -71,8 +74,8 @@ Score& teamScore(Scene& scene, GameObject& board, const char* team, float from, 
     return score;
 }
 
-void teamBadge(Scene& scene, GameObject& board, const std::string& name, const TeamBadge& team, float from,
-               float to) {
+void teamBadge(Scene& scene, GameObject& board, const std::string& name, const TeamBadge& team,
+               float from, float to) {
     GameObject& badge = column(scene, name, board, from, to);
     panelImage(badge, team.color, darker(team.color, 0.7f), 10);
     label(badge, team.shortName, 26);
@@ -81,8 +84,8 @@ void teamBadge(Scene& scene, GameObject& board, const std::string& name, const T
 }  // namespace
 
 ScoreboardParts buildScoreboard(Scene& scene, const TeamBadge& a, const TeamBadge& b) {
-    GameObject& board = uiObject(scene, "Scoreboard", nullptr, Anchor::Top, {0, kBoardTop + kBoardHeight / 2},
-                                 {600, kBoardHeight});
+    GameObject& board = uiObject(scene, "Scoreboard", nullptr, Anchor::Top,
+                                 {0, kBoardTop + kBoardHeight / 2}, {600, kBoardHeight});
     panelImage(board, kBoard, kBoardBottom, 12);
     teamBadge(scene, board, "Team A Badge", a, 0, 0.23f);
     Score& scoreA = teamScore(scene, board, "Team A", 0.23f, 0.37f);
@@ -92,29 +95,30 @@ ScoreboardParts buildScoreboard(Scene& scene, const TeamBadge& a, const TeamBadg
 }
 
 Timer& buildMatchClock(Scene& scene, float halfLength) {
-    GameObject& clock = uiObject(scene, "Match Clock", nullptr, Anchor::Top, {0, kBoardTop + kBoardHeight / 2},
-                                 {150, kBoardHeight - 14});
+    GameObject& clock = uiObject(scene, "Match Clock", nullptr, Anchor::Top,
+                                 {0, kBoardTop + kBoardHeight / 2}, {150, kBoardHeight - 14});
     panelImage(clock, kClockFace, {0.84f, 0.85f, 0.84f, 1}, 8);
     Timer& timer = clock.addComponent<Timer>();
     timer.timerDuration = halfLength;
     // Minutes, a colon and seconds read as "4 : 59".
-    timer.minute = label(column(scene, "Minutes", clock, 0, 0.4f), "", 32, kInk, Text::Align::Right);
+    timer.minute =
+        label(column(scene, "Minutes", clock, 0, 0.4f), "", 32, kInk, Text::Align::Right);
     label(column(scene, "Clock Colon", clock, 0.4f, 0.6f), ":", 32, kInk);
     timer.second = label(column(scene, "Seconds", clock, 0.6f, 1), "", 32, kInk, Text::Align::Left);
     return timer;
 }
 
 Text& buildHalfTitle(Scene& scene) {
-    GameObject& title = uiObject(scene, "Half Title", nullptr, Anchor::Top, {0, kBoardTop + kBoardHeight + 18},
-                                 {150, 28});
+    GameObject& title = uiObject(scene, "Half Title", nullptr, Anchor::Top,
+                                 {0, kBoardTop + kBoardHeight + 18}, {150, 28});
     panelImage(title, kGold, darker(kGold, 0.85f), 14);
     return label(title, "1st Half", 18, kInk);
 }
 
 RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
     // A track with the raid's time left as a bar across it.
-    GameObject& clock = uiObject(scene, "Raid Clock", nullptr, Anchor::Top, {0, kBoardTop + kBoardHeight + 44},
-                                 {260, 8});
+    GameObject& clock = uiObject(scene, "Raid Clock", nullptr, Anchor::Top,
+                                 {0, kBoardTop + kBoardHeight + 44}, {260, 8});
     panelImage(clock, {1, 1, 1, 0.2f}, {1, 1, 1, 0.2f}, 4);
     RaidTimer& raidTimer = clock.addComponent<RaidTimer>();
     raidTimer.raidTime = raidLength;
@@ -130,14 +134,16 @@ RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
 }
 
 Button& buildPauseButton(Scene& scene) {
-    GameObject& object = uiObject(scene, "Pause Button", nullptr, Anchor::TopRight, {-46, 46}, {60, 60});
+    GameObject& object =
+        uiObject(scene, "Pause Button", nullptr, Anchor::TopRight, {-46, 46}, {60, 60});
     panelImage(object, kBoard, kBoardBottom, 30);
     label(object, "II", 26);
     return object.addComponent<Button>();
 }
 
 Joystick& buildRaidJoystick(Scene& scene) {
-    GameObject& object = uiObject(scene, "Raid Joystick", nullptr, Anchor::BottomLeft, {150, -150}, {220, 220});
+    GameObject& object =
+        uiObject(scene, "Raid Joystick", nullptr, Anchor::BottomLeft, {150, -150}, {220, 220});
     return object.addComponent<Joystick>();
 }
 
@@ -145,21 +151,25 @@ GameObject& buildPanel(Scene& scene, const char* name, const char* title, const 
     GameObject& panel = scene.createObject(name);
     panel.addComponent<UiRect>().stretch();
     panel.addComponent<Image>().setColor(kDim);  // the dimmed court; it takes taps away from it too
-    GameObject& card = uiObject(scene, std::string(name) + " Card", &panel, Anchor::Center, {0, 0}, {520, 300});
+    GameObject& card =
+        uiObject(scene, std::string(name) + " Card", &panel, Anchor::Center, {0, 0}, {520, 300});
     panelImage(card, kBoard, kBoardBottom, 18);
-    GameObject& stripe = uiObject(scene, std::string(name) + " Stripe", &card, Anchor::Top, {0, 3}, {520, 6});
+    GameObject& stripe =
+        uiObject(scene, std::string(name) + " Stripe", &card, Anchor::Top, {0, 3}, {520, 6});
     stripe.addComponent<Image>().setColor(kGold);
-    label(uiObject(scene, std::string(name) + " Title", &card, Anchor::Top, {0, 70}, {480, 60}), title, 46);
+    label(uiObject(scene, std::string(name) + " Title", &card, Anchor::Top, {0, 70}, {480, 60}),
+          title, 46);
     if (line)
-        label(uiObject(scene, std::string(name) + " Line", &card, Anchor::Top, {0, 128}, {480, 36}), line, 20,
-              {0.8f, 0.83f, 0.9f, 1});
+        label(uiObject(scene, std::string(name) + " Line", &card, Anchor::Top, {0, 128}, {480, 36}),
+              line, 20, {0.8f, 0.83f, 0.9f, 1});
     panel.setActive(false);
     return panel;
 }
 
 Button& buildPanelButton(Scene& scene, GameObject& panel, const char* name, const char* caption) {
     GameObject* card = scene.find(panel.name() + " Card");
-    GameObject& object = uiObject(scene, name, card ? card : &panel, Anchor::Bottom, {0, -58}, {300, 64});
+    GameObject& object =
+        uiObject(scene, name, card ? card : &panel, Anchor::Bottom, {0, -58}, {300, 64});
     panelImage(object, kGold, darker(kGold, 0.8f), 32);
     label(object, caption, 24, kInk);
     return object.addComponent<Button>();

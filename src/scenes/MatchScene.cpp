@@ -16,7 +16,12 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "scenes/MatchCourt.h"
+#include "scenes/MatchDefence.h"
 #include "scenes/MatchHud.h"
+#include "scenes/MatchRaid.h"
+#include "scenes/MatchRosters.h"
+#include "scenes/MatchTurns.h"
+#include "scenes/MatchWiring.h"
 
 namespace kr {
 
@@ -58,36 +63,44 @@ TeamLook lookOf(const Team& team, SettingsStore& settings, const char* squadKey)
 }  // namespace
 
 void buildMatchScene(Scene& scene, const MatchSettings& settings) {
-    scene.createObject("Player Pref Data").addComponent<GetPlayerPrefData>();
+    auto& prefs = scene.createObject("Player Pref Data").addComponent<GetPlayerPrefData>();
     SettingsStore& store = scene.engine().settings();
     const Pairing teams = storedPairing(store);
+    const TeamLook lookA = lookOf(teams.a, store, "Player");
+    const TeamLook lookB = lookOf(teams.b, store, "Computer");
 
-    // The court and the players on it.
+    // The court, the players on it and the line-ups around it. The court's
+    // players show once a turn is played; before it the line-ups do.
     buildCourt(scene);
+    buildLineBodies(scene);
     GameObject& gamePlayers = scene.createObject("Game Players");
-    buildFormations(scene, gamePlayers, lookOf(teams.a, store, "Player"), lookOf(teams.b, store, "Computer"));
+    gamePlayers.setActive(false);
+    GameObject& turnsObject = scene.createObject("Turns");
+    MatchRosters rosters = buildRosters(scene, prefs, gamePlayers, turnsObject, lookA, lookB);
 
-    // The HUD: scoreboard with the clock, the half, the raid's time, pause, the stick.
-    const ScoreboardParts scores =
-        buildScoreboard(scene, {teams.a.shortName, teams.a.primary}, {teams.b.shortName, teams.b.primary});
+    // The HUD: scoreboard with the clock, the half, the raid's time, pause.
+    const ScoreboardParts scores = buildScoreboard(scene, {teams.a.shortName, teams.a.primary},
+                                                   {teams.b.shortName, teams.b.primary});
     Timer& timer = buildMatchClock(scene, settings.halfLength);
     Text& halfTitle = buildHalfTitle(scene);
-    buildRaidClock(scene, settings.raidLength);
+    RaidTimer& raidClock = buildRaidClock(scene, settings.raidLength);
     Button& pause = buildPauseButton(scene);
-    buildRaidJoystick(scene);
 
     // Panels over everything: half time, the end, pause.
-    GameObject& halfTimePanel = buildPanel(scene, kHalfTimePanel, "Half Time", "Both teams change ends");
+    GameObject& halfTimePanel =
+        buildPanel(scene, kHalfTimePanel, "Half Time", "Both teams change ends");
     auto& firstHalfData = halfTimePanel.addComponent<SaveFirstHalfData>();
     firstHalfData.teamA = scores.teamA;
     firstHalfData.teamB = scores.teamB;
     Button& next = buildPanelButton(scene, halfTimePanel, kHalfTimeNextButton, "Second Half");
     GameObject& endScreen = buildPanel(scene, kEndScreen, "Full Time", nullptr);
+    buildEndScreenContent(scene, endScreen, scores.teamA, scores.teamB);
     GameObject& pausePanel = buildPanel(scene, kPausePanel, "Paused", "The match clock is stopped");
     Button& resume = buildPanelButton(scene, pausePanel, kResumeButton, "Resume");
 
     GameObject& managerObject = scene.createObject("Game Manager");
     GameManager& manager = managerObject.addComponent<GameManager>();
+    manager.playerSelection = turnsObject;
     manager.gamePlayers = gamePlayers;
     manager.firstHalfUI = halfTimePanel;
     manager.endScreen = endScreen;
@@ -95,10 +108,17 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     manager.halfTitle = halfTitle;
     manager.firstHalfDataSave = firstHalfData;
 
+    // The turns of a half, the computer's raids and the player's defence.
+    MatchTurns turns = buildTurns(scene, turnsObject, prefs, rosters, gamePlayers, timer, manager,
+                                  scores.teamA, scores.teamB);
+    MatchDefence defence =
+        buildDefence(scene, prefs, rosters, turns, scores.teamA, scores.teamB, lookB);
+    MatchRaid raid =
+        buildRaid(scene, prefs, rosters, turns, scores.teamA, scores.teamB, defence, lookA);
+
     // Wiring. The clock's time-over ends whichever half is being played.
     Engine& engine = scene.engine();
     Ref<GameManager> gm = manager;
-    Ref<Timer> clock = timer;
     timer.timeOver.add([gm, &engine] {
         const int half = engine.settings().getInt("GameHalfIndex");
         if (half == 0) gm->FirstHalfActivation();
@@ -106,9 +126,8 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     });
     Ref<SaveFirstHalfData> save = firstHalfData;
     next.onClick.add([save] { save->SaveData(); });
-    // Until turns exist, every half starts its clock with the scene.
-    for (Hook<>* start : {&manager.onFreshStart, &manager.onNewGame, &manager.onEnningStart})
-        start->add([clock] { clock->StartTheTimer(); });
+    wireTurns(turns, defence, raid, raidClock, scores.teamA, scores.teamB, manager);
+
     // Pause stops game time and shows its panel; Resume hides it again.
     Ref<GameObject> paused = pausePanel;
     pause.onClick.add([gm] { gm->Pause(); });

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -25,8 +27,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    std::string run(bool autoplay, float halfLength = 5) {
+    std::string run(bool autoplay, float halfLength = 5, bool json = false,
+                    std::uint64_t seed = 1) {
         Options options;
+        options.json = json;
+        options.seed = seed;
         options.headless = true;
         options.autoplay = autoplay;
         options.halfLength = halfLength;
@@ -43,22 +48,44 @@ protected:
     }
 };
 
-TEST_F(HeadlessRunTest, AutoplayPlaysBothHalvesByTheClockAndLeavesNoHalfPending) {
-    const std::string expected =
-        "1st Half\n"
-        "Half time: Team A 0 - 0 Team B\n"
-        "2nd Half\n"
-        "  first half, Team A: 0 (raid 0, tackle 0, all-out 0)\n"
-        "  first half, Team B: 0 (raid 0, tackle 0, all-out 0)\n"
-        "Full time: Team A 0 - 0 Team B\n";
-    EXPECT_EQ(run(true), expected);
-    EXPECT_EQ(run(true), expected) << "a second run on the same device plays the same";
+TEST_F(HeadlessRunTest, AutoplayPlaysBothHalvesAndPrintsTheEndScreen) {
+    const std::string out = run(true, 40);
+    // The halves in order, then the end screen's totals and the result.
+    std::size_t at = 0;
+    for (const char* line : {"1st Half\n", "Half time: Team A ", "2nd Half\n",
+                             "  first half, Team A: ", "Full time: Team A ", "Match result\n",
+                             "  Monsoon Mongoose: ", "  Saffron Stallions: "}) {
+        const std::size_t found = out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing '" << line << "' in\n" << out;
+        at = found;
+    }
+    EXPECT_TRUE(out.find("You won") != std::string::npos ||
+                out.find("You lost") != std::string::npos ||
+                out.find("A draw") != std::string::npos)
+        << out;
     EXPECT_EQ(stored("Fresh Game"), 1);
     EXPECT_EQ(stored("GameHalfIndex"), 0);
 }
 
+TEST_F(HeadlessRunTest, JsonIsOneObjectAndTheSameSeedPlaysTheSameMatch) {
+    const std::string first = run(true, 40, true, 5);
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
+    const std::regex shape(
+        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
+        R"re("teamB":\{"name":"Saffron Stallions","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
+        R"re("result":"(won|lost|draw)"\}\n)re");
+    EXPECT_TRUE(std::regex_match(first, shape)) << first;
+    EXPECT_EQ(run(true, 40, true, 5), first) << "same seed, same match, byte for byte";
+    std::set<std::string> others;
+    for (std::uint64_t seed : {6, 7, 8}) others.insert(run(true, 40, true, seed));
+    others.insert(first);
+    EXPECT_GT(others.size(), 1u) << "different seeds play different matches";
+}
+
 TEST_F(HeadlessRunTest, WithoutAutoplayItStopsAtTheHalfTimePanelAndQuitsCleanly) {
-    EXPECT_EQ(run(false), "1st Half\nHalf time: Team A 0 - 0 Team B\n");
+    const std::string out = run(false);
+    EXPECT_EQ(out.rfind("1st Half\n", 0), 0u) << out;
+    EXPECT_EQ(out.find("2nd Half"), std::string::npos) << "nobody presses for the second half";
     EXPECT_EQ(stored("GameHalfIndex"), 0) << "quitting mid-match never leaves a half to resume";
 }
 

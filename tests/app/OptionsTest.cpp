@@ -15,8 +15,9 @@ std::variant<Options, OptionsError> parse(std::vector<const char*> args) {
 }
 
 TEST(Options, ReadsEveryOption) {
-    const auto parsed = parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length",
-                               "5", "--data-dir", "/tmp/x", "--seed", "42"});
+    const auto parsed =
+        parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length", "5", "--data-dir",
+               "/tmp/x", "--seed", "42", "--team-a", "3", "--team-b", "5", "--json"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const auto& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -25,6 +26,9 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.halfLength, 5.0f);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.teamA, 3);
+    EXPECT_EQ(o.teamB, 5);
+    EXPECT_TRUE(o.json);
 }
 
 TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {

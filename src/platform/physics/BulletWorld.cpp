@@ -125,7 +125,7 @@ BulletWorld::Body* BulletWorld::add(const BodySpec& spec, const Pose& pose, void
     rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     int flags = rigid.getCollisionFlags();
     if (!spec.dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (spec.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (spec.trigger || !spec.pushes) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid.setCollisionFlags(flags);
     if (spec.freezeRotation) rigid.setAngularFactor(0);
     body->from = body->target = info.m_startWorldTransform;

@@ -28,6 +28,7 @@ struct BodySpec {
     ShapeSpec shape;
     bool dynamic = false;   // moved by the simulation; otherwise placed where its transform says
     bool trigger = false;   // reports overlaps, pushes nothing
+    bool pushes = true;     // solid: reports contacts; false: without pushing anything
     bool withBody = false;  // has a Rigidbody: meets every collider, the others meet only these
     float mass = 0;         // kilograms, dynamic bodies only
     bool freezeRotation = false;   // dynamic bodies only

@@ -22,6 +22,8 @@ public:
 
     bool isTrigger = false;  // a zone: overlaps reported, never pushes; default off (solid)
     Vector3 center;  // metres, the shape's centre in the object's local space; default (0, 0, 0)
+    bool pushes =
+        true;  // a solid that reports contacts but never pushes (a painted line); default on
 
     // The object's name and tag: what the game reads of the other side.
     const std::string& name() const;

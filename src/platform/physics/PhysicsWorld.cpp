@@ -185,6 +185,7 @@ BodySpec PhysicsWorld::State::specFor(Collider* collider, Rigidbody* carried) co
     BodySpec s;
     if (collider) s.shape = shapeOf(*collider);
     s.trigger = collider && collider->isTrigger;
+    s.pushes = !collider || collider->pushes;
     s.withBody = attached != nullptr;
     s.dynamic = carried && !carried->isKinematic;
     s.mass = s.dynamic ? std::max(carried->mass, kSmallest) : 0.0f;

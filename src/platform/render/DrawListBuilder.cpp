@@ -12,6 +12,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTree.h"
+#include "platform/ui/VideoSurface.h"
 
 namespace kr {
 
@@ -26,7 +27,8 @@ constexpr float kDiffuse = 0.6f;
 
 Color shaded(const Material& m, Vector3 worldNormal) {
     float shade = 1;
-    if (m.lit) shade = std::min(1.0f, kAmbient + kDiffuse * std::max(0.0f, dot(worldNormal, kToLight)));
+    if (m.lit)
+        shade = std::min(1.0f, kAmbient + kDiffuse * std::max(0.0f, dot(worldNormal, kToLight)));
     return {m.color.r * shade, m.color.g * shade, m.color.b * shade, m.blends() ? m.color.a : 1.0f};
 }
 
@@ -37,7 +39,7 @@ struct Projector {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
-    float halfWidth;   // of the view at depth 1
+    float halfWidth;  // of the view at depth 1
     float halfHeight;
 
     Vector3 toWorld(Vector3 local) const { return position + rotation * local.scaled(scale); }
@@ -89,7 +91,8 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
         const std::array<Vector3, 3> v{view[t.a], view[t.b], view[t.c]};
         // Back faces point away from the camera, which sits at the origin.
         if (dot(cross(v[1] - v[0], v[2] - v[0]), v[0]) >= 0) continue;
-        const Polygon clipped = clipToView({v[0], v[1], v[2]}, proj.camera.nearClip, proj.halfWidth, proj.halfHeight);
+        const Polygon clipped =
+            clipToView({v[0], v[1], v[2]}, proj.camera.nearClip, proj.halfWidth, proj.halfHeight);
         const std::size_t n = clipped.size();
         if (n < 3) continue;
         const Material& material = *renderer.drawnMaterial(static_cast<std::size_t>(t.submesh));
@@ -98,9 +101,13 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
         for (std::size_t k = 1; k + 1 < n; ++k) {
             const float depth = (clipped[0].z + clipped[k].z + clipped[k + 1].z) / 3;
             if (depth > proj.camera.farClip) continue;
-            list.world.push_back(WorldTriangle{
-                {proj.toPixels(clipped[0]), proj.toPixels(clipped[k]), proj.toPixels(clipped[k + 1])},
-                color, depth, material.renderQueue, name});
+            list.world.push_back(
+                WorldTriangle{{proj.toPixels(clipped[0]), proj.toPixels(clipped[k]),
+                               proj.toPixels(clipped[k + 1])},
+                              color,
+                              depth,
+                              material.renderQueue,
+                              name});
         }
     }
 }
@@ -109,10 +116,14 @@ void addRenderer(DrawList& list, const Renderer& renderer, const Camera& camera)
     const auto mesh = renderer.drawnMesh();
     if (!mesh) return;
     const Transform& t = renderer.transform();
-    const Projector proj{camera,
-                         {static_cast<float>(list.screen.width), static_cast<float>(list.screen.height)},
-                         t.position(), t.rotation(), t.lossyScale(), camera.halfWidthAtUnitDepth(),
-                         camera.halfHeightAtUnitDepth()};
+    const Projector proj{
+        camera,
+        {static_cast<float>(list.screen.width), static_cast<float>(list.screen.height)},
+        t.position(),
+        t.rotation(),
+        t.lossyScale(),
+        camera.halfWidthAtUnitDepth(),
+        camera.halfHeightAtUnitDepth()};
     addMesh(list, renderer, *mesh, proj);
 }
 
@@ -150,14 +161,19 @@ void addImage(DrawList& list, const Image& image, Rect rect) {
     if (image.type == Image::Type::Filled) rect.width *= image.fillAmount();
     if (rect.width <= 0 || rect.height <= 0) return;
     const GameObject& object = image.gameObject();
-    UiShape shape{rect,  dimmedFor(object, image.color()), image.bottomColor, image.shape, image.cornerRadius,
-                  image.sprite().file, object.name()};
+    UiShape shape{rect,
+                  dimmedFor(object, image.color()),
+                  image.bottomColor,
+                  image.shape,
+                  image.cornerRadius,
+                  image.sprite().file,
+                  object.name()};
     if (shape.bottomColor) shape.bottomColor = dimmedFor(object, *shape.bottomColor);
     list.ui.push_back(shape);
     const std::string& caption = image.sprite().caption;
     if (!caption.empty() && image.sprite().file.empty())
-        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f), Color::white(),
-                                 Text::Align::Center, true, object.name()});
+        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f),
+                                 Color::white(), Text::Align::Center, true, object.name()});
 }
 
 void addJoystick(DrawList& list, const Joystick& stick, Rect rect) {
@@ -165,8 +181,13 @@ void addJoystick(DrawList& list, const Joystick& stick, Rect rect) {
     const Vector2 c = rect.center();
     const std::string& name = stick.gameObject().name();
     auto circle = [&](Vector2 at, float size, Color color) {
-        list.ui.push_back(UiShape{{at.x - size / 2, at.y - size / 2, size, size}, color, std::nullopt,
-                                  Image::Shape::Ellipse, 0, {}, name});
+        list.ui.push_back(UiShape{{at.x - size / 2, at.y - size / 2, size, size},
+                                  color,
+                                  std::nullopt,
+                                  Image::Shape::Ellipse,
+                                  0,
+                                  {},
+                                  name});
     };
     circle(c, d, stick.rimColor);
     circle(c, d - 6, stick.areaColor);
@@ -176,17 +197,35 @@ void addJoystick(DrawList& list, const Joystick& stick, Rect rect) {
     circle(at, thumb, stick.thumbColor);
 }
 
+// A video's painted frame, fitted into the element's rectangle.
+void addVideo(DrawList& list, const VideoSurface& surface, Rect rect) {
+    if (!surface.texture) return;
+    const std::string& name = surface.gameObject().name();
+    auto place = [&](const VideoShape& s) {
+        return Rect{rect.x + s.x * rect.width, rect.y + s.y * rect.height, s.w * rect.width,
+                    s.h * rect.height};
+    };
+    for (const VideoShape& s : surface.texture->frame().shapes) {
+        if (s.kind == VideoShape::Kind::Rect)
+            list.ui.push_back(
+                UiShape{place(s), s.color, std::nullopt, Image::Shape::Rectangle, 0, {}, name});
+        else
+            list.ui.push_back(UiText{place(s), s.text, s.textSize * rect.height, s.color,
+                                     Text::Align::Center, true, name});
+    }
+}
+
 void addText(DrawList& list, const Text& text, Rect rect) {
     if (text.text().empty()) return;
-    list.ui.push_back(
-        UiText{rect, text.text(), text.fontSize, text.color, text.align, text.bold, text.gameObject().name()});
+    list.ui.push_back(UiText{rect, text.text(), text.fontSize, text.color, text.align, text.bold,
+                             text.gameObject().name()});
 }
 
 }  // namespace
 
 std::size_t DrawList::triangleCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(world.begin(), world.end(), [](const WorldItem& i) { return i.index() == 0; }));
+    return static_cast<std::size_t>(std::count_if(
+        world.begin(), world.end(), [](const WorldItem& i) { return i.index() == 0; }));
 }
 
 void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
@@ -197,10 +236,11 @@ void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
             if (label->enabled()) addLabel(list, *label, camera);
     });
     // Lower queues first; within a queue, far before near.
-    std::stable_sort(list.world.begin(), list.world.end(), [](const WorldItem& a, const WorldItem& b) {
-        if (queueOf(a) != queueOf(b)) return queueOf(a) < queueOf(b);
-        return depthOf(a) > depthOf(b);
-    });
+    std::stable_sort(list.world.begin(), list.world.end(),
+                     [](const WorldItem& a, const WorldItem& b) {
+                         if (queueOf(a) != queueOf(b)) return queueOf(a) < queueOf(b);
+                         return depthOf(a) > depthOf(b);
+                     });
 }
 
 void addUi(DrawList& list, const Scene& scene) {
@@ -208,10 +248,14 @@ void addUi(DrawList& list, const Scene& scene) {
         const auto* image = object.getComponent<Image>();
         const auto* stick = object.getComponent<Joystick>();
         const auto* text = object.getComponent<Text>();
-        if (!(image && image->enabled()) && !(stick && stick->enabled()) && !(text && text->enabled())) return;
+        const auto* video = object.getComponent<VideoSurface>();
+        if (!(image && image->enabled()) && !(stick && stick->enabled()) &&
+            !(text && text->enabled()) && !(video && video->enabled()))
+            return;
         const Rect rect = layoutRectOf(object, list.canvas);
         if (image && image->enabled()) addImage(list, *image, rect);
         if (stick && stick->enabled()) addJoystick(list, *stick, rect);
+        if (video && video->enabled()) addVideo(list, *video, rect);
         if (text && text->enabled()) addText(list, *text, rect);
     });
 }

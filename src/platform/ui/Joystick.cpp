@@ -7,7 +7,9 @@
 namespace kr {
 
 namespace {
-float radiusOf(const Rect& area) { return std::min(area.width, area.height) / 2; }
+float radiusOf(const Rect& area) {
+    return std::min(area.width, area.height) / 2;
+}
 }  // namespace
 
 bool Joystick::inside(const Rect& area, Vector2 point) const {
@@ -28,6 +30,12 @@ void Joystick::drag(const Rect& area, Vector2 point) {
     const float length = v.length();
     if (length > 1) v = v / length;
     value_ = v;
+}
+
+void Joystick::holdValue(Vector2 value) {
+    const float length = value.length();
+    value_ = length > 1 ? value / length : value;
+    dragging_ = true;
 }
 
 void Joystick::endDrag() {

@@ -38,6 +38,9 @@ public:
     void beginDrag(const Rect& area, Vector2 point);
     void drag(const Rect& area, Vector2 point);
     void endDrag();
+    // Holds the stick at a value as a drag would (a keyboard standing in
+    // for the thumb); endDrag lets go.
+    void holdValue(Vector2 value);
 
     void onUpdate() override;
     void onDisabled() override { endDrag(); }

@@ -1,0 +1,88 @@
+#include "app/MatchResult.h"
+
+#include <cstdio>
+
+#include "content/Teams.h"
+#include "match/Score.h"
+#include "platform/Engine.h"
+#include "platform/scene/Scene.h"
+
+namespace kr {
+
+namespace {
+
+TeamResult teamResult(Scene& scene, const char* side, const std::string& scoreName) {
+    SettingsStore& store = scene.engine().settings();
+    const std::string k(side);
+    TeamResult r;
+    r.name = teamAt(store.getInt(k == "A" ? "TeamA" : "TeamB")).name;
+    r.total = store.getInt(k + "totalScore");
+    r.raid = store.getInt(k + "raid");
+    r.tackle = store.getInt(k + "tacklePoint");
+    r.allout = store.getInt(k + "allout");
+    if (GameObject* o = scene.find(scoreName))
+        if (const Score* live = o->getComponent<Score>()) {
+            r.total += live->totalScore;
+            r.raid += live->raid;
+            r.tackle += live->tacklePoint;
+            r.allout += live->allout;
+        }
+    return r;
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string teamJson(const TeamResult& t) {
+    return "{\"name\":" + quoted(t.name) + ",\"total\":" + std::to_string(t.total) +
+           ",\"raid\":" + std::to_string(t.raid) + ",\"tackle\":" + std::to_string(t.tackle) +
+           ",\"allout\":" + std::to_string(t.allout) + "}";
+}
+
+void printTeam(std::ostream& out, const TeamResult& t) {
+    out << "  " << t.name << ": " << t.total << " (raid " << t.raid << ", tackle " << t.tackle
+        << ", all-out " << t.allout << ")\n";
+}
+
+}  // namespace
+
+MatchResult readResult(Scene& scene) {
+    MatchResult m{
+        teamResult(scene, "A", "Team A Score"), teamResult(scene, "B", "Team B Score"), {}};
+    m.result = m.teamA.total > m.teamB.total   ? "won"
+               : m.teamA.total < m.teamB.total ? "lost"
+                                               : "draw";
+    return m;
+}
+
+std::string toJson(const MatchResult& m) {
+    return "{\"teamA\":" + teamJson(m.teamA) + ",\"teamB\":" + teamJson(m.teamB) +
+           ",\"result\":" + quoted(m.result) + "}";
+}
+
+void printResult(std::ostream& out, const MatchResult& m) {
+    out << "Match result\n";
+    printTeam(out, m.teamA);
+    printTeam(out, m.teamB);
+    out << "  "
+        << (m.result == "draw"  ? "A draw"
+            : m.result == "won" ? "You won"
+                                : "You lost")
+        << '\n';
+}
+
+}  // namespace kr

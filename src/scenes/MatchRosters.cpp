@@ -1,0 +1,182 @@
+#include "scenes/MatchRosters.h"
+
+#include <string>
+
+#include "content/CharacterAnimations.h"
+#include "content/Pictures.h"
+#include "content/Teams.h"
+#include "match/GetPlayerPrefData.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "raid/GamePlayPlayerDataBase.h"
+#include "raid/GamePlayPlayers.h"
+#include "raid/Identy.h"
+#include "raid/OutPlayers.h"
+#include "raid/RaidSelection.h"
+#include "raid/RaidSelectionPlayer.h"
+#include "raid/SetOppositeRaider.h"
+#include "scenes/UiParts.h"
+
+namespace kr {
+
+namespace {
+
+// A horseshoe open towards the centre line: corners forward, the centre
+// deepest, from team A's left corner to its right corner.
+constexpr float kFormationX[7] = {-4.1f, -2.8f, -1.45f, 0, 1.45f, 2.8f, 4.1f};
+constexpr float kFormationDepth[7] = {2.9f, 3.7f, 4.3f, 4.6f, 4.3f, 3.7f, 2.9f};
+
+GamePlayPlayerDataBase& buildDatabase(Scene& scene) {
+    auto& db = scene.createObject("Player Database").addComponent<GamePlayPlayerDataBase>();
+    for (int t = 0; t < teamCount(); ++t) {
+        const Team& team = teamAt(t);
+        GamePlayPlayerDataBase::PlayerProfiles entry{t, team.jerseyTexture(), {}};
+        for (int p = 0; p < static_cast<int>(team.roster.size()); ++p)
+            entry.profiles.push_back({pictures::profile(team, p), pictures::smallProfile(team, p)});
+        db.playerProfiles.push_back(std::move(entry));
+    }
+    return db;
+}
+
+// A court player: a solid figure the raiders touch, moved by its animations.
+void makeCourtBody(GameObject& figure) {
+    auto& capsule = figure.addComponent<CapsuleCollider>();
+    capsule.radius = 0.3f;
+    capsule.height = 1.8f;
+    capsule.center = {0, 0.9f, 0};
+    auto& body = figure.addComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    body.freezeRotation = true;
+}
+
+GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& gamePlayers, TeamSide side,
+                                GetPlayerPrefData& prefs, GamePlayPlayerDataBase& db,
+                                const TeamLook& look, std::vector<GameObject*>& out) {
+    const bool teamA = side == TeamSide::TeamA;
+    auto& court = scene.createObject(teamA ? "Team A Court" : "Team B Court", &gamePlayers)
+                      .addComponent<GamePlayPlayers>();
+    court.team = side;
+    court.playerData = prefs;
+    court.allPlayerDatabase = db;
+    for (int slot = 0; slot < 7; ++slot) {
+        const std::string name = (teamA ? "Player " : "Enemy ") + std::to_string(slot + 1);
+        GameObject& figure =
+            buildFigure(scene, gamePlayers, name, teamA ? "Player" : "Enemy", look, slot, teamA);
+        // Team B's left corner stands on the camera's right.
+        const float x = teamA ? kFormationX[slot] : -kFormationX[slot];
+        figure.transform().setLocalPosition(
+            {x, 0, teamA ? -kFormationDepth[slot] : kFormationDepth[slot]});
+        makeCourtBody(figure);
+        figure.addComponent<Identy>().cloth = figure;
+        court.players.push_back(figure);
+        out.push_back(&figure);
+    }
+    return court;
+}
+
+// A line-up the player looks at before a turn: seven models across the
+// court facing the camera, and the profile card they show.
+RaidSelection& buildLineUp(Scene& scene, GameObject& screen, TeamSide side,
+                           GetPlayerPrefData& prefs, GamePlayPlayerDataBase& db,
+                           const TeamLook& look, float z) {
+    const bool teamA = side == TeamSide::TeamA;
+    const std::string t = teamA ? "A" : "B";
+    GameObject& card =
+        ui::object(scene, "Profile Card " + t, &screen, ui::Anchor::Bottom, {0, -150}, {520, 64});
+    ui::panel(card, ui::kBoard, ui::kBoardBottom, 14);
+    GameObject& picture = scene.createObject("Profile Picture " + t, &card);
+    picture.addComponent<UiRect>().stretch(6);
+    auto& image = picture.addComponent<Image>();
+    image.setColor(teamA ? look.jersey : look.jersey);
+    image.shape = Image::Shape::Rounded;
+    image.cornerRadius = 10;
+
+    auto& selection =
+        scene.createObject("Raid Selection " + t, &screen).addComponent<RaidSelection>();
+    selection.team = side;
+    selection.profileObject = card;
+    selection.profileHeight = 2.2f;
+    selection.profile = image;
+    selection.animOveride = animations::outLook();
+    selection.finalPlayerData = prefs;
+    selection.allPlayerDatabase = db;
+    for (int slot = 0; slot < 7; ++slot) {
+        GameObject& model =
+            buildFigure(scene, screen, "Line-up " + t + " " + std::to_string(slot + 1), "Untagged",
+                        look, slot, false);
+        model.transform().setLocalPosition({(static_cast<float>(slot) - 3) * 1.25f, 0, z});
+        model.addComponent<Animator>(animations::standing());
+        auto& pick = model.addComponent<RaidSelectionPlayer>();
+        pick.redSelection = selection;
+        pick.cloth = model;
+        selection.players.push_back(model);
+    }
+    return selection;
+}
+
+OutPlayers& buildOutSet(Scene& scene, const std::string& name, TeamSide side, int myType,
+                        GetPlayerPrefData& prefs, GamePlayPlayerDataBase& db, const TeamLook& look,
+                        Vector3 first, Vector3 step, bool facesPlusZ) {
+    GameObject& root = scene.createObject(name);
+    auto& set = root.addComponent<OutPlayers>();
+    set.team = side;
+    set.myType = myType;
+    set.playerData = prefs;
+    set.allPlayerDatabase = db;
+    for (int slot = 0; slot < 7; ++slot) {
+        GameObject& model = buildFigure(scene, root, name + " " + std::to_string(slot + 1),
+                                        "Untagged", look, slot, facesPlusZ);
+        model.transform().setLocalPosition(first + step * static_cast<float>(slot));
+        model.transform().setLocalScale({0.92f, 0.92f, 0.92f});
+        model.setActive(myType != 0);  // a bench fills up; a line-up empties
+        set.players.push_back(model);
+        set.skinnedMeshRenderer.push_back(model.getComponent<SkinnedMeshRenderer>());
+    }
+    return set;
+}
+
+}  // namespace
+
+MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& gamePlayers,
+                          GameObject& turnScreens, const TeamLook& a, const TeamLook& b) {
+    GamePlayPlayerDataBase& db = buildDatabase(scene);
+    std::vector<GameObject*> playersA, playersB;
+    GamePlayPlayers& courtA =
+        buildCourtTeam(scene, gamePlayers, TeamSide::TeamA, prefs, db, a, playersA);
+    GamePlayPlayers& courtB =
+        buildCourtTeam(scene, gamePlayers, TeamSide::TeamB, prefs, db, b, playersB);
+
+    GameObject& raidChoice = scene.createObject("Raid Choice", &turnScreens);
+    raidChoice.addComponent<UiRect>().stretch();
+    RaidSelection& selectionA =
+        buildLineUp(scene, raidChoice, TeamSide::TeamA, prefs, db, a, -3.4f);
+    GameObject& defenceScreen = scene.createObject("Defence Screen", &turnScreens);
+    defenceScreen.addComponent<UiRect>().stretch();
+    RaidSelection& selectionB =
+        buildLineUp(scene, defenceScreen, TeamSide::TeamB, prefs, db, b, 2.6f);
+    auto& opposite = scene.createObject("Computer Raider Choice", &defenceScreen)
+                         .addComponent<SetOppositeRaider>();
+    for (const Ref<GameObject>& model : selectionB.players) opposite.players.push_back(model);
+    GameObject& spot = scene.createObject("Computer Raider Spot", &defenceScreen);
+    spot.transform().setLocalPosition({0, 0, 0.9f});
+    opposite.raiderPosition = spot;
+
+    OutPlayers& benchA = buildOutSet(scene, "Team A Bench", TeamSide::TeamA, 0, prefs, db, a,
+                                     {-6.3f, 0, -1.2f}, {0, 0, -0.8f}, true);
+    OutPlayers& benchB = buildOutSet(scene, "Team B Bench", TeamSide::TeamB, 0, prefs, db, b,
+                                     {6.3f, 0, 1.2f}, {0, 0, 0.8f}, false);
+    OutPlayers& standingB = buildOutSet(scene, "Team B Line-up", TeamSide::TeamB, 1, prefs, db, b,
+                                        {-3.0f, 0, 7.4f}, {1.0f, 0, 0}, false);
+    for (OutPlayers* bench : {&benchA, &benchB})
+        for (const Ref<GameObject>& model : bench->players)
+            model->transform().setLocalEulerAngles({0, bench == &benchA ? 90.0f : -90.0f, 0});
+    return {db,         courtA,     courtB,     std::move(playersA), std::move(playersB),
+            selectionA, selectionB, raidChoice, defenceScreen,       opposite,
+            benchA,     benchB,     standingB};
+}
+
+}  // namespace kr

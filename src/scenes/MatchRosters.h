@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "scenes/MatchCourt.h"
+
+namespace kr {
+
+class GameObject;
+class GamePlayPlayerDataBase;
+class GamePlayPlayers;
+class GetPlayerPrefData;
+class OutPlayers;
+class RaidSelection;
+class Scene;
+class SetOppositeRaider;
+
+// Every set of seven models of both teams, dressed by the rosters: the
+// players on court, the raid-choice and defence-screen line-ups with their
+// profile cards, team A's bench, team B's bench and standing line-up.
+struct MatchRosters {
+    GamePlayPlayerDataBase& database;
+    GamePlayPlayers& courtA;
+    GamePlayPlayers& courtB;
+    std::vector<GameObject*> playersA;  // on court, slot order
+    std::vector<GameObject*> playersB;
+    RaidSelection& selectionA;
+    RaidSelection& selectionB;
+    GameObject& raidChoice;     // the player's raid-choice screen, with team A's line-up
+    GameObject& defenceScreen;  // the screen presenting the computer's raider
+    SetOppositeRaider& opposite;
+    OutPlayers& benchA;
+    OutPlayers& benchB;
+    OutPlayers& standingB;
+};
+
+// The two screens go under `turnScreens`, the turn sequencer's object, so
+// they leave with it when a turn is played.
+MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& gamePlayers,
+                          GameObject& turnScreens, const TeamLook& a, const TeamLook& b);
+
+}  // namespace kr

@@ -1,0 +1,77 @@
+#include "scenes/MatchWiring.h"
+
+#include "content/Clips.h"
+#include "match/GameManager.h"
+#include "match/PlayerInScore.h"
+#include "match/PlayerSelection.h"
+#include "match/RaidTimer.h"
+#include "match/Score.h"
+#include "platform/ui/Button.h"
+#include "raid/PlayerController.h"
+#include "raid/TeamBRaiderController.h"
+#include "scenes/MatchDefence.h"
+#include "scenes/MatchRaid.h"
+#include "scenes/MatchTurns.h"
+#include "scenes/RaidAftermath.h"
+#include "scenes/RaidCloser.h"
+
+namespace kr {
+
+namespace {
+
+template <class Raider>
+void wireRaidClock(Raider& raider, RaidTimer& raidClock) {
+    Ref<RaidTimer> clock = raidClock;
+    raider.raidStart.add([clock] { clock->Reset(); });
+    raider.raidEnd.add([clock] { clock->IsTimerStart(false); });
+}
+
+template <class Raider>
+void wirePopUps(Raider& raider, PopUps& popUps) {
+    Ref<PopUps> relay = popUps;
+    raider.superRaid.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::SuperRaid)); });
+    raider.superTackle.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::SuperTackle)); });
+    raider.bonusTaken.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::Bonus)); });
+}
+
+}  // namespace
+
+void wireTurns(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid, RaidTimer& raidClock,
+               Score& scoreA, Score& scoreB, GameManager& manager) {
+    Ref<PlayerSelection> sequencer = turns.turns;
+    turns.goRaid.onClick.add([sequencer] { sequencer->ContinueToRaid(); });
+    turns.goDefend.onClick.add([sequencer] { sequencer->ContinueToDefend(); });
+    turns.skip.onClick.add([sequencer] { sequencer->SkipReplay(); });
+
+    wireRaidClock(defence.raider, raidClock);
+    wireRaidClock(raid.raider, raidClock);
+    // Whichever raid is on when the clock runs out is closed.
+    Ref<RaidCloser> computer = defence.closer;
+    Ref<RaidCloser> player = raid.closer;
+    raidClock.timerStop.add([computer, player] {
+        computer->TimeUp();
+        player->TimeUp();
+    });
+
+    wirePopUps(defence.raider, turns.popUps);
+    wirePopUps(raid.raider, turns.popUps);
+    Ref<PopUps> relay = turns.popUps;
+    raid.raider.doOrDieRaid.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::DoOrDie)); });
+    for (PlayerInScore* tally : {&turns.tallyA, &turns.tallyB})
+        tally->allOut.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::AllOut)); });
+
+    auto& aftermath = turns.turns.gameObject().addComponent<RaidAftermath>();
+    aftermath.turns = turns.turns;
+    aftermath.umpire = turns.umpire;
+    aftermath.scores = {scoreA, scoreB};
+
+    // The numbers on the board follow the score at every half's end too.
+    Ref<Score> a = scoreA, b = scoreB;
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+        end->add([a, b] {
+            a->UpdateScore();
+            b->UpdateScore();
+        });
+}
+
+}  // namespace kr

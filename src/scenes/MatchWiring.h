@@ -1,0 +1,19 @@
+#pragma once
+
+namespace kr {
+
+class GameManager;
+class RaidTimer;
+class Score;
+struct MatchDefence;
+struct MatchRaid;
+struct MatchTurns;
+
+// What the scene leaves to its hooks, in one place: the go controls, the
+// raid clock (full at a raid's start, closing a raid when it runs out), the
+// pop-ups before a celebration, the celebration after every raid and the
+// scoreboard's numbers.
+void wireTurns(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid, RaidTimer& raidClock,
+               Score& scoreA, Score& scoreB, GameManager& manager);
+
+}  // namespace kr
