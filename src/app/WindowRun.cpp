@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/Autoplay.h"
 #include "app/GameEngine.h"
 #include "frontend/FrontEnd.h"
 #include "match/SceneIndex.h"
@@ -21,6 +22,15 @@ constexpr float kFixedStep = 1.0f / 60.0f;
 // Without vsync the loop still rests between frames.
 constexpr auto kShortestFrame = std::chrono::microseconds(4000);
 
+// With --autoplay the scripted player takes the player's turns on screen too.
+void attachAutoplay(Engine& engine, bool autoplay) {
+    if (!autoplay) return;
+    engine.scenes().sceneLoaded.add([](Scene& scene) {
+        if (scene.index() == kMatchScene)
+            scene.createObject("Scripted Player").addComponent<Autoplay>();
+    });
+}
+
 void paint(FrontEnd& frontEnd, Engine& engine) {
     if (const Scene* scene = engine.scene()) frontEnd.paint(buildDrawList(*scene));
 }
@@ -36,6 +46,7 @@ int runWindow(const Options& options, std::ostream& err) {
         return 1;
     }
     frontEnd->pollEvents(*engine);  // the window's size, before the scene lays out
+    attachAutoplay(*engine, options.autoplay);
     engine->scenes().loadNow(kMatchScene);
     const double limit = options.seconds.value_or(1e18);
     double played = 0;
@@ -69,6 +80,7 @@ int runScreenshot(const Options& options, std::ostream& err) {
         return 1;
     }
     frontEnd->pollEvents(*engine);
+    attachAutoplay(*engine, options.autoplay);
     engine->scenes().loadNow(kMatchScene);
     for (int i = 0; i < options.frames && !engine->hasQuit(); ++i) {
         frontEnd->pollEvents(*engine);

@@ -70,8 +70,10 @@ void TeamADefendPlayer::HoldSeccess() {
 void TeamADefendPlayer::ResetAfterHold() {
     markerMaterial(*tetra).color = tetraStartColor;
     requireComponent<LookAt>(gameObject()).setEnabled(false);
-    transform().setRotation(startRotation);
-    transform().setPosition(startPosition);
+    if (started()) {  // before its first frame there is no start pose to go back to
+        transform().setRotation(startRotation);
+        transform().setPosition(startPosition);
+    }
     GotTouched = false;
     canCatch = false;
     isHoldPressed = false;

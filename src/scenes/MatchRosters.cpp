@@ -170,7 +170,7 @@ MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& ga
     OutPlayers& benchB = buildOutSet(scene, "Team B Bench", TeamSide::TeamB, 0, prefs, db, b,
                                      {6.3f, 0, 1.2f}, {0, 0, 0.8f}, false);
     OutPlayers& standingB = buildOutSet(scene, "Team B Line-up", TeamSide::TeamB, 1, prefs, db, b,
-                                        {-3.0f, 0, 7.4f}, {1.0f, 0, 0}, false);
+                                        {-3.0f, 0, 8.1f}, {1.0f, 0, 0}, false);
     for (OutPlayers* bench : {&benchA, &benchB})
         for (const Ref<GameObject>& model : bench->players)
             model->transform().setLocalEulerAngles({0, bench == &benchA ? 90.0f : -90.0f, 0});

@@ -99,19 +99,22 @@ protected:
 
 TEST_F(DefenderTest, EachSwitchEntersANewStateWhateverRunsAndFiresItsTrigger) {
     struct Switch {
-        void (TeamBNCPController::*operation)();
+        void (*operation)(TeamBNCPController&);
         const char* state;
         const char* fired;
     };
     controller->canWalkFront = controller->canWalkBack = true;
     const Switch switches[] = {
-        {&TeamBNCPController::Run, "Run", "Run"},    {&TeamBNCPController::Run, "Run", "Run"},
-        {&TeamBNCPController::Hold, "Hold", "Hold"}, {&TeamBNCPController::Front, "Front", "Front"},
-        {&TeamBNCPController::Back, "Back", "Back"}, {&TeamBNCPController::Idle, "Idle", "Idle"},
+        {[](TeamBNCPController& c) { c.Run(); }, "Run", "Run"},
+        {[](TeamBNCPController& c) { c.Run(); }, "Run", "Run"},
+        {[](TeamBNCPController& c) { c.Hold(); }, "Hold", "Hold"},
+        {[](TeamBNCPController& c) { c.Front(); }, "Front", "Front"},
+        {[](TeamBNCPController& c) { c.Back(); }, "Back", "Back"},
+        {[](TeamBNCPController& c) { c.Idle(); }, "Idle", "Idle"},
     };
     for (const Switch& s : switches) {
         const IState* before = controller->stateMachine.currentlyRunningState.get();
-        (controller->*s.operation)();
+        s.operation(*controller);
         EXPECT_EQ(stateOf(*controller), s.state);
         EXPECT_NE(controller->stateMachine.currentlyRunningState.get(), before) << "a new object";
         EXPECT_EQ(controller->stateMachine.previouseState.get(), before);

@@ -201,16 +201,21 @@ void addJoystick(DrawList& list, const Joystick& stick, Rect rect) {
 void addVideo(DrawList& list, const VideoSurface& surface, Rect rect) {
     if (!surface.texture) return;
     const std::string& name = surface.gameObject().name();
+    // Shapes are kept inside the surface, as a picture would be.
     auto place = [&](const VideoShape& s) {
-        return Rect{rect.x + s.x * rect.width, rect.y + s.y * rect.height, s.w * rect.width,
-                    s.h * rect.height};
+        const float x0 = std::clamp(s.x, 0.0f, 1.0f), x1 = std::clamp(s.x + s.w, 0.0f, 1.0f);
+        const float y0 = std::clamp(s.y, 0.0f, 1.0f), y1 = std::clamp(s.y + s.h, 0.0f, 1.0f);
+        return Rect{rect.x + x0 * rect.width, rect.y + y0 * rect.height, (x1 - x0) * rect.width,
+                    (y1 - y0) * rect.height};
     };
     for (const VideoShape& s : surface.texture->frame().shapes) {
+        const Rect at = place(s);
+        if (at.width <= 0 || at.height <= 0) continue;
         if (s.kind == VideoShape::Kind::Rect)
             list.ui.push_back(
-                UiShape{place(s), s.color, std::nullopt, Image::Shape::Rectangle, 0, {}, name});
+                UiShape{at, s.color, std::nullopt, Image::Shape::Rectangle, 0, {}, name});
         else
-            list.ui.push_back(UiText{place(s), s.text, s.textSize * rect.height, s.color,
+            list.ui.push_back(UiText{at, s.text, s.textSize * rect.height, s.color,
                                      Text::Align::Center, true, name});
     }
 }
