@@ -1,11 +1,13 @@
 #include "app/HeadlessRun.h"
 
+#include <optional>
 #include <sstream>
 
 #include "app/Autoplay.h"
 #include "app/GameEngine.h"
 #include "app/MatchReport.h"
 #include "app/MatchResult.h"
+#include "app/MatchStats.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "scenes/MatchScene.h"
@@ -15,10 +17,11 @@ namespace kr {
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
 
-MatchReport* attachPlayers(Scene& scene, std::ostream& out, bool autoplay) {
+MatchReport* attachPlayers(Scene& scene, std::ostream& out, bool autoplay, MatchStatsTotal& stats) {
     if (scene.index() != kMatchScene) return nullptr;
     GameObject& players = scene.createObject("Console Players");
     if (autoplay) players.addComponent<Autoplay>();
+    players.addComponent<MatchStats>(stats);
     return &players.addComponent<MatchReport>(out, autoplay);
 }
 }  // namespace
@@ -29,8 +32,9 @@ int runHeadless(const Options& options, std::ostream& out) {
     std::ostringstream quiet;
     std::ostream& lines = options.json ? quiet : out;
     MatchReport* report = nullptr;
+    MatchStatsTotal stats;
     engine->scenes().sceneLoaded.add(
-        [&](Scene& scene) { report = attachPlayers(scene, lines, options.autoplay); });
+        [&](Scene& scene) { report = attachPlayers(scene, lines, options.autoplay, stats); });
     engine->scenes().loadNow(kMatchScene);
 
     const double limit = options.seconds.value_or(1e9);
@@ -42,16 +46,16 @@ int runHeadless(const Options& options, std::ostream& out) {
         ended = endScreen && endScreen->activeInHierarchy();
         break;
     }
-    if (ended) {
-        const MatchResult result = readResult(*engine->scene());
-        if (options.json)
-            out << toJson(result) << '\n';
-        else
-            printResult(out, result);
-    }
+    std::optional<MatchResult> result;
+    if (ended) result = readResult(*engine->scene());
     // Leaving the run is quitting the game: the quit steps run as on a device.
     engine->quit();
     engine->frame(kStep);
+    if (result && options.json) out << toJson(*result) << '\n';
+    if (result && !options.json) {
+        printResult(out, *result);
+        printCounts(out, stats.counts);
+    }
     return 0;
 }
 

@@ -40,6 +40,7 @@ GameObject& buildComputerRaider(Scene& scene, GameObject& play, const TeamLook& 
     capsule.radius = 0.3f;
     capsule.height = 1.8f;
     capsule.center = {0, 0.9f, 0};
+    capsule.pushes = false;  // players touch and grab; they never shove each other about
     auto& body = raider.addComponent<Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;

@@ -47,6 +47,7 @@ void makeCourtBody(GameObject& figure) {
     capsule.radius = 0.3f;
     capsule.height = 1.8f;
     capsule.center = {0, 0.9f, 0};
+    capsule.pushes = false;  // players touch and grab; they never shove each other about
     auto& body = figure.addComponent<Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;

@@ -55,6 +55,26 @@ TEST_F(ContactTest, FiguresTouchingEachOtherBothHearTheOthersNameAndTag) {
                                                  "Defender contact Raider/Player"}));
 }
 
+// A painted line reports the touch but never stops a body walking over it,
+// and players who do not push let each other come close enough to grab.
+TEST_F(ContactTest, ASolidThatDoesNotPushStillReportsTheTouch) {
+    GameObject& raider = figure("Raider", "Player", {0, 0, -1.0f});
+    Rigidbody& body = *raider.getComponent<Rigidbody>();
+    body.isKinematic = false;
+    body.useGravity = false;
+    body.freezeRotation = true;
+    listen(raider);
+    GameObject& centre = object("Centre", "Center", {0, 1, 0});
+    auto& wall = centre.addComponent<BoxCollider>();
+    wall.size = {10, 2, 0.1f};
+    wall.pushes = false;
+
+    walk(raider, {0, 0, 1.0f}, 40);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Raider contact Centre/Center"});
+    EXPECT_NEAR(raider.transform().position().z, 1.0f, 0.01f)
+        << "walked through, not held at the wall";
+}
+
 // Which sides carry a Rigidbody decides whether a touch is reported at all.
 TEST_F(ContactTest, NeedsARigidBodyOnOneSide) {
     struct Case {

@@ -1,0 +1,87 @@
+#include "app/MatchStats.h"
+
+#include <algorithm>
+
+#include "match/PlayerInScore.h"
+#include "platform/scene/Scene.h"
+#include "raid/PlayerController.h"
+#include "raid/TeamBRaiderController.h"
+
+namespace kr {
+
+MatchStats::Counts& MatchStats::Counts::operator+=(const Counts& o) {
+    touches += o.touches;
+    bonuses += o.bonuses;
+    tackles += o.tackles;
+    allOuts += o.allOuts;
+    doOrDieOuts += o.doOrDieOuts;
+    superRaids += o.superRaids;
+    superTackles += o.superTackles;
+    return *this;
+}
+
+MatchStats::MatchStats(GameObject& owner, MatchStatsTotal& total)
+    : Behaviour(owner), total_(total) {}
+
+void MatchStats::onBegin() {
+    Scene& scene = gameObject().scene();
+    if (auto* p = scene.findComponent<PlayerController>()) {
+        p->playerToched.add([this] { ++counts_.touches; });
+        p->bonusTaken.add([this] { ++counts_.bonuses; });
+        p->catched.add([this] {
+            ++counts_.tackles;
+            kept_ = true;
+        });
+        p->superRaid.add([this] { ++counts_.superRaids; });
+        p->superTackle.add([this] { ++counts_.superTackles; });
+        p->doOrDieRaid.add([this] {
+            doOrDie_ = true;
+            kept_ = false;
+        });
+        for (Hook<>* line : {&p->lifeLinetouched, &p->bonusTaken})
+            line->add([this] { kept_ = true; });
+        p->raidEnd.add([this] { raidOver(); });
+    }
+    if (auto* c = scene.findComponent<TeamBRaiderController>()) {
+        computer_ = *c;
+        c->playerToched.add([this] { ++counts_.touches; });
+        c->bonusTaken.add([this] { ++counts_.bonuses; });
+        c->superRaid.add([this] { ++counts_.superRaids; });
+        c->superTackle.add([this] { ++counts_.superTackles; });
+    }
+    // A tally raises all-out on every later out too: count each team once.
+    for (PlayerInScore* tally : scene.findComponents<PlayerInScore>()) {
+        Ref<PlayerInScore> t = *tally;
+        tally->allOut.add([this, t] {
+            if (std::find(allOut_.begin(), allOut_.end(), t) != allOut_.end()) return;
+            allOut_.push_back(t);
+            ++counts_.allOuts;
+        });
+    }
+}
+
+// The computer's raider is held through the defenders' holds, which raise
+// no hook of the raider's: watch for it.
+void MatchStats::onUpdate() {
+    if (!computer_) return;
+    if (computer_->isCatched && !computerHeld_) ++counts_.tackles;
+    computerHeld_ = computer_->isCatched;
+}
+
+void MatchStats::onDestroyed() {
+    total_.counts += counts_;
+}
+
+void MatchStats::raidOver() {
+    if (doOrDie_ && !kept_) ++counts_.doOrDieOuts;
+    doOrDie_ = false;
+    kept_ = false;
+}
+
+void printCounts(std::ostream& out, const MatchStats::Counts& c) {
+    out << "Raids: " << c.touches << " touch points, " << c.bonuses << " bonuses, " << c.tackles
+        << " tackles, " << c.allOuts << " all-outs, " << c.doOrDieOuts << " do-or-die outs, "
+        << c.superRaids << " super raids, " << c.superTackles << " super tackles\n";
+}
+
+}  // namespace kr

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <ostream>
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/scene/Behaviour.h"
+
+namespace kr {
+
+class PlayerInScore;
+class TeamBRaiderController;
+
+// Counts what happened in the match's raids, for a terminal's summary and
+// for tuning the play: touch points, bonuses, tackles, all-outs, do-or-die
+// outs, super raids and super tackles, both sides together.
+class MatchStats : public Behaviour {
+public:
+    // Adds this half's counts to `total` when the half's scene goes.
+    MatchStats(GameObject& owner, struct MatchStatsTotal& total);
+
+    struct Counts {
+        int touches = 0;
+        int bonuses = 0;
+        int tackles = 0;
+        int allOuts = 0;
+        int doOrDieOuts = 0;
+        int superRaids = 0;
+        int superTackles = 0;
+        Counts& operator+=(const Counts& o);
+    };
+
+    void onBegin() override;
+    void onUpdate() override;
+    void onDestroyed() override;
+    const Counts& counts() const { return counts_; }
+
+private:
+    void raidOver();
+
+    Counts counts_;
+    MatchStatsTotal& total_;
+    Ref<TeamBRaiderController> computer_;
+    bool computerHeld_ = false;
+    std::vector<Ref<PlayerInScore>> allOut_;  // tallies already all out this half
+    bool doOrDie_ = false;                    // the player's raid now on was announced do-or-die
+    bool kept_ = false;  // ... and was caught or touched a line, so the raider stays in
+};
+
+struct MatchStatsTotal {
+    MatchStats::Counts counts;
+};
+
+void printCounts(std::ostream& out, const MatchStats::Counts& c);
+
+}  // namespace kr

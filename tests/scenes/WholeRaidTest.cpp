@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/GameEngine.h"
+#include "match/PlayerInScore.h"
+#include "match/PlayerSelection.h"
+#include "match/Score.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Joystick.h"
+#include "raid/Identy.h"
+#include "raid/PlayerController.h"
+#include "raid/RaidSelectionPlayer.h"
+#include "raid/TeamBRaiderController.h"
+#include "tests/match/MatchFixture.h"
+
+namespace kr::test {
+namespace {
+
+// One raid of each side in the real match scene: its physics, animations
+// and zones, played through the controls a player has.
+class WholeRaidTest : public MatchFixture {
+protected:
+    void startMatch(int toss) {
+        saveSetUp(engine.settings(), 0, 1, toss);
+        engine.settings().setInt("Fresh Game", 1);
+        loadMatch(300);
+        frames(2);
+    }
+    Score& score(const char* team) { return *object(team).getComponent<Score>(); }
+    PlayerInScore& tally(const char* name) { return *object(name).getComponent<PlayerInScore>(); }
+    void click(const char* name) {
+        Button& b = *object(name).getComponent<Button>();
+        ASSERT_TRUE(b.clickable()) << name;
+        b.click();
+    }
+    // Holds the stick towards a moving aim until `done`, at most `limit` seconds.
+    bool steer(const std::function<Vector3()>& aim, const std::function<bool()>& done,
+               double limit) {
+        Joystick& stick = *object("Raid Joystick").getComponent<Joystick>();
+        GameObject& raider = object("Raider");
+        for (double t = 0; t < limit; t += kFrame) {
+            if (done()) return true;
+            Vector3 to = aim() - raider.transform().position();
+            to.y = 0;
+            const float l = to.length();
+            stick.holdValue(l > 1e-3f ? Vector2{to.x / l, to.z / l} : Vector2{0.1f, 0});
+            frames(1);
+        }
+        return done();
+    }
+};
+
+TEST_F(WholeRaidTest, APlayerRaidCrossesTouchesTwoDefendersAndComesBackForTwoPoints) {
+    startMatch(0);
+    object("Line-up A 3").getComponent<RaidSelectionPlayer>()->onTapped();
+    click("Go Raid");
+    frames(1);
+    auto& raider = component<PlayerController>();
+    std::string journal;
+    raider.raidStart.add(
+        [&] { journal += "start@" + std::to_string(engine.time().gameTime()) + " "; });
+    raider.raidEnd.add([&] { journal += "end@" + std::to_string(engine.time().gameTime()) + " "; });
+    raider.playerToched.add(
+        [&] { journal += "touch@" + std::to_string(engine.time().gameTime()) + " "; });
+    raider.catched.add(
+        [&] { journal += "caught@" + std::to_string(engine.time().gameTime()) + " "; });
+    // The raid's draws: the fall clip at the start, then no hold on either touch.
+    engine.random().queueInt(0);
+    engine.random().queueInt(30);
+    engine.random().queueInt(30);
+    // Two of the defenders that hold only by the chain's rules, not by a grab of their own.
+    for (const char* name : {"Enemy 7", "Enemy 6"}) {
+        GameObject& defender = object(name);
+        ASSERT_TRUE(steer([&] { return defender.transform().position(); },
+                          [&] { return defender.getComponent<Identy>()->isTouched; }, 12))
+            << "never reached " << name << ": caught " << raider.isCatched << ", across "
+            << raider.isBackOnCenter << ", raider at " << object("Raider").transform().position().x
+            << "," << object("Raider").transform().position().z << ", defender at "
+            << defender.transform().position().x << "," << defender.transform().position().z
+            << ", active " << object("Raider").activeInHierarchy() << " " << journal;
+    }
+    EXPECT_TRUE(raider.isBackOnCenter) << "the raid is on";
+    EXPECT_EQ(raider.touchedPlayersList, 2) << journal;
+    ASSERT_TRUE(steer(
+        [] {
+            return Vector3{0, 0, -1.5f};
+        },
+        [&] { return !raider.isBackOnCenter; }, 12));
+    EXPECT_FALSE(raider.isCatched);
+    EXPECT_EQ(score("Team A Score").raid, 2) << journal;
+    EXPECT_EQ(score("Team A Score").totalScore, 2);
+    EXPECT_EQ(tally("Team B Tally").outPlayerCount, 2);
+    EXPECT_FALSE(object("Enemy 1").activeSelf()) << "slots 0 and 1 leave the court";
+    EXPECT_FALSE(object("Enemy 2").activeSelf());
+    EXPECT_TRUE(object("Enemy 7").activeSelf());
+    EXPECT_EQ(engine.log().errorCount(), 0);
+}
+
+TEST_F(WholeRaidTest, AComputerRaidWalksInTouchesADefenderAndScoresOnItsReturn) {
+    startMatch(1);
+    // Its route: start at x 0.5, go for one defender (slot 3), no point line.
+    engine.random().queueFloat(0.5f);
+    engine.random().queueInt(50);
+    engine.random().queueInt(3);
+    engine.random().queueInt(1);
+    click("Go Defend");
+    auto& cpu = component<TeamBRaiderController>();
+    int starts = 0, ends = 0;
+    cpu.raidStart.add([&] { ++starts; });
+    cpu.raidEnd.add([&] { ++ends; });
+    for (double t = 0; t < 20 && ends == 0; t += kFrame) frames(1);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 2) << "a return raises raidEnd twice";
+    EXPECT_EQ(score("Team B Score").raid, 1);
+    EXPECT_EQ(tally("Team A Tally").outPlayerCount, 1);
+    EXPECT_FALSE(object("Player 1").activeSelf()) << "slot 0 leaves, whoever was touched";
+    EXPECT_TRUE(object("Player 4").activeSelf());
+    EXPECT_TRUE(object("Raid Choice").activeInHierarchy()) << "the player's raid is next";
+    EXPECT_EQ(engine.log().errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kr::test
