@@ -34,7 +34,8 @@ VideoClipRef celebration(const Team& team, std::string slogan, double length, in
             f.rect(x, 0, 0.06f, 1, withAlpha(secondary, 0.35f * fade));
         }
         const float slide = easeOut(std::min(time / 0.6f, 1.0f));
-        f.text(name, -0.6f + 0.6f * slide, 0.30f, 1, 0.2f, withAlpha(Color::white(), fade), 0.14f);
+        f.text(name, 0, 0.30f, 1, 0.2f, withAlpha(Color::white(), fade * slide),
+               0.10f + 0.04f * slide);
         if (time > 0.7f) f.text(slogan, 0, 0.58f, 1, 0.12f, withAlpha(secondary, fade), 0.09f);
     };
     return clip;

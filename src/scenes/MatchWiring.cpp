@@ -63,6 +63,7 @@ void wireTurns(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid, RaidTi
     auto& aftermath = turns.turns.gameObject().addComponent<RaidAftermath>();
     aftermath.turns = turns.turns;
     aftermath.umpire = turns.umpire;
+    aftermath.gamePlayers = turns.turns.gamePlayers;
     aftermath.scores = {scoreA, scoreB};
 
     // The numbers on the board follow the score at every half's end too.

@@ -19,6 +19,7 @@ void RaidAftermath::onDisabled() {
 Routine RaidAftermath::celebrate() {
     // The raider finishes its end of raid first: outs, hooks, the next turn.
     co_await nextFrame();
+    gamePlayers->setActive(false);
     for (const Ref<Score>& score : scores) score->UpdateScore();
     const bool signalled = umpire->activeSelf();
     turns->PlayVideo();

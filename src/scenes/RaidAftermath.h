@@ -20,6 +20,7 @@ public:
 
     Ref<PlayerSelection> turns;
     Ref<GameObject> umpire;
+    Ref<GameObject> gamePlayers;     // off the court until the next turn is played, as at the start
     std::vector<Ref<Score>> scores;  // their board numbers follow each raid
 
     void onEnabled() override;
