@@ -20,22 +20,28 @@ void EndScreenController::onBegin() {
     onStart.raise();
 }
 
-void EndScreenController::ShowScoreTeamA() {
+// One team's line of the end screen: live second half plus the stored
+// first half under the keys of `side` ("A" or "B"); returns the match total.
+int EndScreenController::showTeam(const Score& live, const char* side, const Ref<Text>& total,
+                                  const Ref<Text>& raidText, const Ref<Text>& tackle,
+                                  const Ref<Text>& allOut) {
     const SettingsStore& store = settings();
-    showSum(totalScoreTA, teamA->totalScore, store.getInt("AtotalScore"));
-    showSum(raidScoreTA, teamA->raid, store.getInt("Araid"));
-    showSum(tackleScoreTA, teamA->tacklePoint, store.getInt("AtacklePoint"));
-    showSum(allOutScoreTA, teamA->allout, store.getInt("Aallout"));
-    teamAtotalScore = teamA->totalScore + store.getInt("AtotalScore");
+    const std::string k(side);
+    showSum(total, live.totalScore, store.getInt(k + "totalScore"));
+    showSum(raidText, live.raid, store.getInt(k + "raid"));
+    showSum(tackle, live.tacklePoint, store.getInt(k + "tacklePoint"));
+    showSum(allOut, live.allout, store.getInt(k + "allout"));
+    return live.totalScore + store.getInt(k + "totalScore");
+}
+
+void EndScreenController::ShowScoreTeamA() {
+    teamAtotalScore =
+        showTeam(*teamA, "A", totalScoreTA, raidScoreTA, tackleScoreTA, allOutScoreTA);
 }
 
 void EndScreenController::ShowScoreTeamB() {
-    const SettingsStore& store = settings();
-    showSum(totalScoreTB, teamB->totalScore, store.getInt("BtotalScore"));
-    showSum(raidScoreTB, teamB->raid, store.getInt("Braid"));
-    showSum(tackleScoreTB, teamB->tacklePoint, store.getInt("BtacklePoint"));
-    showSum(allOutScoreTB, teamB->allout, store.getInt("Ballout"));
-    teamBtotalScore = teamB->totalScore + store.getInt("BtotalScore");
+    teamBtotalScore =
+        showTeam(*teamB, "B", totalScoreTB, raidScoreTB, tackleScoreTB, allOutScoreTB);
 }
 
 void EndScreenController::CalculateWin() {

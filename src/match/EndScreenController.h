@@ -39,6 +39,10 @@ public:
     void ShowScoreTeamA();
     void ShowScoreTeamB();
     void CalculateWin();
+
+private:
+    int showTeam(const Score& live, const char* side, const Ref<Text>& total,
+                 const Ref<Text>& raidText, const Ref<Text>& tackle, const Ref<Text>& allOut);
 };
 
 }  // namespace kr

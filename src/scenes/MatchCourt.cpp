@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/input/TapBounds.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -10,6 +12,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
+#include "scenes/RootMotionBody.h"
 
 namespace kr {
 
@@ -126,6 +129,19 @@ void buildCourt(Scene& scene) {
                Material::make("Mat", kMat, RenderQueue::Background + 20), 0);
     buildLines(scene, court);
     buildArena(scene, court);
+}
+
+void addPlayerBody(GameObject& figure, bool kinematic) {
+    auto& capsule = figure.addComponent<CapsuleCollider>();
+    capsule.radius = 0.3f;
+    capsule.height = 1.8f;
+    capsule.center = {0, 0.9f, 0};
+    capsule.pushes = false;
+    auto& body = figure.addComponent<Rigidbody>();
+    body.isKinematic = kinematic;
+    body.useGravity = false;
+    body.freezeRotation = true;
+    figure.addComponent<RootMotionBody>();
 }
 
 GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name,

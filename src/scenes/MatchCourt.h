@@ -27,6 +27,12 @@ void buildCourt(Scene& scene);
 void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA,
                      const TeamLook& teamB);
 
+// A player's body: a capsule the size of the figure that touches (lines,
+// players) without shoving anyone, moved by the figure's animations. A
+// dynamic body (the player's raider, whose body the rules make kinematic
+// only when held) keeps no momentum of its own.
+void addPlayerBody(GameObject& figure, bool kinematic);
+
 // One standing figure: jersey, shadow, squad number on the side the camera
 // sees, and tap bounds. Returns its root object.
 GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name,

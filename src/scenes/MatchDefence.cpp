@@ -36,15 +36,7 @@ constexpr Color kMarker{0.25f, 0.95f, 0.45f, 1};
 GameObject& buildComputerRaider(Scene& scene, GameObject& play, const TeamLook& look) {
     GameObject& raider = buildFigure(scene, play, "Computer Raider", "Enemy", look, 0, false);
     raider.transform().setPosition({0, 0, 1.6f});
-    auto& capsule = raider.addComponent<CapsuleCollider>();
-    capsule.radius = 0.3f;
-    capsule.height = 1.8f;
-    capsule.center = {0, 0.9f, 0};
-    capsule.pushes = false;  // players touch and grab; they never shove each other about
-    auto& body = raider.addComponent<Rigidbody>();
-    body.isKinematic = true;
-    body.useGravity = false;
-    body.freezeRotation = true;
+    addPlayerBody(raider, true);
     raider.addComponent<Animator>(animations::computerRaider());
     raider.addComponent<LookAt>().setEnabled(false);
     raider.addComponent<TeamBRaiderIdenty>();

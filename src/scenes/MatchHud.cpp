@@ -9,6 +9,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/UiParts.h"
 
 namespace kr {
 
@@ -16,55 +17,19 @@ namespace {
 
 using Anchor = UiRect::Anchor;
 
-constexpr Color kBoard{0.07f, 0.09f, 0.16f, 0.94f};
-constexpr Color kBoardBottom{0.03f, 0.04f, 0.08f, 0.94f};
+using ui::kBoard;
+using ui::kBoardBottom;
+using ui::kDim;
+using ui::kGold;
+using ui::kInk;
 constexpr Color kClockFace{0.96f, 0.96f, 0.94f, 1};
-constexpr Color kInk{0.08f, 0.09f, 0.13f, 1};
-constexpr Color kGold{0.98f, 0.77f, 0.22f, 1};
-constexpr Color kDim{0.0f, 0.0f, 0.03f, 0.6f};
 
 constexpr float kBoardTop = 14;
 constexpr float kBoardHeight = 62;
 
-GameObject& uiObject(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
-                     Vector2 offset, Vector2 size) {
-    GameObject& object = scene.createObject(name, parent);
-    object.addComponent<UiRect>(anchor, offset, size);
-    return object;
-}
-
-// Spans a fraction of the parent across, full height.
-GameObject& column(Scene& scene, const std::string& name, GameObject& parent, float from,
-                   float to) {
-    GameObject& object = scene.createObject(name, &parent);
-    auto& rect = object.addComponent<UiRect>();
-    rect.anchorMin = {from, 0};
-    rect.anchorMax = {to, 1};
-    rect.sizeDelta = {0, 0};
-    return object;
-}
-
-Image& panelImage(GameObject& object, Color top, Color bottom, float radius) {
-    auto& image = object.addComponent<Image>();
-    image.setColor(top);
-    image.bottomColor = bottom;
-    image.shape = Image::Shape::Rounded;
-    image.cornerRadius = radius;
-    return image;
-}
-
-Text& label(GameObject& object, const std::string& shown, float size, Color color = Color::white(),
-            Text::Align align = Text::Align::Center) {
-    auto& text = object.addComponent<Text>(shown);
-    text.fontSize = size;
-    text.color = color;
-    text.align = align;
-    return text;
-}
-
-Color darker(Color c, float f) {
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
+using ui::column;
+using ui::darker;
+using ui::label;
 
 Score& teamScore(Scene& scene, GameObject& board, const char* team, float from, float to) {
     GameObject& keeper = column(scene, std::string(team) + " Score", board, from, to);
@@ -77,16 +42,16 @@ Score& teamScore(Scene& scene, GameObject& board, const char* team, float from, 
 void teamBadge(Scene& scene, GameObject& board, const std::string& name, const TeamBadge& team,
                float from, float to) {
     GameObject& badge = column(scene, name, board, from, to);
-    panelImage(badge, team.color, darker(team.color, 0.7f), 10);
+    ui::panel(badge, team.color, darker(team.color, 0.7f), 10);
     label(badge, team.shortName, 26);
 }
 
 }  // namespace
 
 ScoreboardParts buildScoreboard(Scene& scene, const TeamBadge& a, const TeamBadge& b) {
-    GameObject& board = uiObject(scene, "Scoreboard", nullptr, Anchor::Top,
-                                 {0, kBoardTop + kBoardHeight / 2}, {600, kBoardHeight});
-    panelImage(board, kBoard, kBoardBottom, 12);
+    GameObject& board = ui::object(scene, "Scoreboard", nullptr, Anchor::Top,
+                                   {0, kBoardTop + kBoardHeight / 2}, {600, kBoardHeight});
+    ui::panel(board, kBoard, kBoardBottom, 12);
     teamBadge(scene, board, "Team A Badge", a, 0, 0.23f);
     Score& scoreA = teamScore(scene, board, "Team A", 0.23f, 0.37f);
     Score& scoreB = teamScore(scene, board, "Team B", 0.63f, 0.77f);
@@ -95,9 +60,9 @@ ScoreboardParts buildScoreboard(Scene& scene, const TeamBadge& a, const TeamBadg
 }
 
 Timer& buildMatchClock(Scene& scene, float halfLength) {
-    GameObject& clock = uiObject(scene, "Match Clock", nullptr, Anchor::Top,
-                                 {0, kBoardTop + kBoardHeight / 2}, {150, kBoardHeight - 14});
-    panelImage(clock, kClockFace, {0.84f, 0.85f, 0.84f, 1}, 8);
+    GameObject& clock = ui::object(scene, "Match Clock", nullptr, Anchor::Top,
+                                   {0, kBoardTop + kBoardHeight / 2}, {150, kBoardHeight - 14});
+    ui::panel(clock, kClockFace, {0.84f, 0.85f, 0.84f, 1}, 8);
     Timer& timer = clock.addComponent<Timer>();
     timer.timerDuration = halfLength;
     // Minutes, a colon and seconds read as "4 : 59".
@@ -109,17 +74,17 @@ Timer& buildMatchClock(Scene& scene, float halfLength) {
 }
 
 Text& buildHalfTitle(Scene& scene) {
-    GameObject& title = uiObject(scene, "Half Title", nullptr, Anchor::Top,
-                                 {0, kBoardTop + kBoardHeight + 18}, {150, 28});
-    panelImage(title, kGold, darker(kGold, 0.85f), 14);
+    GameObject& title = ui::object(scene, "Half Title", nullptr, Anchor::Top,
+                                   {0, kBoardTop + kBoardHeight + 18}, {150, 28});
+    ui::panel(title, kGold, darker(kGold, 0.85f), 14);
     return label(title, "1st Half", 18, kInk);
 }
 
 RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
     // A track with the raid's time left as a bar across it.
-    GameObject& clock = uiObject(scene, "Raid Clock", nullptr, Anchor::Top,
-                                 {0, kBoardTop + kBoardHeight + 44}, {260, 8});
-    panelImage(clock, {1, 1, 1, 0.2f}, {1, 1, 1, 0.2f}, 4);
+    GameObject& clock = ui::object(scene, "Raid Clock", nullptr, Anchor::Top,
+                                   {0, kBoardTop + kBoardHeight + 44}, {260, 8});
+    ui::panel(clock, {1, 1, 1, 0.2f}, {1, 1, 1, 0.2f}, 4);
     RaidTimer& raidTimer = clock.addComponent<RaidTimer>();
     raidTimer.raidTime = raidLength;
     GameObject& bar = scene.createObject("Raid Bar", &clock);
@@ -135,15 +100,15 @@ RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
 
 Button& buildPauseButton(Scene& scene) {
     GameObject& object =
-        uiObject(scene, "Pause Button", nullptr, Anchor::TopRight, {-46, 46}, {60, 60});
-    panelImage(object, kBoard, kBoardBottom, 30);
+        ui::object(scene, "Pause Button", nullptr, Anchor::TopRight, {-46, 46}, {60, 60});
+    ui::panel(object, kBoard, kBoardBottom, 30);
     label(object, "II", 26);
     return object.addComponent<Button>();
 }
 
 Joystick& buildRaidJoystick(Scene& scene) {
     GameObject& object =
-        uiObject(scene, "Raid Joystick", nullptr, Anchor::BottomLeft, {150, -150}, {220, 220});
+        ui::object(scene, "Raid Joystick", nullptr, Anchor::BottomLeft, {150, -150}, {220, 220});
     return object.addComponent<Joystick>();
 }
 
@@ -152,16 +117,17 @@ GameObject& buildPanel(Scene& scene, const char* name, const char* title, const 
     panel.addComponent<UiRect>().stretch();
     panel.addComponent<Image>().setColor(kDim);  // the dimmed court; it takes taps away from it too
     GameObject& card =
-        uiObject(scene, std::string(name) + " Card", &panel, Anchor::Center, {0, 0}, {520, 300});
-    panelImage(card, kBoard, kBoardBottom, 18);
+        ui::object(scene, std::string(name) + " Card", &panel, Anchor::Center, {0, 0}, {520, 300});
+    ui::panel(card, kBoard, kBoardBottom, 18);
     GameObject& stripe =
-        uiObject(scene, std::string(name) + " Stripe", &card, Anchor::Top, {0, 3}, {520, 6});
+        ui::object(scene, std::string(name) + " Stripe", &card, Anchor::Top, {0, 3}, {520, 6});
     stripe.addComponent<Image>().setColor(kGold);
-    label(uiObject(scene, std::string(name) + " Title", &card, Anchor::Top, {0, 70}, {480, 60}),
+    label(ui::object(scene, std::string(name) + " Title", &card, Anchor::Top, {0, 70}, {480, 60}),
           title, 46);
     if (line)
-        label(uiObject(scene, std::string(name) + " Line", &card, Anchor::Top, {0, 128}, {480, 36}),
-              line, 20, {0.8f, 0.83f, 0.9f, 1});
+        label(
+            ui::object(scene, std::string(name) + " Line", &card, Anchor::Top, {0, 128}, {480, 36}),
+            line, 20, {0.8f, 0.83f, 0.9f, 1});
     panel.setActive(false);
     return panel;
 }
@@ -169,8 +135,8 @@ GameObject& buildPanel(Scene& scene, const char* name, const char* title, const 
 Button& buildPanelButton(Scene& scene, GameObject& panel, const char* name, const char* caption) {
     GameObject* card = scene.find(panel.name() + " Card");
     GameObject& object =
-        uiObject(scene, name, card ? card : &panel, Anchor::Bottom, {0, -58}, {300, 64});
-    panelImage(object, kGold, darker(kGold, 0.8f), 32);
+        ui::object(scene, name, card ? card : &panel, Anchor::Bottom, {0, -58}, {300, 64});
+    ui::panel(object, kGold, darker(kGold, 0.8f), 32);
     label(object, caption, 24, kInk);
     return object.addComponent<Button>();
 }

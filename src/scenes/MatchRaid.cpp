@@ -41,15 +41,7 @@ constexpr int kGrabbers[] = {2, 4};
 GameObject& buildRaiderFigure(Scene& scene, GameObject& play, const TeamLook& look) {
     GameObject& raider = buildFigure(scene, play, "Raider", "Player", look, 0, true);
     raider.transform().setPosition({0, 0, -1.4f});
-    auto& capsule = raider.addComponent<CapsuleCollider>();
-    capsule.radius = 0.3f;
-    capsule.height = 1.8f;
-    capsule.center = {0, 0.9f, 0};
-    capsule.pushes = false;  // players touch and grab; they never shove each other about
-    auto& body = raider.addComponent<Rigidbody>();
-    body.useGravity = false;
-    body.freezeRotation = true;
-    raider.addComponent<RootMotionBody>();
+    addPlayerBody(raider, false);
     raider.addComponent<Test>();
     raider.addComponent<TeamARaiderIdenty>();
     return raider;

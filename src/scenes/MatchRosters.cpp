@@ -41,19 +41,6 @@ GamePlayPlayerDataBase& buildDatabase(Scene& scene) {
     return db;
 }
 
-// A court player: a solid figure the raiders touch, moved by its animations.
-void makeCourtBody(GameObject& figure) {
-    auto& capsule = figure.addComponent<CapsuleCollider>();
-    capsule.radius = 0.3f;
-    capsule.height = 1.8f;
-    capsule.center = {0, 0.9f, 0};
-    capsule.pushes = false;  // players touch and grab; they never shove each other about
-    auto& body = figure.addComponent<Rigidbody>();
-    body.isKinematic = true;
-    body.useGravity = false;
-    body.freezeRotation = true;
-}
-
 GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& gamePlayers, TeamSide side,
                                 GetPlayerPrefData& prefs, GamePlayPlayerDataBase& db,
                                 const TeamLook& look, std::vector<GameObject*>& out) {
@@ -71,7 +58,7 @@ GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& gamePlayers, TeamSide 
         const float x = teamA ? kFormationX[slot] : -kFormationX[slot];
         figure.transform().setLocalPosition(
             {x, 0, teamA ? -kFormationDepth[slot] : kFormationDepth[slot]});
-        makeCourtBody(figure);
+        addPlayerBody(figure, true);
         figure.addComponent<Identy>().cloth = figure;
         court.players.push_back(figure);
         out.push_back(&figure);
