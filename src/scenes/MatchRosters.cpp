@@ -79,7 +79,7 @@ RaidSelection& buildLineUp(Scene& scene, GameObject& screen, TeamSide side,
     GameObject& picture = scene.createObject("Profile Picture " + t, &card);
     picture.addComponent<UiRect>().stretch(6);
     auto& image = picture.addComponent<Image>();
-    image.setColor(teamA ? look.jersey : look.jersey);
+    image.setColor(ui::darker(look.jersey, 0.8f));
     image.shape = Image::Shape::Rounded;
     image.cornerRadius = 10;
 
