@@ -79,7 +79,7 @@ void MatchStats::raidOver() {
 }
 
 void printCounts(std::ostream& out, const MatchStats::Counts& c) {
-    out << "Raids: " << c.touches << " touch points, " << c.bonuses << " bonuses, " << c.tackles
+    out << "Raids: " << c.touches << " touches, " << c.bonuses << " bonuses, " << c.tackles
         << " tackles, " << c.allOuts << " all-outs, " << c.doOrDieOuts << " do-or-die outs, "
         << c.superRaids << " super raids, " << c.superTackles << " super tackles\n";
 }
