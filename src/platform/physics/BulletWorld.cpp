@@ -59,7 +59,7 @@ btTransform between(const btTransform& from, const btTransform& to, float t) {
 }  // namespace
 
 struct BulletWorld::Body {
-    BodySpec spec;
+    BodySpec desc;
     void* user = nullptr;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> rigid;
@@ -78,8 +78,8 @@ struct PairFilter final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask)) return false;
         if (!(p1->m_collisionFilterGroup & p0->m_collisionFilterMask)) return false;
-        const BodySpec& a = owning(static_cast<btCollisionObject*>(p0->m_clientObject)).spec;
-        const BodySpec& b = owning(static_cast<btCollisionObject*>(p1->m_clientObject)).spec;
+        const BodySpec& a = owning(static_cast<btCollisionObject*>(p0->m_clientObject)).desc;
+        const BodySpec& b = owning(static_cast<btCollisionObject*>(p1->m_clientObject)).desc;
         if (a.object == b.object) return false;
         return a.owner == nullptr || a.owner != b.owner;
     }
@@ -109,14 +109,14 @@ void BulletWorld::resetIfEmpty() {
     used_ = false;
 }
 
-BulletWorld::Body* BulletWorld::add(const BodySpec& spec, const Pose& pose, void* user) {
+BulletWorld::Body* BulletWorld::add(const BodySpec& desc, const Pose& pose, void* user) {
     auto body = std::make_unique<Body>();
-    body->spec = spec;
+    body->desc = desc;
     body->user = user;
-    body->shape = makeShape(spec.shape);
+    body->shape = makeShape(desc.shape);
     btVector3 inertia(0, 0, 0);
-    const float mass = spec.dynamic ? spec.mass : 0.0f;
-    if (spec.dynamic) body->shape->calculateLocalInertia(mass, inertia);
+    const float mass = desc.dynamic ? desc.mass : 0.0f;
+    if (desc.dynamic) body->shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body->shape.get(), inertia);
     info.m_startWorldTransform = toBt(pose);
     body->rigid = std::make_unique<btRigidBody>(info);
@@ -124,21 +124,21 @@ BulletWorld::Body* BulletWorld::add(const BodySpec& spec, const Pose& pose, void
     rigid.setUserPointer(body.get());
     rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     int flags = rigid.getCollisionFlags();
-    if (!spec.dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (spec.trigger || !spec.pushes) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (!desc.dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (desc.trigger || !desc.pushes) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     rigid.setCollisionFlags(flags);
-    if (spec.freezeRotation) rigid.setAngularFactor(0);
+    if (desc.freezeRotation) rigid.setAngularFactor(0);
     body->from = body->target = info.m_startWorldTransform;
 
-    const bool shaped = spec.shape.kind != ShapeKind::None;
-    const int group = spec.withBody ? kWithBody : kWithoutBody;
+    const bool shaped = desc.shape.kind != ShapeKind::None;
+    const int group = desc.withBody ? kWithBody : kWithoutBody;
     const int mask = !shaped         ? 0
-                     : spec.withBody ? (kWithBody | kWithoutBody | kQuery)
+                     : desc.withBody ? (kWithBody | kWithoutBody | kQuery)
                                      : (kWithBody | kQuery);
     world_->world.addRigidBody(&rigid, group, mask);
     // Nothing sleeps: figures are moved from outside and must always be seen.
     rigid.forceActivationState(DISABLE_DEACTIVATION);
-    if (spec.dynamic) ++dynamicCount_;
+    if (desc.dynamic) ++dynamicCount_;
     used_ = true;
     bodies_.push_back(std::move(body));
     return bodies_.back().get();
@@ -146,7 +146,7 @@ BulletWorld::Body* BulletWorld::add(const BodySpec& spec, const Pose& pose, void
 
 void BulletWorld::remove(Body* body) {
     world_->world.removeRigidBody(body->rigid.get());
-    if (body->spec.dynamic) --dynamicCount_;
+    if (body->desc.dynamic) --dynamicCount_;
     std::erase_if(bodies_, [body](const auto& b) { return b.get() == body; });
 }
 
@@ -203,7 +203,7 @@ void BulletWorld::simulate(float seconds) {
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         for (auto& b : bodies_) {
-            if (b->spec.dynamic)
+            if (b->desc.dynamic)
                 b->rigid->applyCentralForce(b->force);
             else
                 b->rigid->setWorldTransform(between(b->from, b->target, t));
@@ -291,7 +291,7 @@ struct RayFilter final : btCollisionWorld::ClosestRayResultCallback {
         if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
         const BulletWorld::Body& body =
             owning(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return (hitTriggers || !body.spec.trigger) && accept(body.user);
+        return (hitTriggers || !body.desc.trigger) && accept(body.user);
     }
     bool hitTriggers;
     bool (*accept)(void*);

@@ -76,7 +76,7 @@ public:
     // starts from the same state. Does nothing while bodies remain.
     void resetIfEmpty();
 
-    Body* add(const BodySpec& spec, const Pose& pose, void* user);
+    Body* add(const BodySpec& desc, const Pose& pose, void* user);
     void remove(Body* body);
 
     // Dynamic bodies.

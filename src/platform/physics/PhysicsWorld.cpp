@@ -35,7 +35,7 @@ struct Entry {
     Ref<Collider> collider;
     Ref<GameObject> object;
     Ref<Rigidbody> carried;  // the object's own Rigidbody, when this collider carries its motion
-    BodySpec spec;
+    BodySpec desc;
     BulletWorld::Body* body = nullptr;
     std::size_t order = 0;  // creation order of the object, then component order
     std::uint64_t seenAt = 0;
@@ -116,7 +116,7 @@ struct PhysicsWorld::State {
     void syncObject(GameObject& object);
     void see(Component& key, Collider* collider, Rigidbody* carried);
     BodySpec specFor(Collider* collider, Rigidbody* carried) const;
-    void build(Entry& e, const BodySpec& spec);
+    void build(Entry& e, const BodySpec& desc);
     void leaveUnseen();
     void leave(Entry& e, bool tellExits);
     void prepare();
@@ -176,8 +176,8 @@ void PhysicsWorld::State::see(Component& key, Collider* collider, Rigidbody* car
     e.order = order;
     e.seenAt = serial;
     e.carried = carried;
-    const BodySpec spec = specFor(collider, carried);
-    if (!e.body || !(spec == e.spec)) build(e, spec);
+    const BodySpec desc = specFor(collider, carried);
+    if (!e.body || !(desc == e.desc)) build(e, desc);
 }
 
 BodySpec PhysicsWorld::State::specFor(Collider* collider, Rigidbody* carried) const {
@@ -197,16 +197,16 @@ BodySpec PhysicsWorld::State::specFor(Collider* collider, Rigidbody* carried) co
 
 // First sight, or a change of shape, size or kind: a new Bullet body. The
 // entry and its pairs stay, so a rebuild starts no contact over.
-void PhysicsWorld::State::build(Entry& e, const BodySpec& spec) {
-    const bool wasDynamic = e.body && e.spec.dynamic;
+void PhysicsWorld::State::build(Entry& e, const BodySpec& desc) {
+    const bool wasDynamic = e.body && e.desc.dynamic;
     if (e.body) {
         bullet.remove(e.body);
-        dynamicCount -= e.spec.dynamic ? 1 : 0;
+        dynamicCount -= e.desc.dynamic ? 1 : 0;
     }
-    if (wasDynamic && !spec.dynamic && e.carried) e.carried->velocity = Vector3::zero();
-    e.spec = spec;
-    e.body = bullet.add(spec, shapePose(e), &e);
-    if (!spec.dynamic) return;
+    if (wasDynamic && !desc.dynamic && e.carried) e.carried->velocity = Vector3::zero();
+    e.desc = desc;
+    e.body = bullet.add(desc, shapePose(e), &e);
+    if (!desc.dynamic) return;
     ++dynamicCount;
     e.written = objectPose(e);
     e.writtenVelocity = e.carried->velocity;
@@ -232,7 +232,7 @@ void PhysicsWorld::State::leave(Entry& e, bool tellExits) {
         it = pairs.erase(it);
     }
     bullet.remove(e.body);
-    dynamicCount -= e.spec.dynamic ? 1 : 0;
+    dynamicCount -= e.desc.dynamic ? 1 : 0;
     byKey.erase(e.key);
     std::erase_if(entries, [&e](const auto& p) { return p.get() == &e; });
 }
@@ -241,7 +241,7 @@ void PhysicsWorld::State::leave(Entry& e, bool tellExits) {
 void PhysicsWorld::State::prepare() {
     for (const auto& p : entries) {
         Entry& e = *p;
-        if (!e.spec.dynamic) {
+        if (!e.desc.dynamic) {
             bullet.moveTo(*e.body, shapePose(e));
             if (e.carried) e.carried->takePendingForce();  // kinematic: forces are dropped
             continue;
@@ -261,7 +261,7 @@ void PhysicsWorld::State::writeBack() {
     if (dynamicCount == 0) return;
     for (const auto& p : entries) {
         Entry& e = *p;
-        if (!e.spec.dynamic) continue;
+        if (!e.desc.dynamic) continue;
         const Pose pose = bullet.pose(*e.body);
         Transform& t = e.object->transform();
         const Vector3 centre = e.collider ? e.collider->center : Vector3::zero();
@@ -272,7 +272,7 @@ void PhysicsWorld::State::writeBack() {
     }
     // Colliders on children of a dynamic body follow it before the detection.
     for (const auto& p : entries)
-        if (!p->spec.dynamic) bullet.placeAt(*p->body, shapePose(*p));
+        if (!p->desc.dynamic) bullet.placeAt(*p->body, shapePose(*p));
 }
 
 void PhysicsWorld::State::detect() {
@@ -284,7 +284,7 @@ void PhysicsWorld::State::detect() {
         auto* b = static_cast<Entry*>(t.b);
         if (a->id > b->id) std::swap(a, b);
         const PairKind kind =
-            a->spec.trigger || b->spec.trigger ? PairKind::Trigger : PairKind::Contact;
+            a->desc.trigger || b->desc.trigger ? PairKind::Trigger : PairKind::Contact;
         now.emplace(PairKey{a->id, b->id}, Pair{kind, a, b, {}, {}});
     }
     for (const auto& [key, was] : pairs) {
