@@ -127,6 +127,12 @@ int teamCount() {
     return static_cast<int>(teams().size());
 }
 
+int shirtNumber(int teamIndex, int playerIndex) {
+    const auto& roster = teamAt(teamIndex).roster;
+    if (playerIndex < 0 || playerIndex >= static_cast<int>(roster.size())) return 0;
+    return roster[static_cast<std::size_t>(playerIndex)].number;
+}
+
 const Team& teamAt(int index) {
     return index >= 0 && index < teamCount() ? teams()[static_cast<std::size_t>(index)]
                                              : teams().front();

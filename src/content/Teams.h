@@ -38,6 +38,10 @@ struct Team {
 // own invention.
 const std::vector<Team>& teams();
 int teamCount();
+// The shirt number of roster entry `playerIndex` of team `teamIndex`; 0 when
+// there is none.
+int shirtNumber(int teamIndex, int playerIndex);
+
 // The team at `index`, or the first team for an index out of range (stored
 // set-ups from an older or damaged store must still give a playable match).
 const Team& teamAt(int index);

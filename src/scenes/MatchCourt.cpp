@@ -12,6 +12,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
+#include "scenes/RaiderShirt.h"
 #include "scenes/RootMotionBody.h"
 
 namespace kr {
@@ -142,6 +143,14 @@ void addPlayerBody(GameObject& figure, bool kinematic) {
     body.useGravity = false;
     body.freezeRotation = true;
     figure.addComponent<RootMotionBody>();
+}
+
+void showRaiderNumber(GameObject& raider, std::function<int()> shirtNumber) {
+    GameObject* number = raider.scene().find(raider.name() + " Number");
+    if (!number) return;
+    auto& shirt = raider.addComponent<RaiderShirt>();
+    shirt.number = number->getComponent<WorldText>();
+    shirt.shirtNumber = std::move(shirtNumber);
 }
 
 GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name,

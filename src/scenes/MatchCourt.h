@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/Color.h"
@@ -32,6 +33,10 @@ void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA,
 // dynamic body (the player's raider, whose body the rules make kinematic
 // only when held) keeps no momentum of its own.
 void addPlayerBody(GameObject& figure, bool kinematic);
+
+// Shows on a raider's shirt, each time it comes on, the number that
+// `shirtNumber` gives (the player picked for the raid).
+void showRaiderNumber(GameObject& raider, std::function<int()> shirtNumber);
 
 // One standing figure: jersey, shadow, squad number on the side the camera
 // sees, and tap bounds. Returns its root object.

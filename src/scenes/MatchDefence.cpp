@@ -3,10 +3,12 @@
 #include <string>
 
 #include "content/CharacterAnimations.h"
+#include "content/Teams.h"
 #include "defence/JoystickP.h"
 #include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
 #include "defence/TeamAdefendController.h"
+#include "match/GetPlayerPrefData.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
@@ -33,13 +35,16 @@ namespace {
 
 constexpr Color kMarker{0.25f, 0.95f, 0.45f, 1};
 
-GameObject& buildComputerRaider(Scene& scene, GameObject& play, const TeamLook& look) {
+GameObject& buildComputerRaider(Scene& scene, GameObject& play, const TeamLook& look,
+                                GetPlayerPrefData& prefs) {
     GameObject& raider = buildFigure(scene, play, "Computer Raider", "Enemy", look, 0, false);
     raider.transform().setPosition({0, 0, 1.6f});
     addPlayerBody(raider, true);
     raider.addComponent<Animator>(animations::computerRaider());
     raider.addComponent<LookAt>().setEnabled(false);
-    raider.addComponent<TeamBRaiderIdenty>();
+    Ref<TeamBRaiderIdenty> picked = raider.addComponent<TeamBRaiderIdenty>();
+    Ref<GetPlayerPrefData> set = prefs;
+    showRaiderNumber(raider, [set, picked] { return shirtNumber(set->teamBValue, picked->index); });
     return raider;
 }
 
@@ -104,7 +109,7 @@ void buildLineBodies(Scene& scene) {
 MatchDefence buildDefence(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& rosters,
                           MatchTurns& turns, Score& scoreA, Score& scoreB, const TeamLook& lookB) {
     GameObject& play = turns.playerDefend;
-    GameObject& raiderObject = buildComputerRaider(scene, play, lookB);
+    GameObject& raiderObject = buildComputerRaider(scene, play, lookB, prefs);
     auto& dress = raiderObject.addComponent<OppositeTeam>();
     dress.finalPlayerData = prefs;
     dress.players = {raiderObject};

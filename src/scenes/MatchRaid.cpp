@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "content/CharacterAnimations.h"
+#include "content/Teams.h"
 #include "defence/LookAt.h"
 #include "defence/TeamBDefendPlayer.h"
 #include "defence/TeamBNCPController.h"
 #include "defence/Test.h"
+#include "match/GetPlayerPrefData.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideController.h"
@@ -38,12 +40,15 @@ namespace {
 // Team B's defenders that hold by their own single grab as well.
 constexpr int kGrabbers[] = {2, 4};
 
-GameObject& buildRaiderFigure(Scene& scene, GameObject& play, const TeamLook& look) {
+GameObject& buildRaiderFigure(Scene& scene, GameObject& play, const TeamLook& look,
+                              GetPlayerPrefData& prefs) {
     GameObject& raider = buildFigure(scene, play, "Raider", "Player", look, 0, true);
     raider.transform().setPosition({0, 0, -1.4f});
     addPlayerBody(raider, false);
     raider.addComponent<Test>();
-    raider.addComponent<TeamARaiderIdenty>();
+    Ref<TeamARaiderIdenty> picked = raider.addComponent<TeamARaiderIdenty>();
+    Ref<GetPlayerPrefData> set = prefs;
+    showRaiderNumber(raider, [set, picked] { return shirtNumber(set->teamAValue, picked->index); });
     return raider;
 }
 
@@ -89,9 +94,8 @@ void limitSteps(TeamBNCPController& ncp, float depth) {
 MatchRaid buildRaid(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& rosters,
                     MatchTurns& turns, Score& scoreA, Score& scoreB, MatchDefence& defence,
                     const TeamLook& lookA) {
-    (void)prefs;
     GameObject& play = turns.playerRaid;
-    GameObject& raiderObject = buildRaiderFigure(scene, play, lookA);
+    GameObject& raiderObject = buildRaiderFigure(scene, play, lookA, prefs);
     auto base = animations::playerRaider();
     auto& anim = raiderObject.addComponent<Animator>(base);
     auto& raider = raiderObject.addComponent<PlayerController>();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/GameEngine.h"
+#include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "raid/PlayerController.h"
@@ -47,6 +49,9 @@ TEST_F(PlayByPointerTest, TapARaiderGoAndDragTheStickForward) {
 
     player.tap(centreOf("Go Raid")).idle(2).runAll();
     ASSERT_TRUE(object("Player Raid").activeInHierarchy()) << "the raid is on";
+    EXPECT_EQ(object("Raider Number").getComponent<WorldText>()->text(),
+              std::to_string(shirtNumber(0, model.getComponent<RaidSelectionPlayer>()->index)))
+        << "the raider wears the picked player's number";
 
     GameObject& raider = object("Raider");
     const float startZ = raider.transform().position().z;
