@@ -1,4 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
 
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
@@ -21,8 +28,8 @@ void BM_MatchSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchSceneFrame);
 
-// A whole headless match by the clock: two 60 s halves and half time.
-void BM_WholeMatchByTheClock(benchmark::State& state) {
+// A first half of 60 s that nobody plays: the clock ends it.
+void BM_HalfByTheClock(benchmark::State& state) {
     for (auto _ : state) {
         kr::Engine engine(quiet());
         kr::registerGameScenes(engine.scenes(), kr::MatchSettings{60.0f});
@@ -31,6 +38,25 @@ void BM_WholeMatchByTheClock(benchmark::State& state) {
         benchmark::DoNotOptimize(engine.scene());
     }
 }
-BENCHMARK(BM_WholeMatchByTheClock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HalfByTheClock)->Unit(benchmark::kMillisecond);
+
+// A whole match of two 60 s halves, both sides played by the scripted player.
+void BM_AutoplayedMatch(benchmark::State& state) {
+    char pattern[] = "/tmp/kabaddi-bench-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    for (auto _ : state) {
+        kr::Options options;
+        options.headless = true;
+        options.autoplay = true;
+        options.halfLength = 60;
+        options.json = true;
+        options.dataDir = dir ? dir : "/tmp";
+        std::ostringstream out;
+        kr::runHeadless(options, out);
+        benchmark::DoNotOptimize(out.str());
+    }
+    if (dir) std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AutoplayedMatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
