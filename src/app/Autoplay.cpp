@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "defence/TeamADefendPlayer.h"
+#include "match/GameManager.h"
 #include "match/PlayerSelection.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
@@ -51,6 +52,11 @@ void Autoplay::onUpdate() {
     if (!raiding && raiding_ && stick_) stick_->endDrag();
     raiding_ = raiding;
     if (raiding) steer();
+
+    if (turns.gameManager && turns.gameManager->firstHalfUI &&
+        turns.gameManager->firstHalfUI->activeInHierarchy())
+        if (Button* next = turns.gameManager->firstHalfUI->getComponentInChildren<Button>())
+            pressWhenReady(*next, halfTimeReadyAt_);
 
     const bool defending = turns.playerDefend && turns.playerDefend->activeInHierarchy();
     if (defending && !defending_) {

@@ -16,11 +16,10 @@ class PlayerSelection;
 class TeamADefendPlayer;
 
 // A scripted player for self-play. It picks a raider and presses the go
-// controls; in its raids it steers the raid joystick over the centre line,
-// goes for a defender or two, sometimes the bonus line, and turns for home
-// (sometimes too late); in its defence it taps a marked defender after a
-// reaction time, sometimes too slowly. It acts only through what a player
-// can do: taps, controls and the stick.
+// controls and, at half time, the control for the second half; in its raids it steers the raid
+// joystick over the centre line, goes for a defender or two, sometimes the bonus line, and turns
+// for home (sometimes too late); in its defence it taps a marked defender after a reaction time,
+// sometimes too slowly. It acts only through what a player can do: taps, controls and the stick.
 class Autoplay : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -51,6 +50,7 @@ private:
     std::vector<Ref<TeamADefendPlayer>> defenders_;
     float choiceReadyAt_ = -1;
     float defendReadyAt_ = -1;
+    float halfTimeReadyAt_ = -1;
     bool raiding_ = false;
     bool defending_ = false;
     bool asleep_ = false;  // this defence the player reacts to nothing

@@ -4,7 +4,6 @@
 #include "match/Score.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/Button.h"
 #include "scenes/MatchScene.h"
 
 namespace kr {
@@ -14,10 +13,14 @@ MatchReport::MatchReport(GameObject& owner, std::ostream& out, bool autoplay)
 
 void MatchReport::onBegin() {
     Scene& scene = gameObject().scene();
-    teamA_ =
-        scene.find("Team A Score") ? scene.find("Team A Score")->getComponent<Score>() : nullptr;
-    teamB_ =
-        scene.find("Team B Score") ? scene.find("Team B Score")->getComponent<Score>() : nullptr;
+    auto scoreOf = [&](const char* name) -> Score* {
+        GameObject* o = scene.find(name);
+        return o ? o->getComponent<Score>() : nullptr;
+    };
+    teamA_ = scoreOf("Team A Score");
+    teamB_ = scoreOf("Team B Score");
+    endScreen_ = scene.find(kEndScreen);
+    halfTimePanel_ = scene.find(kHalfTimePanel);
     GameManager* manager = scene.findComponent<GameManager>();
     if (!manager) return;
     out_ << manager->halfTitle->text() << '\n';
@@ -41,17 +44,9 @@ void MatchReport::reportStoredFirstHalf() {
 }
 
 void MatchReport::onUpdate() {
-    Scene& scene = gameObject().scene();
-    GameObject* endScreen = scene.find(kEndScreen);
-    GameObject* panel = scene.find(kHalfTimePanel);
-    if (endScreen && endScreen->activeInHierarchy()) finished_ = true;
-    if (!panel || !panel->activeInHierarchy()) return;
-    GameObject* next = scene.find(kHalfTimeNextButton);
-    Button* button = next ? next->getComponent<Button>() : nullptr;
-    if (autoplay_ && button)
-        button->click();
-    else
-        finished_ = true;
+    if (endScreen_ && endScreen_->activeInHierarchy()) finished_ = true;
+    // Without the scripted player nobody will press for the second half.
+    if (!autoplay_ && halfTimePanel_ && halfTimePanel_->activeInHierarchy()) finished_ = true;
 }
 
 }  // namespace kr

@@ -12,7 +12,7 @@ class Score;
 
 // Tells a terminal how the match goes: the half title as a half starts, the
 // stored first half as the second starts, the score at each half's end.
-// With autoplay it also presses the half-time control.
+// It knows whether a scripted player will press on at half time.
 class MatchReport : public Behaviour {
 public:
     MatchReport(GameObject& owner, std::ostream& out, bool autoplay);
@@ -32,6 +32,8 @@ private:
     bool finished_ = false;
     Ref<Score> teamA_;
     Ref<Score> teamB_;
+    Ref<GameObject> endScreen_;
+    Ref<GameObject> halfTimePanel_;
 };
 
 }  // namespace kr

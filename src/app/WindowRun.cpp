@@ -10,8 +10,6 @@
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawListBuilder.h"
-#include "platform/store/FileSettingsBackend.h"
-#include "scenes/GameScenes.h"
 
 namespace kr {
 

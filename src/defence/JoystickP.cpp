@@ -15,11 +15,7 @@ void JoystickP::onCreated() {
 
 void JoystickP::SelectDefendPlayers(const std::vector<Ref<Animator>>& fromAnims,
                                     std::vector<Ref<Animator>>& toAnims) {
-    // `fromAnims` may be the very list cleared below.
-    const std::vector<Ref<Animator>> from =
-        fromAnims;  // NOLINT(performance-unnecessary-copy-initialization)
-    toAnims.clear();
-    for (const Ref<Animator>& anim : from) toAnims.push_back(anim);
+    toAnims = fromAnims;  // safe when both name the same list
 }
 
 void JoystickP::OnDrag() {

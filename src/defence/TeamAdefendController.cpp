@@ -7,15 +7,10 @@ namespace kr {
 
 void TeamAdefendController::SelectDefendPlayers(const std::vector<Ref<Animator>>& fromAnims,
                                                 std::vector<Ref<Animator>>& toAnims) {
-    // `fromAnims` may be the very list cleared below.
-    const std::vector<Ref<Animator>> from =
-        fromAnims;  // NOLINT(performance-unnecessary-copy-initialization)
-    toAnims.clear();
-    selectedAnims.clear();
-    for (const Ref<Animator>& anim : from) {
-        toAnims.push_back(anim);
-        selectedAnims.push_back(anim);
-    }
+    // A copy first: `fromAnims` may be one of the two lists replaced here.
+    std::vector<Ref<Animator>> from = fromAnims;
+    toAnims = from;
+    selectedAnims = std::move(from);
 }
 
 void TeamAdefendController::AnimTrigger(const std::vector<Ref<Animator>>& anims,

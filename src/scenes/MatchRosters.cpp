@@ -7,8 +7,6 @@
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "platform/animation/Animator.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "raid/GamePlayPlayerDataBase.h"
@@ -31,13 +29,7 @@ constexpr float kFormationDepth[7] = {2.9f, 3.7f, 4.3f, 4.6f, 4.3f, 3.7f, 2.9f};
 
 GamePlayPlayerDataBase& buildDatabase(Scene& scene) {
     auto& db = scene.createObject("Player Database").addComponent<GamePlayPlayerDataBase>();
-    for (int t = 0; t < teamCount(); ++t) {
-        const Team& team = teamAt(t);
-        GamePlayPlayerDataBase::PlayerProfiles entry{t, team.jerseyTexture(), {}};
-        for (int p = 0; p < static_cast<int>(team.roster.size()); ++p)
-            entry.profiles.push_back({pictures::profile(team, p), pictures::smallProfile(team, p)});
-        db.playerProfiles.push_back(std::move(entry));
-    }
+    fillPlayerDatabase(db);
     return db;
 }
 
@@ -128,6 +120,16 @@ OutPlayers& buildOutSet(Scene& scene, const std::string& name, TeamSide side, in
 }
 
 }  // namespace
+
+void fillPlayerDatabase(GamePlayPlayerDataBase& db) {
+    for (int t = 0; t < teamCount(); ++t) {
+        const Team& team = teamAt(t);
+        GamePlayPlayerDataBase::PlayerProfiles entry{t, team.jerseyTexture(), {}};
+        for (int p = 0; p < static_cast<int>(team.roster.size()); ++p)
+            entry.profiles.push_back({pictures::profile(team, p), pictures::smallProfile(team, p)});
+        db.playerProfiles.push_back(std::move(entry));
+    }
+}
 
 MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& gamePlayers,
                           GameObject& turnScreens, const TeamLook& a, const TeamLook& b) {

@@ -34,6 +34,9 @@ struct MatchRosters {
     OutPlayers& standingB;
 };
 
+// Every team's shirt and player pictures, in team-index order.
+void fillPlayerDatabase(GamePlayPlayerDataBase& database);
+
 // The two screens go under `turnScreens`, the turn sequencer's object, so
 // they leave with it when a turn is played.
 MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& gamePlayers,

@@ -13,7 +13,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "scenes/MatchCourt.h"
 #include "scenes/MatchDefence.h"

@@ -18,21 +18,10 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
+#include "scenes/MatchRosters.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {
-
-// Picture and shirt names of every team, as the match scene lays them out.
-inline void fillDatabase(GamePlayPlayerDataBase& db) {
-    for (int t = 0; t < teamCount(); ++t) {
-        const Team& team = teamAt(t);
-        GamePlayPlayerDataBase::PlayerProfiles entry{t, team.jerseyTexture(), {}};
-        for (int p = 0; p < static_cast<int>(team.roster.size()); ++p)
-            entry.profiles.push_back(
-                {Sprite{team.profileSprite(p)}, Sprite{team.smallProfileSprite(p)}});
-        db.playerProfiles.push_back(entry);
-    }
-}
 
 inline std::shared_ptr<const AnimatorController> standingController(const char* state) {
     AnimationClip clip;
@@ -136,7 +125,7 @@ protected:
         engine.scenes().registerScene(9, "Rosters", [this](Scene& s) {
             prefs = &s.createObject("Prefs").addComponent<GetPlayerPrefData>();
             database = &s.createObject("Database").addComponent<GamePlayPlayerDataBase>();
-            fillDatabase(*database);
+            fillPlayerDatabase(*database);
             a = buildTeam(s, TeamSide::TeamA);
             b = buildTeam(s, TeamSide::TeamB);
             opposite = &s.createObject("Opposite Raider").addComponent<SetOppositeRaider>();
