@@ -54,6 +54,10 @@ void GameManager::SecondHalf() {
 
 void GameManager::endHalf(const char* routineName, const Ref<GameObject>& panel, int halfFlag,
                           const Hook<>& hook) {
+    // A half ends once, by whichever comes first: the clock or an all-out.
+    // A second end in the same scene would end the match in its first half.
+    if (halfEnded_) return;
+    halfEnded_ = true;
     timer->isTimerStart = false;
     gamePlayers->setActive(false);
     startRoutine(routineName, showAfterDelay(panel));

@@ -61,6 +61,8 @@ private:
                  const Hook<>& hook);
     Routine showAfterDelay(Ref<GameObject> panel);
     void leaveMatch();
+
+    bool halfEnded_ = false;  // this scene's half is over
 };
 
 }  // namespace kr

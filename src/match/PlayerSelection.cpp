@@ -110,14 +110,16 @@ void PlayerSelection::InningOverCheck() {
     if (!aAllOut && !bAllOut) return;
     const int half = settings().getInt("GameHalfIndex");
     if (!canInningCheck && (half == 0 || half == 1)) {
-        if (half == 0)
-            gameManager->FirstHalfActivation();
-        else
-            gameManager->SecondHalf();
+        // The point goes on before the half ends, so that every score shown
+        // at the half's end has it.
         if (aAllOut)
             scoreTeamB->Allout(1);
         else
             scoreTeamA->Allout(1);
+        if (half == 0)
+            gameManager->FirstHalfActivation();
+        else
+            gameManager->SecondHalf();
     }
     canInningCheck = true;
     showGoButtons(false);

@@ -5,6 +5,7 @@
 #include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
+#include "match/PlayerSelection.h"
 #include "match/RaidTimer.h"
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
@@ -57,6 +58,22 @@ TeamLook lookOf(const Team& team, SettingsStore& settings, const char* squadKey)
         look.numbers[slot] = (i >= 0 && i < size) ? team.roster[i].number : slot + 1;
     }
     return look;
+}
+
+// A half's end clears the stage at once: the turn screens with their go
+// controls, a celebration still playing (hiding the sequencer stops it) and
+// the raid's stick, so that nothing is played or scored until the half-time
+// panel or the end screen shows.
+void clearStageAtHalfEnd(GameManager& manager, PlayerSelection& turns) {
+    Ref<PlayerSelection> t = turns;
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+        end->add([t] {
+            t->gameObject().setActive(false);
+            t->celebrationObject->setActive(false);
+            t->raiderUI->setActive(false);
+            if (Transform* popUp = t->videoPlayerPopups->transform().parent())
+                popUp->gameObject().setActive(false);
+        });
 }
 
 }  // namespace
@@ -115,16 +132,24 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     MatchRaid raid =
         buildRaid(scene, prefs, rosters, turns, scores.teamA, scores.teamB, defence, lookA);
 
-    // Wiring. The clock's time-over ends whichever half is being played.
+    // Wiring. The clock's time-over ends whichever half is being played,
+    // unless an all-out not yet checked came first and ends it itself.
     Engine& engine = scene.engine();
     Ref<GameManager> gm = manager;
-    timer.timeOver.add([gm, &engine] {
+    Ref<PlayerSelection> sequencer = turns.turns;
+    timer.timeOver.add([gm, sequencer, &engine] {
         const int half = engine.settings().getInt("GameHalfIndex");
+        sequencer->InningOverCheck();
         if (half == 0) gm->FirstHalfActivation();
         if (half == 1) gm->SecondHalf();
     });
+    clearStageAtHalfEnd(manager, turns.turns);
     Ref<SaveFirstHalfData> save = firstHalfData;
-    next.onClick.add([save] { save->SaveData(); });
+    Ref<Button> nextButton = next;
+    next.onClick.add([save, nextButton] {
+        nextButton->setInteractable(false);  // one press, one load of the second half
+        save->SaveData();
+    });
     wireTurns(turns, defence, raid, raidClock, scores.teamA, scores.teamB, manager);
 
     // Pause stops game time and shows its panel; Resume hides it again.

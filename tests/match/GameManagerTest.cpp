@@ -129,6 +129,25 @@ INSTANTIATE_TEST_SUITE_P(
                                   kEndScreen, 0, &GameManager::gameOver}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GameManagerTest, AHalfEndsOnceWhateverEndsItAgain) {
+    engine.settings().setInt("Fresh Game", 1);
+    GameManager& gm = startMatch();
+    int firstHalf = 0, gameOver = 0;
+    gm.firstHalf.add([&] { ++firstHalf; });
+    gm.gameOver.add([&] { ++gameOver; });
+
+    gm.FirstHalfActivation();
+    gm.SecondHalf();  // the flag now reads 1: a late all-out check would call this
+    gm.FirstHalfActivation();
+    seconds(4);
+
+    EXPECT_EQ(firstHalf, 1);
+    EXPECT_EQ(gameOver, 0);
+    EXPECT_EQ(stored("GameHalfIndex"), 1);
+    EXPECT_TRUE(object(kHalfTimePanel).activeSelf());
+    EXPECT_FALSE(object(kEndScreen).activeSelf());
+}
+
 TEST_F(GameManagerTest, PauseDuringTheDelayHoldsThePanelBack) {
     GameManager& gm = startMatch();
     gm.FirstHalfActivation();

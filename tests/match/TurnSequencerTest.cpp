@@ -119,6 +119,18 @@ TEST_F(TurnSequencerTest, AllOutInTheFirstHalfEndsItAndScoresForTheOtherTeamOnce
     EXPECT_EQ(goPattern(), "00");
 }
 
+TEST_F(TurnSequencerTest, TheAllOutPointIsInTheScoreWhenTheHalfEndIsAnnounced) {
+    for (const int half : {0, 1}) {
+        start(0, half);
+        int totalAtEnd = -1;
+        Hook<>& end = half == 0 ? manager->firstHalf : manager->gameOver;
+        end.add([&] { totalAtEnd = scoreA->totalScore; });
+        tallyB->UnActivePlayer(7);
+        turns->InningOverCheck();
+        EXPECT_EQ(totalAtEnd, 1) << "half " << half;
+    }
+}
+
 TEST_F(TurnSequencerTest, AllOutInTheSecondHalfEndsTheMatch) {
     start(0, 1);
     tallyB->UnActivePlayer(7);
