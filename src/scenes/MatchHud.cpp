@@ -1,5 +1,6 @@
 #include "scenes/MatchHud.h"
 
+#include "match/GameManager.h"
 #include "match/RaidTimer.h"
 #include "match/Score.h"
 #include "match/Timer.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/MatchTotal.h"
 #include "scenes/UiParts.h"
 
 namespace kr {
@@ -57,6 +59,30 @@ ScoreboardParts buildScoreboard(Scene& scene, const TeamBadge& a, const TeamBadg
     Score& scoreB = teamScore(scene, board, "Team B", 0.63f, 0.77f);
     teamBadge(scene, board, "Team B Badge", b, 0.77f, 1);
     return {scoreA, scoreB};
+}
+
+void buildMatchTotals(Scene& scene, const ScoreboardParts& board, GameManager& manager) {
+    for (Score* score : {&board.teamA, &board.teamB}) {
+        GameObject& keeper = score->gameObject();
+        const bool a = score == &board.teamA;
+        GameObject& object = ui::column(scene, keeper.name() + " Match Total", keeper, 0, 1);
+        auto& rect = *object.getComponent<UiRect>();
+        // Under the number, clear of the tally row that overlaps the board's foot.
+        rect.anchorMin = {0, 0.56f};
+        rect.anchorMax = {1, 0.9f};
+        auto& total = object.addComponent<MatchTotal>();
+        total.score = *score;
+        total.firstHalfKey = a ? "AtotalScore" : "BtotalScore";
+        total.text = label(object, "", 14, kGold);
+        object.setActive(false);
+        // The half's own number moves up to make room.
+        Ref<GameObject> shown = object;
+        Ref<UiRect> number = *score->scoreT->gameObject().getComponent<UiRect>();
+        manager.onEnningStart.add([shown, number] {
+            number->anchorMax = {1, 0.64f};
+            shown->setActive(true);
+        });
+    }
 }
 
 Timer& buildMatchClock(Scene& scene, float halfLength) {
@@ -112,15 +138,16 @@ Joystick& buildRaidJoystick(Scene& scene) {
     return object.addComponent<Joystick>();
 }
 
-GameObject& buildPanel(Scene& scene, const char* name, const char* title, const char* line) {
+GameObject& buildPanel(Scene& scene, const char* name, const char* title, const char* line,
+                       Vector2 cardSize) {
     GameObject& panel = scene.createObject(name);
     panel.addComponent<UiRect>().stretch();
     panel.addComponent<Image>().setColor(kDim);  // the dimmed court; it takes taps away from it too
     GameObject& card =
-        ui::object(scene, std::string(name) + " Card", &panel, Anchor::Center, {0, 0}, {520, 300});
+        ui::object(scene, std::string(name) + " Card", &panel, Anchor::Center, {0, 0}, cardSize);
     ui::panel(card, kBoard, kBoardBottom, 18);
-    GameObject& stripe =
-        ui::object(scene, std::string(name) + " Stripe", &card, Anchor::Top, {0, 3}, {520, 6});
+    GameObject& stripe = ui::object(scene, std::string(name) + " Stripe", &card, Anchor::Top,
+                                    {0, 3}, {cardSize.x, 6});
     stripe.addComponent<Image>().setColor(kGold);
     label(ui::object(scene, std::string(name) + " Title", &card, Anchor::Top, {0, 70}, {480, 60}),
           title, 46);
@@ -132,10 +159,11 @@ GameObject& buildPanel(Scene& scene, const char* name, const char* title, const 
     return panel;
 }
 
-Button& buildPanelButton(Scene& scene, GameObject& panel, const char* name, const char* caption) {
+Button& buildPanelButton(Scene& scene, GameObject& panel, const char* name, const char* caption,
+                         float x, float width, float fromBottom) {
     GameObject* card = scene.find(panel.name() + " Card");
-    GameObject& object =
-        ui::object(scene, name, card ? card : &panel, Anchor::Bottom, {0, -58}, {300, 64});
+    GameObject& object = ui::object(scene, name, card ? card : &panel, Anchor::Bottom,
+                                    {x, -fromBottom}, {width, 64});
     ui::panel(object, kGold, darker(kGold, 0.8f), 32);
     label(object, caption, 24, kInk);
     return object.addComponent<Button>();

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "platform/core/Vector2.h"
 #include "platform/ui/Color.h"
 
 namespace kr {
 
 class Button;
+class GameManager;
 class GameObject;
 class Image;
 class Joystick;
@@ -30,6 +32,9 @@ struct ScoreboardParts {
     Score& teamB;
 };
 ScoreboardParts buildScoreboard(Scene& scene, const TeamBadge& a, const TeamBadge& b);
+// In the second half, under each board number, the match's score so far;
+// shown when `manager` starts the second half.
+void buildMatchTotals(Scene& scene, const ScoreboardParts& board, GameManager& manager);
 Timer& buildMatchClock(Scene& scene, float halfLength);
 RaidTimer& buildRaidClock(Scene& scene, float raidLength);
 Text& buildHalfTitle(Scene& scene);
@@ -38,8 +43,11 @@ Joystick& buildRaidJoystick(Scene& scene);
 
 // Full-screen panels, hidden until shown: a dimmed court under a card with
 // a title and, optionally, a line of text.
-GameObject& buildPanel(Scene& scene, const char* name, const char* title, const char* line);
-// A wide button on a panel's card, with its caption.
-Button& buildPanelButton(Scene& scene, GameObject& panel, const char* name, const char* caption);
+GameObject& buildPanel(Scene& scene, const char* name, const char* title, const char* line,
+                       Vector2 cardSize = {520, 300});
+// A button on a panel's card, with its caption: wide and centred, or
+// narrower at `x` from the centre when the card has two.
+Button& buildPanelButton(Scene& scene, GameObject& panel, const char* name, const char* caption,
+                         float x = 0, float width = 300, float fromBottom = 58);
 
 }  // namespace kr

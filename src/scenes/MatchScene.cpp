@@ -109,8 +109,11 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     firstHalfData.teamA = scores.teamA;
     firstHalfData.teamB = scores.teamB;
     Button& next = buildPanelButton(scene, halfTimePanel, kHalfTimeNextButton, "Second Half");
-    GameObject& endScreen = buildPanel(scene, kEndScreen, "Full Time", nullptr);
-    buildEndScreenContent(scene, endScreen, scores.teamA, scores.teamB);
+    GameObject& endScreen = buildPanel(scene, kEndScreen, "Full Time", nullptr, {560, 440});
+    buildEndScreenContent(scene, endScreen, scores.teamA, scores.teamB, teams.a.name, teams.b.name);
+    Button& playAgain =
+        buildPanelButton(scene, endScreen, kPlayAgainButton, "Play again", -134, 250, 34);
+    Button& quit = buildPanelButton(scene, endScreen, kQuitButton, "Quit", 134, 250, 34);
     GameObject& pausePanel = buildPanel(scene, kPausePanel, "Paused", "The match clock is stopped");
     Button& resume = buildPanelButton(scene, pausePanel, kResumeButton, "Resume");
 
@@ -123,6 +126,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     manager.timer = timer;
     manager.halfTitle = halfTitle;
     manager.firstHalfDataSave = firstHalfData;
+    buildMatchTotals(scene, scores, manager);
 
     // The turns of a half, the computer's raids and the player's defence.
     MatchTurns turns = buildTurns(scene, turnsObject, prefs, rosters, gamePlayers, timer, manager,
@@ -154,6 +158,8 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
 
     // Pause stops game time and shows its panel; Resume hides it again.
     Ref<GameObject> paused = pausePanel;
+    playAgain.onClick.add([gm] { gm->RestartMatch(); });
+    quit.onClick.add([gm] { gm->Quit(); });
     pause.onClick.add([gm] { gm->Pause(); });
     resume.onClick.add([gm] { gm->Resume(); });
     manager.onPause.add([paused] { paused->setActive(true); });

@@ -18,6 +18,8 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings);
 inline constexpr const char* kHalfTimeNextButton = "Half Time Next";
 inline constexpr const char* kHalfTimePanel = "Half Time Panel";
 inline constexpr const char* kEndScreen = "End Screen";
+inline constexpr const char* kPlayAgainButton = "Play Again";
+inline constexpr const char* kQuitButton = "Quit Button";
 inline constexpr const char* kPausePanel = "Pause Panel";
 inline constexpr const char* kResumeButton = "Resume Button";
 inline constexpr const char* kPauseButton = "Pause Button";

@@ -162,31 +162,44 @@ MatchTurns buildTurns(Scene& scene, GameObject& turnsObject, GetPlayerPrefData& 
 }
 
 EndScreenController& buildEndScreenContent(Scene& scene, GameObject& endScreen, Score& scoreA,
-                                           Score& scoreB) {
+                                           Score& scoreB, const std::string& nameA,
+                                           const std::string& nameB) {
     GameObject* card = scene.find(endScreen.name() + " Card");
     GameObject& parent = card ? *card : endScreen;
     auto& end = endScreen.addComponent<EndScreenController>();
     end.teamA = scoreA;
     end.teamB = scoreB;
     end.results = {pictures::won(), pictures::lost(), pictures::draw()};
-    GameObject& result = ui::object(scene, "Result", &parent, Anchor::Top, {0, 118}, {300, 40});
+    // Title, result, the teams' names over their columns, four rows, and
+    // room under them for the card's buttons.
+    if (GameObject* title = scene.find(endScreen.name() + " Title"))
+        title->getComponent<UiRect>()->place(Anchor::Top, {0, 34}, {480, 60});
+    GameObject& result = ui::object(scene, "Result", &parent, Anchor::Top, {0, 104}, {300, 40});
     auto& resultImage = result.addComponent<Image>();
     resultImage.setColor(ui::kGold);
     resultImage.shape = Image::Shape::Rounded;
     resultImage.cornerRadius = 12;
     end.result = resultImage;
+    constexpr float kColumn = 160;  // each team's column, left and right of the row names
+    ui::label(ui::object(scene, "End A Name", &parent, Anchor::Top, {-kColumn, 160}, {220, 28}),
+              nameA, 20, ui::kGold);
+    ui::label(ui::object(scene, "End B Name", &parent, Anchor::Top, {kColumn, 160}, {220, 28}),
+              nameB, 20, ui::kGold);
     const char* rows[] = {"Total", "Raid", "Tackle", "All out"};
     Ref<Text>* a[] = {&end.totalScoreTA, &end.raidScoreTA, &end.tackleScoreTA, &end.allOutScoreTA};
     Ref<Text>* b[] = {&end.totalScoreTB, &end.raidScoreTB, &end.tackleScoreTB, &end.allOutScoreTB};
     for (int i = 0; i < 4; ++i) {
-        const float y = 160 + 24.0f * static_cast<float>(i);
+        const float y = 196 + 30.0f * static_cast<float>(i);
         const std::string row = rows[i];
         ui::label(ui::object(scene, "End " + row, &parent, Anchor::Top, {0, y}, {160, 24}), row, 18,
                   ui::kSoft);
+        const float size = i == 0 ? 24.0f : 20.0f;  // the total stands out
         *a[i] = ui::label(
-            ui::object(scene, "End A " + row, &parent, Anchor::Top, {-140, y}, {80, 24}), "0", 20);
+            ui::object(scene, "End A " + row, &parent, Anchor::Top, {-kColumn, y}, {80, 26}), "0",
+            size);
         *b[i] = ui::label(
-            ui::object(scene, "End B " + row, &parent, Anchor::Top, {140, y}, {80, 24}), "0", 20);
+            ui::object(scene, "End B " + row, &parent, Anchor::Top, {kColumn, y}, {80, 26}), "0",
+            size);
     }
     return end;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace kr {
@@ -39,8 +40,10 @@ MatchTurns buildTurns(Scene& scene, GameObject& turnsObject, GetPlayerPrefData& 
                       MatchRosters& rosters, GameObject& gamePlayers, Timer& clock,
                       GameManager& manager, Score& scoreA, Score& scoreB);
 
-// Fills the end screen: match totals by kind for both teams and the result.
+// Fills the end screen: match totals by kind for both teams under their
+// names, and the result.
 EndScreenController& buildEndScreenContent(Scene& scene, GameObject& endScreen, Score& scoreA,
-                                           Score& scoreB);
+                                           Score& scoreB, const std::string& nameA,
+                                           const std::string& nameB);
 
 }  // namespace kr

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Autoplay.h"
 #include "app/GameEngine.h"
 #include "match/GameManager.h"
 #include "match/PlayerInScore.h"
@@ -9,6 +10,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/MatchScene.h"
 #include "tests/match/MatchFixture.h"
@@ -131,6 +133,113 @@ TEST_F(HalfEndTest, TimeOverDuringARaidStopsItWithoutScoring) {
     EXPECT_FALSE(object("Raid Display").activeSelf()) << "the raid's stick goes with the court";
     EXPECT_EQ(score("Team A").totalScore + score("Team B").totalScore, 0);
     EXPECT_EQ(firstHalfEnds, 1);
+}
+
+TEST_F(HalfEndTest, TheSecondHalfsBoardShowsTheMatchScoreBesideTheHalfsOwn) {
+    engine.settings().setInt("AtotalScore", 5);
+    engine.settings().setInt("BtotalScore", 3);
+    start(1);
+    GameObject& totalA = object("Team A Score Match Total");
+    ASSERT_TRUE(totalA.activeInHierarchy());
+    EXPECT_EQ(totalA.getComponent<Text>()->text(), "match 5");
+    EXPECT_EQ(object("Team B Score Match Total").getComponent<Text>()->text(), "match 3");
+
+    score("Team A").Raid(2);
+    frames(1);
+    EXPECT_EQ(totalA.getComponent<Text>()->text(), "match 5") << "it waits for the board";
+    score("Team A").UpdateScore();
+    frames(1);
+    EXPECT_EQ(totalA.getComponent<Text>()->text(), "match 7");
+}
+
+TEST_F(HalfEndTest, TheFirstHalfsBoardShowsTheHalfAlone) {
+    start(0);
+    EXPECT_FALSE(object("Team A Score Match Total").activeInHierarchy());
+    EXPECT_FALSE(object("Team B Score Match Total").activeInHierarchy());
+}
+
+// Whole matches played by the scripted player: each half ends once, its
+// score stands from its end on, and the match reaches its end screen once.
+class WholeMatchEnds : public MatchFixture, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(WholeMatchEnds, EachHalfEndsOnceAndNothingScoresAfterIt) {
+    engine.random().setSeed(GetParam());
+    saveSetUp(engine.settings(), 0, 1, static_cast<int>(GetParam() % 2));
+    engine.settings().setInt("Fresh Game", 1);
+    int firstHalfEnds = 0, matchEnds = 0, secondHalfLoads = 0, endScreens = 0;
+    std::vector<int> atEnd;  // both totals when each half ended
+    engine.scenes().sceneLoaded.add([&](Scene& s) {
+        if (s.index() != kMatchScene) return;
+        if (engine.settings().getInt("GameHalfIndex") == 1) ++secondHalfLoads;
+        s.createObject("Scripted Player").addComponent<Autoplay>();
+        GameManager& gm = *s.findComponent<GameManager>();
+        auto totals = [&s] {
+            return std::vector<int>{s.find("Team A Score")->getComponent<Score>()->totalScore,
+                                    s.find("Team B Score")->getComponent<Score>()->totalScore};
+        };
+        gm.firstHalf.add([&, totals] {
+            ++firstHalfEnds;
+            atEnd = totals();
+        });
+        gm.gameOver.add([&, totals] {
+            ++matchEnds;
+            atEnd = totals();
+        });
+    });
+    loadMatch(30);
+    bool endShown = false;
+    for (int frame = 0; frame < 60 * 120 && !engine.hasQuit(); ++frame) {
+        frames(1);
+        const bool shown = object(kEndScreen).activeSelf();
+        if (shown && !endShown) ++endScreens;
+        endShown = shown;
+        const bool over = object(kHalfTimePanel).activeSelf() || shown;
+        if (!over) continue;
+        Score& a = *object("Team A Score").getComponent<Score>();
+        Score& b = *object("Team B Score").getComponent<Score>();
+        ASSERT_EQ((std::vector<int>{a.totalScore, b.totalScore}), atEnd) << "frame " << frame;
+    }
+    EXPECT_EQ(firstHalfEnds, 1);
+    EXPECT_EQ(secondHalfLoads, 1);
+    EXPECT_EQ(matchEnds, 1);
+    EXPECT_EQ(endScreens, 1);
+    EXPECT_TRUE(endShown) << "the match stays on its end screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeMatchEnds, ::testing::Values(1, 2, 3, 4, 5, 6));
+
+class EndScreenTest : public HalfEndTest {
+protected:
+    void reachTheEndScreen() {
+        start(1);
+        component<GameManager>().SecondHalf();
+        seconds(4);
+        ASSERT_TRUE(object(kEndScreen).activeSelf());
+    }
+};
+
+TEST_F(EndScreenTest, ItsColumnsCarryTheTeamsNames) {
+    reachTheEndScreen();
+    EXPECT_EQ(object("End A Name").getComponent<Text>()->text(), "Monsoon Mongoose");
+    EXPECT_EQ(object("End B Name").getComponent<Text>()->text(), "Saffron Stallions");
+}
+
+TEST_F(EndScreenTest, PlayAgainReplaysTheMatchFromItsFirstHalf) {
+    engine.settings().setInt("AtotalScore", 4);
+    reachTheEndScreen();
+    tap(kPlayAgainButton);
+    ASSERT_FALSE(engine.hasQuit());
+    EXPECT_EQ(scene().index(), kMatchScene);
+    EXPECT_EQ(component<GameManager>().halfTitle->text(), "1st Half");
+    EXPECT_TRUE(storedScoresAre(0));
+    EXPECT_FALSE(object(kEndScreen).activeSelf());
+}
+
+TEST_F(EndScreenTest, QuitLeavesTheGame) {
+    reachTheEndScreen();
+    tap(kQuitButton);
+    EXPECT_TRUE(engine.hasQuit());
+    EXPECT_EQ(stored("GameHalfIndex"), 0);
 }
 
 }  // namespace
