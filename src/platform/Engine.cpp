@@ -28,14 +28,17 @@ private:
 
 Engine::Engine(EngineOptions options)
     : random_(options.seed),
-      settings_(options.settingsBackend ? SettingsStore(takeBackend(options), log_) : SettingsStore()),
+      settings_(options.settingsBackend ? SettingsStore(takeBackend(options), log_)
+                                        : SettingsStore()),
       scenes_(*this),
       physicsWorld_(std::make_unique<PhysicsWorld>()),
       physics_(physicsWorld_.get()) {
     log_.setEcho(options.echoLog);
 }
 
-Engine::~Engine() { scenes_.unload(); }
+Engine::~Engine() {
+    scenes_.unload();
+}
 
 void Engine::frame(float frameSeconds) {
     if (quit_) return;
@@ -61,8 +64,10 @@ void Engine::frame(float frameSeconds) {
         p.lateUpdate = timer.lap();
     }
     endOfFrame(scene);
+    audio_.advance(frameSeconds);
     p.endOfFrame = timer.lap();
-    p.total = p.input + p.start + p.physics + p.update + p.routines + p.animation + p.lateUpdate + p.endOfFrame;
+    p.total = p.input + p.start + p.physics + p.update + p.routines + p.animation + p.lateUpdate +
+              p.endOfFrame;
     profile_ = p;
 }
 

@@ -8,8 +8,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
-#include "platform/media/RenderTexture.h"
 #include "platform/input/PointerRouter.h"
+#include "platform/media/AudioMixer.h"
+#include "platform/media/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
@@ -68,6 +69,8 @@ public:
     AnimationSystem& animation() { return animation_; }
     RenderTargets& renderTargets() { return renderTargets_; }
     Device& device() { return device_; }
+    // Every sound playing; moved on at the end of each frame.
+    AudioMixer& audio() { return audio_; }
     // The surface drawn on; the front end keeps it to the window's size.
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
@@ -99,6 +102,7 @@ private:
     Input input_;
     Time time_;
     AnimationSystem animation_;  // before scenes_: animators sign out as scenes go
+    AudioMixer audio_;           // before scenes_: sources stop their sounds as scenes go
     SceneManager scenes_;
     RenderTargets renderTargets_;
     Device device_;

@@ -1,0 +1,73 @@
+#include "platform/media/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kr {
+
+void AudioMixer::play(const void* source, AudioClipRef clip, float volume) {
+    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
+    voices_.push_back({source, std::move(clip), std::clamp(volume, 0.0f, 1.0f), 0});
+}
+
+void AudioMixer::stop(const void* source) {
+    std::erase_if(voices_, [source](const Voice& v) { return v.source == source; });
+}
+
+void AudioMixer::setVolume(const void* source, float volume) {
+    for (Voice& v : voices_)
+        if (v.source == source) v.volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+bool AudioMixer::isPlaying(const void* source) const {
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [source](const Voice& v) { return v.source == source; });
+}
+
+void AudioMixer::setListenerVolume(float volume) {
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioMixer::advance(double seconds) {
+    if (seconds <= 0) return;
+    owed_ += seconds * kSampleRate;
+    const auto count = static_cast<std::size_t>(owed_);
+    owed_ -= static_cast<double>(count);
+    if (count == 0) return;
+    if (!sink_) {
+        skip(count);
+        return;
+    }
+    block_.resize(count);
+    render(block_.data(), count);
+    sink_(block_.data(), count);
+}
+
+void AudioMixer::render(float* out, std::size_t count) {
+    std::fill(out, out + count, 0.0f);
+    for (Voice& v : voices_) {
+        const auto& samples = v.clip->samples;
+        const double step = static_cast<double>(v.clip->sampleRate) / kSampleRate;
+        const float gain = v.volume * listenerVolume_;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto at = static_cast<std::size_t>(v.position);
+            if (at >= samples.size()) break;
+            out[i] += samples[at] * gain;
+            v.position += step;
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    std::erase_if(voices_, [](const Voice& v) {
+        return v.position >= static_cast<double>(v.clip->samples.size());
+    });
+}
+
+void AudioMixer::skip(std::size_t count) {
+    for (Voice& v : voices_)
+        v.position += static_cast<double>(count) * v.clip->sampleRate / kSampleRate;
+    std::erase_if(voices_, [](const Voice& v) {
+        return v.position >= static_cast<double>(v.clip->samples.size());
+    });
+}
+
+}  // namespace kr

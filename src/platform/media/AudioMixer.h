@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/media/AudioClip.h"
+
+namespace kr {
+
+// The engine's sound: every clip playing, mixed down to one mono stream at
+// a fixed rate. Sources play clips as voices; each voice plays once, at its
+// source's volume, under the listener's volume (0 mutes everything). The
+// mixer advances with the frame's wall time, not game time, so a whistle
+// finishes even while the game is paused. Without a sink (headless runs)
+// voices still advance and end, but nothing is rendered.
+class AudioMixer {
+public:
+    static constexpr int kSampleRate = 22050;
+
+    // Receives each block of rendered samples, in order.
+    using Sink = std::function<void(const float* samples, std::size_t count)>;
+
+    // Starts `clip` once for `source` (an opaque key), over whatever it plays.
+    void play(const void* source, AudioClipRef clip, float volume);
+    void stop(const void* source);
+    void setVolume(const void* source, float volume);
+    bool isPlaying(const void* source) const;
+    std::size_t voiceCount() const { return voices_.size(); }
+
+    float listenerVolume() const { return listenerVolume_; }
+    void setListenerVolume(float volume);
+
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+    bool hasSink() const { return static_cast<bool>(sink_); }
+
+    // Moves the sound on by `seconds`, rendering it into the sink if any.
+    void advance(double seconds);
+    // Renders `count` samples into `out` (overwritten) and moves voices on.
+    void render(float* out, std::size_t count);
+
+private:
+    struct Voice {
+        const void* source = nullptr;
+        AudioClipRef clip;
+        float volume = 1;
+        double position = 0;  // in the clip's own samples
+    };
+
+    void skip(std::size_t count);
+
+    std::vector<Voice> voices_;
+    std::vector<float> block_;
+    Sink sink_;
+    float listenerVolume_ = 1;
+    double owed_ = 0;  // fraction of a sample carried from frame to frame
+};
+
+}  // namespace kr

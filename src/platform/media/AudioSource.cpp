@@ -1,0 +1,34 @@
+#include "platform/media/AudioSource.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace kr {
+
+AudioMixer& AudioSource::mixer() const {
+    return gameObject().engine().audio();
+}
+
+AudioSource::~AudioSource() {
+    mixer().stop(this);
+}
+
+void AudioSource::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    mixer().setVolume(this, volume_);
+}
+
+void AudioSource::playOneShot(AudioClipRef clip) {
+    mixer().play(this, std::move(clip), volume_);
+}
+
+void AudioSource::stop() {
+    mixer().stop(this);
+}
+
+bool AudioSource::isPlaying() const {
+    return mixer().isPlaying(this);
+}
+
+}  // namespace kr

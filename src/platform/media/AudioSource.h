@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/media/AudioClip.h"
+#include "platform/scene/Component.h"
+
+namespace kr {
+
+class AudioMixer;
+
+// A place sounds come from: plays clips once, over one another, at its own
+// volume. Its sounds stop when it goes.
+class AudioSource : public Component {
+public:
+    using Component::Component;
+    ~AudioSource() override;
+
+    float volume() const { return volume_; }
+    // 0..1; applies to what it plays now and later.
+    void setVolume(float volume);
+
+    void playOneShot(AudioClipRef clip);
+    void stop();
+    bool isPlaying() const;
+
+private:
+    AudioMixer& mixer() const;
+    float volume_ = 1;
+};
+
+}  // namespace kr
