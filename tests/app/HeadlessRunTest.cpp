@@ -82,6 +82,23 @@ TEST_F(HeadlessRunTest, JsonIsOneObjectAndTheSameSeedPlaysTheSameMatch) {
     EXPECT_GT(others.size(), 1u) << "different seeds play different matches";
 }
 
+// Every point of the match is of one kind: raid (touches and bonus),
+// tackle or all-out, for either team, in whichever way the raids go.
+TEST_F(HeadlessRunTest, EveryTeamsBreakdownAddsUpToItsTotalOverSeededMatches) {
+    const std::regex team(
+        R"re("(teamA|teamB)":\{"name":"[^"]*","total":(\d+),"raid":(\d+),"tackle":(\d+),"allout":(\d+)\})re");
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        const std::string json = run(true, 60, true, seed);
+        int teams = 0;
+        for (std::sregex_iterator m(json.begin(), json.end(), team), end; m != end; ++m, ++teams) {
+            const auto n = [&](int i) { return std::stoi((*m)[i].str()); };
+            EXPECT_EQ(n(2), n(3) + n(4) + n(5))
+                << "seed " << seed << ", " << (*m)[1] << ": " << json;
+        }
+        EXPECT_EQ(teams, 2) << json;
+    }
+}
+
 TEST_F(HeadlessRunTest, WithoutAutoplayItStopsAtTheHalfTimePanelAndQuitsCleanly) {
     const std::string out = run(false);
     EXPECT_EQ(out.rfind("1st Half\n", 0), 0u) << out;
