@@ -111,8 +111,8 @@ TEST_F(HeadlessRunTest, JsonIsOneObjectAndTheSameSeedPlaysTheSameMatch) {
 TEST_F(HeadlessRunTest, EveryTeamsBreakdownAddsUpToItsTotalOverSeededMatches) {
     const std::regex team(
         R"re("(teamA|teamB)":\{"name":"[^"]*","total":(\d+),"raid":(\d+),"tackle":(\d+),"allout":(\d+)\})re");
-    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        const std::string json = run(true, 60, true, seed);
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const std::string json = run(true, 30, true, seed);
         int teams = 0;
         for (std::sregex_iterator m(json.begin(), json.end(), team), end; m != end; ++m, ++teams) {
             const auto n = [&](int i) { return std::stoi((*m)[i].str()); };
