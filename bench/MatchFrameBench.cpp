@@ -52,7 +52,7 @@ void BM_AutoplayedMatch(benchmark::State& state) {
         options.json = true;
         options.dataDir = dir ? dir : "/tmp";
         std::ostringstream out;
-        kr::runHeadless(options, out);
+        kr::runHeadless(options, out, out);
         benchmark::DoNotOptimize(out.str());
     }
     if (dir) std::filesystem::remove_all(dir);

@@ -8,6 +8,7 @@
 #include "app/MatchReport.h"
 #include "app/MatchResult.h"
 #include "app/MatchStats.h"
+#include "content/Teams.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "scenes/MatchScene.h"
@@ -24,9 +25,17 @@ MatchReport* attachPlayers(Scene& scene, std::ostream& out, bool autoplay, Match
     players.addComponent<MatchStats>(stats);
     return &players.addComponent<MatchReport>(out, autoplay);
 }
+
+bool endScreenShows(Engine& engine) {
+    GameObject* endScreen = engine.scene() ? engine.scene()->find(kEndScreen) : nullptr;
+    return endScreen && endScreen->activeInHierarchy();
+}
 }  // namespace
 
-int runHeadless(const Options& options, std::ostream& out) {
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+    if (!options.autoplay)
+        err << "kabaddi: without --autoplay nobody takes " << teamAt(options.teamA).name
+            << "'s turns; the match stops at half time\n";
     auto engine = makeGameEngine(options);
     // With --json the one object printed at the end is the whole output.
     std::ostringstream quiet;
@@ -38,16 +47,14 @@ int runHeadless(const Options& options, std::ostream& out) {
     engine->scenes().loadNow(kMatchScene);
 
     const double limit = options.seconds.value_or(1e9);
-    bool ended = false;
     for (double t = 0; t < limit && !engine->hasQuit(); t += kStep) {
         engine->frame(kStep);
-        if (!report || !report->finished()) continue;
-        GameObject* endScreen = engine->scene()->find(kEndScreen);
-        ended = endScreen && endScreen->activeInHierarchy();
-        break;
+        if (report && report->finished()) break;
     }
+    // A match stopped early reports the scores so far; a game that quit on
+    // its own left nothing to read.
     std::optional<MatchResult> result;
-    if (ended) result = readResult(*engine->scene());
+    if (engine->scene()) result = readResult(*engine->scene(), endScreenShows(*engine));
     // Leaving the run is quitting the game: the quit steps run as on a device.
     engine->quit();
     engine->frame(kStep);

@@ -1,5 +1,7 @@
 #include "app/MatchReport.h"
 
+#include "app/MatchResult.h"
+#include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/Score.h"
 #include "platform/scene/Scene.h"
@@ -19,34 +21,31 @@ void MatchReport::onBegin() {
     };
     teamA_ = scoreOf("Team A Score");
     teamB_ = scoreOf("Team B Score");
+    teamAName_ = teamAt(settings().getInt("TeamA")).name;
+    teamBName_ = teamAt(settings().getInt("TeamB")).name;
     endScreen_ = scene.find(kEndScreen);
     halfTimePanel_ = scene.find(kHalfTimePanel);
-    GameManager* manager = scene.findComponent<GameManager>();
-    if (!manager) return;
-    out_ << manager->halfTitle->text() << '\n';
-    if (settings().getInt("GameHalfIndex") == 1) reportStoredFirstHalf();
-    manager->firstHalf.add([this] { reportHalfEnd("Half time"); });
-    manager->gameOver.add([this] { reportHalfEnd("Full time"); });
+    if (GameManager* manager = scene.findComponent<GameManager>())
+        out_ << manager->halfTitle->text() << '\n';
 }
 
-void MatchReport::reportHalfEnd(const char* what) {
-    out_ << what << ": Team A " << teamA_->totalScore << " - " << teamB_->totalScore << " Team B\n";
-}
-
-void MatchReport::reportStoredFirstHalf() {
-    for (const char* team : {"A", "B"}) {
-        const std::string t(team);
-        out_ << "  first half, Team " << t << ": " << settings().getInt(t + "totalScore")
-             << " (raid " << settings().getInt(t + "raid") << ", tackle "
-             << settings().getInt(t + "tacklePoint") << ", all-out "
-             << settings().getInt(t + "allout") << ")\n";
-    }
-}
-
-void MatchReport::onUpdate() {
-    if (endScreen_ && endScreen_->activeInHierarchy()) finished_ = true;
+void MatchReport::onLateUpdate() {
+    if (!halfReported_ && showing(halfTimePanel_)) reportHalfEnd("1st");
+    if (!halfReported_ && showing(endScreen_)) reportHalfEnd("2nd");
+    if (showing(endScreen_)) finished_ = true;
     // Without the scripted player nobody will press for the second half.
-    if (!autoplay_ && halfTimePanel_ && halfTimePanel_->activeInHierarchy()) finished_ = true;
+    if (!autoplay_ && showing(halfTimePanel_)) finished_ = true;
+}
+
+bool MatchReport::showing(const Ref<GameObject>& panel) const {
+    return panel && panel->activeInHierarchy();
+}
+
+void MatchReport::reportHalfEnd(const char* half) {
+    halfReported_ = true;
+    out_ << "End of the " << half
+         << " half: " << scoreLine(teamAName_, teamA_->totalScore, teamB_->totalScore, teamBName_)
+         << '\n';
 }
 
 }  // namespace kr

@@ -1,35 +1,40 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 
 namespace kr {
 
-class GameManager;
 class Score;
 
-// Tells a terminal how the match goes: the half title as a half starts, the
-// stored first half as the second starts, the score at each half's end.
-// It knows whether a scripted player will press on at half time.
+// Tells a terminal how the match goes: the half's title as it starts, and
+// the half's score as it ended, with the teams' names. The score is read
+// when the half's panel shows (the half-time panel, the end screen), once
+// every point of the half is in. It knows whether a scripted player will
+// press on at half time.
 class MatchReport : public Behaviour {
 public:
     MatchReport(GameObject& owner, std::ostream& out, bool autoplay);
 
     void onBegin() override;
-    void onUpdate() override;
+    void onLateUpdate() override;
 
     // The end screen is up, or the game waits for a press nobody will make.
     bool finished() const { return finished_; }
 
 private:
-    void reportHalfEnd(const char* what);
-    void reportStoredFirstHalf();
+    void reportHalfEnd(const char* half);
+    bool showing(const Ref<GameObject>& panel) const;
 
     std::ostream& out_;
     bool autoplay_;
     bool finished_ = false;
+    bool halfReported_ = false;
+    std::string teamAName_;
+    std::string teamBName_;
     Ref<Score> teamA_;
     Ref<Score> teamB_;
     Ref<GameObject> endScreen_;

@@ -60,10 +60,11 @@ void printTeam(std::ostream& out, const TeamResult& t) {
 
 }  // namespace
 
-MatchResult readResult(Scene& scene) {
+MatchResult readResult(Scene& scene, bool finished) {
     MatchResult m{
         teamResult(scene, "A", "Team A Score"), teamResult(scene, "B", "Team B Score"), {}};
-    m.result = m.teamA.total > m.teamB.total   ? "won"
+    m.result = !finished                       ? "unfinished"
+               : m.teamA.total > m.teamB.total ? "won"
                : m.teamA.total < m.teamB.total ? "lost"
                                                : "draw";
     return m;
@@ -74,10 +75,17 @@ std::string toJson(const MatchResult& m) {
            ",\"result\":" + quoted(m.result) + "}";
 }
 
+std::string scoreLine(const std::string& nameA, int a, int b, const std::string& nameB) {
+    return nameA + ' ' + std::to_string(a) + " - " + std::to_string(b) + ' ' + nameB;
+}
+
 void printResult(std::ostream& out, const MatchResult& m) {
-    out << "Match result\n";
+    const bool unfinished = m.result == "unfinished";
+    out << (unfinished ? "Stopped before the end, the match so far: " : "Match result: ")
+        << scoreLine(m.teamA.name, m.teamA.total, m.teamB.total, m.teamB.name) << '\n';
     printTeam(out, m.teamA);
     printTeam(out, m.teamB);
+    if (unfinished) return;
     out << "  "
         << (m.result == "draw"  ? "A draw"
             : m.result == "won" ? "You won"

@@ -7,9 +7,9 @@ namespace kr {
 
 class Scene;
 
-// The end screen in numbers: each team's match totals by kind (the stored
-// first half added to the live second half) and the result from the
-// player's side.
+// The match in numbers: each team's totals by kind (the stored first half
+// added to the live half) and the result from the player's side, or
+// "unfinished" for a match stopped before its end screen.
 struct TeamResult {
     std::string name;
     int total = 0;
@@ -21,12 +21,15 @@ struct TeamResult {
 struct MatchResult {
     TeamResult teamA;
     TeamResult teamB;
-    std::string result;  // "won", "lost" or "draw"
+    std::string result;  // "won", "lost", "draw" or "unfinished"
 };
 
-// Read while the end screen shows, before leaving zeroes the stored half.
-MatchResult readResult(Scene& scene);
+// Read before leaving the match, which zeroes the stored half: on the end
+// screen (`finished`) or wherever the match was stopped.
+MatchResult readResult(Scene& scene, bool finished);
 std::string toJson(const MatchResult& result);
 void printResult(std::ostream& out, const MatchResult& result);
+// "Monsoon Mongoose 4 - 12 Saffron Stallions"
+std::string scoreLine(const std::string& nameA, int a, int b, const std::string& nameB);
 
 }  // namespace kr

@@ -10,12 +10,35 @@ namespace kr {
 
 namespace {
 
-std::optional<double> positiveSeconds(std::string_view text) {
+constexpr double kMostSeconds = 1e7;  // --seconds: about four months of game time
+constexpr int kShortestHalf = 10;     // seconds: time for a raid or two
+constexpr int kLongestHalf = 3600;    // seconds: an hour
+std::string halfRange() {
+    return "from " + std::to_string(kShortestHalf) + " to " + std::to_string(kLongestHalf);
+}
+
+// The options, as --help lists them, for the line about an unknown one.
+constexpr const char* kOptionNames =
+    "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
+    "--json, --screenshot, --frames, --help";
+
+std::optional<double> number(std::string_view text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value <= 0 || value > 1e7)
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
+    return value;
+}
+
+std::optional<double> positiveSeconds(std::string_view text) {
+    const auto value = number(text);
+    if (!value || *value <= 0 || *value > kMostSeconds) return std::nullopt;
+    return value;
+}
+
+std::optional<double> halfSeconds(std::string_view text) {
+    const auto value = number(text);
+    if (!value || *value < kShortestHalf || *value > kLongestHalf) return std::nullopt;
     return value;
 }
 
@@ -49,7 +72,9 @@ std::string usage() {
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns\n"
            "  --seconds S     stop after S seconds of game time (S > 0)\n"
-           "  --half-length S length of a half in seconds (S > 0, default 300)\n"
+           "  --half-length S length of a half in seconds (" +
+           halfRange() +
+           ", default 300)\n"
            "  --data-dir DIR  where the settings file lives\n"
            "  --seed N        seed of the game's chance (0 to 2^64-1, default 1)\n"
            "  --team-a I      the player's team (0 to 7, default 0)\n"
@@ -74,17 +99,22 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             options.autoplay = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
-        } else if (arg == "--seconds" || arg == "--half-length") {
+        } else if (arg == "--seconds") {
             const auto text = p.value(arg, error);
             if (!text) return error;
             const auto seconds = positiveSeconds(*text);
             if (!seconds)
-                return OptionsError{std::string(arg) + " takes seconds above 0, not '" +
+                return OptionsError{"--seconds takes seconds above 0, not '" + std::string(*text) +
+                                    "'"};
+            options.seconds = *seconds;
+        } else if (arg == "--half-length") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            const auto seconds = halfSeconds(*text);
+            if (!seconds)
+                return OptionsError{"--half-length takes seconds " + halfRange() + ", not '" +
                                     std::string(*text) + "'"};
-            if (arg == "--seconds")
-                options.seconds = *seconds;
-            else
-                options.halfLength = static_cast<float>(*seconds);
+            options.halfLength = static_cast<float>(*seconds);
         } else if (arg == "--data-dir") {
             const auto text = p.value(arg, error);
             if (!text) return error;
@@ -127,7 +157,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         } else if (arg == "--json") {
             options.json = true;
         } else {
-            return OptionsError{"unknown option '" + std::string(arg) + "' (see --help)"};
+            return OptionsError{"unknown option '" + std::string(arg) + "'; the options are " +
+                                kOptionNames + " (see --help)"};
         }
     }
     if (options.teamA == options.teamB)

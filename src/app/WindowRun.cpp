@@ -85,14 +85,13 @@ int runScreenshot(const Options& options, std::ostream& err) {
         engine->frame(kFixedStep);
         paint(*frontEnd, *engine);
     }
-    if (!frontEnd->saveScreenshot(*options.screenshot, error)) {
-        err << "kabaddi: " << error << '\n';
-        return 1;
-    }
+    const bool saved = frontEnd->saveScreenshot(*options.screenshot, error);
     // Leaving is quitting the game: the quit steps run as on a device.
     engine->quit();
     engine->frame(kFixedStep);
-    return 0;
+    if (saved) return 0;
+    err << "kabaddi: " << error << '\n';
+    return 1;
 }
 
 }  // namespace kr

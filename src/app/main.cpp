@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         std::cout << kr::usage();
         return 0;
     }
-    if (options.headless) return kr::runHeadless(options, std::cout);
+    if (options.headless) return kr::runHeadless(options, std::cout, std::cerr);
     if (options.screenshot) return kr::runScreenshot(options, std::cerr);
     return kr::runWindow(options, std::cerr);
 }

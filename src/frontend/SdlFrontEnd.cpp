@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "frontend/FrontEnd.h"
+#include "frontend/PngFile.h"
 #include "frontend/SdlPainter.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawList.h"
@@ -30,11 +31,20 @@ std::optional<Key> keyFor(SDL_Keycode code) {
     }
 }
 
+bool haveDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
 // Starts SDL's video; a hidden window may do without a display.
 bool startVideo(bool hidden, std::string& error) {
     // A hidden window is drawn by the software renderer straight into its
     // surface; no GL context is made for it (nor loaded at all).
     if (hidden) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // With no display at all, a hidden window goes straight to the offscreen
+    // driver: probing the others only fills the terminal with their
+    // complaints (Wayland's about XDG_RUNTIME_DIR).
+    if (hidden && !std::getenv("SDL_VIDEODRIVER") && !haveDisplay())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     error = SDL_GetError();
     if (!hidden || std::getenv("SDL_VIDEODRIVER")) return false;
@@ -105,10 +115,7 @@ public:
         // The software renderer keeps the last frame after presenting it.
         bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
         if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
-        if (ok && IMG_SavePNG(surface, file.string().c_str()) != 0) {
-            ok = false;
-            error = "cannot write " + file.string() + ": " + IMG_GetError();
-        }
+        ok = ok && savePng(surface, file, error);
         SDL_FreeSurface(surface);
         return ok;
     }

@@ -60,7 +60,7 @@ void TeamBRaiderController::RaidComplete() {
     if (!isCatched) {
         if (isPointTaken) emptyRaid = 0;
         if (isBonusTaken)
-            score->AddScore(BonusValue);
+            score->Raid(BonusValue);
         else
             ++emptyRaid;
         const int n = touchedPlayersList;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -27,17 +28,21 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    std::string run(bool autoplay, float halfLength = 5, bool json = false,
-                    std::uint64_t seed = 1) {
+    std::string err;  // what the last run told the person running it
+
+    std::string run(bool autoplay, float halfLength = 5, bool json = false, std::uint64_t seed = 1,
+                    std::optional<double> seconds = {}) {
         Options options;
         options.json = json;
         options.seed = seed;
         options.headless = true;
         options.autoplay = autoplay;
         options.halfLength = halfLength;
+        options.seconds = seconds;
         options.dataDir = dir.string();
-        std::ostringstream out;
-        EXPECT_EQ(runHeadless(options, out), 0);
+        std::ostringstream out, notes;
+        EXPECT_EQ(runHeadless(options, out, notes), 0);
+        err = notes.str();
         return out.str();
     }
     int stored(const std::string& key) {
@@ -48,13 +53,23 @@ protected:
     }
 };
 
+// "Monsoon Mongoose 4 - 12 Saffron Stallions" after `label` in `out`.
+std::optional<std::pair<int, int>> scoreAfter(const std::string& out, const std::string& label) {
+    const std::regex line(label + R"re(Monsoon Mongoose (\d+) - (\d+) Saffron Stallions\n)re");
+    std::smatch m;
+    if (!std::regex_search(out, m, line)) return std::nullopt;
+    return std::pair{std::stoi(m[1]), std::stoi(m[2])};
+}
+
 TEST_F(HeadlessRunTest, AutoplayPlaysBothHalvesAndPrintsTheEndScreen) {
     const std::string out = run(true, 40);
-    // The halves in order, then the end screen's totals and the result.
+    // Each half's score as it ended, in order, then the match's totals by
+    // kind, the result and the raids' events, with the teams' names only.
     std::size_t at = 0;
-    for (const char* line : {"1st Half\n", "Half time: Team A ", "2nd Half\n",
-                             "  first half, Team A: ", "Full time: Team A ", "Match result\n",
-                             "  Monsoon Mongoose: ", "  Saffron Stallions: "}) {
+    for (const char* line :
+         {"1st Half\n", "End of the 1st half: Monsoon Mongoose ", "2nd Half\n",
+          "End of the 2nd half: Monsoon Mongoose ", "Match result: Monsoon Mongoose ",
+          "  Monsoon Mongoose: ", "  Saffron Stallions: ", "Raids: "}) {
         const std::size_t found = out.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing '" << line << "' in\n" << out;
         at = found;
@@ -63,6 +78,15 @@ TEST_F(HeadlessRunTest, AutoplayPlaysBothHalvesAndPrintsTheEndScreen) {
                 out.find("You lost") != std::string::npos ||
                 out.find("A draw") != std::string::npos)
         << out;
+    EXPECT_EQ(out.find("Team A"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Team B"), std::string::npos) << out;
+    const auto first = scoreAfter(out, "End of the 1st half: ");
+    const auto second = scoreAfter(out, "End of the 2nd half: ");
+    const auto match = scoreAfter(out, "Match result: ");
+    ASSERT_TRUE(first && second && match) << out;
+    EXPECT_EQ(first->first + second->first, match->first) << out;
+    EXPECT_EQ(first->second + second->second, match->second) << out;
+    EXPECT_EQ(err, "") << "the scripted player plays: nothing to warn about";
     EXPECT_EQ(stored("Fresh Game"), 1);
     EXPECT_EQ(stored("GameHalfIndex"), 0);
 }
@@ -82,10 +106,63 @@ TEST_F(HeadlessRunTest, JsonIsOneObjectAndTheSameSeedPlaysTheSameMatch) {
     EXPECT_GT(others.size(), 1u) << "different seeds play different matches";
 }
 
-TEST_F(HeadlessRunTest, WithoutAutoplayItStopsAtTheHalfTimePanelAndQuitsCleanly) {
+// Every point of the match is of one kind: raid (touches and bonus),
+// tackle or all-out, for either team, in whichever way the raids go.
+TEST_F(HeadlessRunTest, EveryTeamsBreakdownAddsUpToItsTotalOverSeededMatches) {
+    const std::regex team(
+        R"re("(teamA|teamB)":\{"name":"[^"]*","total":(\d+),"raid":(\d+),"tackle":(\d+),"allout":(\d+)\})re");
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const std::string json = run(true, 30, true, seed);
+        int teams = 0;
+        for (std::sregex_iterator m(json.begin(), json.end(), team), end; m != end; ++m, ++teams) {
+            const auto n = [&](int i) { return std::stoi((*m)[i].str()); };
+            EXPECT_EQ(n(2), n(3) + n(4) + n(5))
+                << "seed " << seed << ", " << (*m)[1] << ": " << json;
+        }
+        EXPECT_EQ(teams, 2) << json;
+    }
+}
+
+// A match stopped before its end screen still reports: the scores so far,
+// the stored first half included once the second is on, and no result.
+TEST_F(HeadlessRunTest, AMatchStoppedEarlyPrintsItsScoresSoFarAsUnfinished) {
+    const std::regex shape(
+        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
+        R"re("teamB":\{"name":"Saffron Stallions","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
+        R"re("result":"unfinished"\}\n)re");
+    struct Case {
+        double seconds;
+        bool inSecondHalf;
+    };
+    for (const Case c : {Case{12, false}, Case{32, true}}) {
+        const std::string text = run(true, 20, false, 3, c.seconds);
+        const auto soFar = scoreAfter(text, "Stopped before the end, the match so far: ");
+        ASSERT_TRUE(soFar) << text;
+        EXPECT_EQ(text.find("Match result"), std::string::npos) << text;
+        EXPECT_EQ(text.find("2nd Half") != std::string::npos, c.inSecondHalf) << text;
+        if (c.inSecondHalf) {
+            const auto first = scoreAfter(text, "End of the 1st half: ");
+            ASSERT_TRUE(first) << text;
+            EXPECT_GE(soFar->first, first->first) << text;
+            EXPECT_GE(soFar->second, first->second) << text;
+        }
+        const std::string json = run(true, 20, true, 3, c.seconds);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(json, m, shape)) << json;
+        EXPECT_EQ(std::stoi(m[1]), soFar->first) << json << text;
+        EXPECT_EQ(std::stoi(m[2]), soFar->second) << json << text;
+        EXPECT_EQ(stored("GameHalfIndex"), 0) << "a stopped match is never resumed";
+    }
+}
+
+TEST_F(HeadlessRunTest, WithoutAutoplayItSaysSoThenStopsAtTheHalfTimePanelAndQuitsCleanly) {
     const std::string out = run(false);
     EXPECT_EQ(out.rfind("1st Half\n", 0), 0u) << out;
+    EXPECT_NE(out.find("End of the 1st half: "), std::string::npos) << out;
     EXPECT_EQ(out.find("2nd Half"), std::string::npos) << "nobody presses for the second half";
+    EXPECT_NE(out.find("Stopped before the end"), std::string::npos) << out;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("--autoplay"), std::string::npos) << err;
     EXPECT_EQ(stored("GameHalfIndex"), 0) << "quitting mid-match never leaves a half to resume";
 }
 

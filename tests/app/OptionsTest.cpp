@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,14 +17,14 @@ std::variant<Options, OptionsError> parse(std::vector<const char*> args) {
 
 TEST(Options, ReadsEveryOption) {
     const auto parsed =
-        parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length", "5", "--data-dir",
+        parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length", "45", "--data-dir",
                "/tmp/x", "--seed", "42", "--team-a", "3", "--team-b", "5", "--json"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const auto& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.seconds, 12.5);
-    EXPECT_EQ(o.halfLength, 5.0f);
+    EXPECT_EQ(o.halfLength, 45.0f);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.teamA, 3);
@@ -41,6 +42,9 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--half-length", "-3"}, "--half-length"},
         {{"--half-length", "ten"}, "--half-length"},
         {{"--half-length", "nan"}, "--half-length"},
+        {{"--half-length", "1e-30"}, "--half-length takes seconds from 10 to 3600"},
+        {{"--half-length", "9.99"}, "--half-length takes seconds from 10 to 3600"},
+        {{"--half-length", "3600.5"}, "--half-length takes seconds from 10 to 3600"},
         {{"--seconds", "5s"}, "--seconds"},
         {{"--seconds"}, "--seconds needs a value"},
         {{"--seed", "-1"}, "--seed"},
@@ -55,6 +59,28 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
     }
+}
+
+TEST(Options, AHalfLastsFromTenSecondsToAnHour) {
+    for (const char* seconds : {"10", "45.5", "3600"}) {
+        const auto parsed = parse({"--half-length", seconds});
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << seconds;
+        EXPECT_EQ(std::get<Options>(parsed).halfLength, std::stof(seconds));
+    }
+}
+
+// The line about an unknown option lists every option --help explains.
+TEST(Options, AnUnknownOptionNamesTheOptions) {
+    const auto parsed = parse({"--fast"});
+    ASSERT_TRUE(std::holds_alternative<OptionsError>(parsed));
+    const std::string& message = std::get<OptionsError>(parsed).message;
+    const std::string help = usage();
+    const std::regex option(R"(--[a-z-]+)");
+    int named = 0;
+    for (std::sregex_iterator m(help.begin(), help.end(), option), end; m != end; ++m, ++named)
+        EXPECT_NE(message.find(m->str()), std::string::npos) << m->str() << " in " << message;
+    EXPECT_GT(named, 10);
+    EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/Options.h"
 #include "app/WindowRun.h"
@@ -102,6 +106,71 @@ TEST_F(MatchScreenshot, TheClockShowsText) {
         }
     EXPECT_GT(ink, 150);   // digits and the colon
     EXPECT_GT(face, ink);  // on a light face
+}
+
+// Screenshots asked for by the command line, each run on its own.
+class ScreenshotRun : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::string err;
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kabaddi-shots-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int shoot(const fs::path& file) {
+        Options options;
+        options.screenshot = file.string();
+        options.frames = 1;
+        options.dataDir = (dir / "data").string();
+        std::ostringstream notes;
+        const int status = runScreenshot(options, notes);
+        err = notes.str();
+        return status;
+    }
+};
+
+TEST_F(ScreenshotRun, AFileThatCannotBeWrittenIsReportedAndTheRunFails) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    fs::create_directories(dir / "a directory");
+    std::vector<fs::path> files = {dir / "no such directory" / "match.png", dir / "a directory"};
+    if (fs::exists("/dev/full")) files.emplace_back("/dev/full");  // every write fails: disk full
+    for (const fs::path& file : files) {
+        EXPECT_EQ(shoot(file), 1) << file;
+        EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "a directory"));
+}
+
+// Everything written to the process's standard error while `run` runs.
+template <typename Run>
+std::string standardErrorOf(const fs::path& dir, Run run) {
+    const fs::path file = dir / "stderr";
+    std::fflush(stderr);
+    const int saved = dup(2);
+    std::FILE* sink = std::fopen(file.c_str(), "w");
+    dup2(fileno(sink), 2);
+    run();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::fclose(sink);
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+TEST_F(ScreenshotRun, WithoutADisplayTheOffscreenRunPrintsNothing) {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+        unsetenv(name);
+    int status = -1;
+    const std::string noise = standardErrorOf(dir, [&] { status = shoot(dir / "match.png"); });
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_EQ(noise, "");
+    EXPECT_TRUE(loadPicture(dir / "match.png").has_value());
 }
 
 }  // namespace

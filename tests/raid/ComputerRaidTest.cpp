@@ -91,12 +91,18 @@ TEST_F(ComputerRaidTest, HeldWithThreeOrFewerDefendersOnCourtIsASuperTackle) {
     EXPECT_EQ(cpu->remainingPlayers, 3);
 }
 
-TEST_F(ComputerRaidTest, TheBonusGoesToTheTotalOnlyAndKeepsTheRaidFromBeingEmpty) {
+// As in the player's raids, the bonus is a raid point: the breakdown by
+// kind always adds up to the total.
+TEST_F(ComputerRaidTest, TheBonusCountsAsARaidPointAndKeepsTheRaidFromBeingEmpty) {
     startComputerRaid();
     returnRaid({}, {"BonusB"});
     EXPECT_EQ(scoreB->totalScore, 1);
-    EXPECT_EQ(scoreB->raid, 0);
+    EXPECT_EQ(scoreB->raid, 1);
     EXPECT_EQ(cpu->emptyRaid, 0);
+    returnRaid({0, 1}, {"BonusB"});
+    EXPECT_EQ(scoreB->totalScore, 4);
+    EXPECT_EQ(scoreB->raid, 4) << "two touches and the bonus";
+    EXPECT_EQ(scoreB->totalScore, scoreB->raid + scoreB->tacklePoint + scoreB->allout);
 }
 
 TEST_F(ComputerRaidTest, ThePointLineResetsTheEmptyCountAndTheUmpireSignalsForTeamB) {

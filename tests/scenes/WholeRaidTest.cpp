@@ -107,13 +107,16 @@ TEST_F(WholeRaidTest, AComputerRaidWalksInTouchesADefenderAndScoresOnItsReturn) 
     engine.random().queueInt(1);
     click("Go Defend");
     auto& cpu = component<TeamBRaiderController>();
-    int starts = 0, ends = 0;
+    int starts = 0, ends = 0, bonusLines = 0;
     cpu.raidStart.add([&] { ++starts; });
     cpu.raidEnd.add([&] { ++ends; });
+    cpu.bonusTaken.add([&] { ++bonusLines; });
     for (double t = 0; t < 20 && ends == 0; t += kFrame) frames(1);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(ends, 2) << "a return raises raidEnd twice";
-    EXPECT_EQ(score("Team B Score").raid, 1);
+    // The touch, and the bonus if the way to the defender crossed its line.
+    EXPECT_EQ(score("Team B Score").raid, bonusLines > 0 ? 2 : 1);
+    EXPECT_EQ(score("Team B Score").totalScore, score("Team B Score").raid);
     EXPECT_EQ(tally("Team A Tally").outPlayerCount, 1);
     EXPECT_FALSE(object("Player 1").activeSelf()) << "slot 0 leaves, whoever was touched";
     EXPECT_TRUE(object("Player 4").activeSelf());
