@@ -1,0 +1,176 @@
+#pragma once
+
+// A small menu built by hand: the two team pickers, a pager and a team
+// label. The scene's wiring (which control calls what) is what the real
+// menu does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/SceneIndex.h"
+#include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+#include "setup/GetTeamLabel.h"
+#include "setup/ObjectNextPrevious.h"
+#include "setup/SelectTeam.h"
+#include "tests/platform/EngineFixture.h"
+
+namespace kr::test {
+
+// One picker's controls.
+struct PickerParts {
+    SelectTeam* picker = nullptr;
+    Image* holder = nullptr;
+    Button* next = nullptr;
+    Button* previous = nullptr;
+    GameObject* nHighlight = nullptr;
+    GameObject* pHighlight = nullptr;
+};
+
+class MenuFixture : public ::testing::Test {
+protected:
+    Engine engine{quietOptions()};
+    ScriptedInput player{engine};
+    // Scene data a test may change before load().
+    int thumbnailCount = 8;
+    int pageCount = 5;
+
+    PickerParts teamA, teamB;
+    ObjectNextPrevious* pager = nullptr;
+    Button *pagerNext = nullptr, *pagerPrevious = nullptr;
+    GameObject *pagerNHighlight = nullptr, *pagerPHighlight = nullptr;
+    std::vector<GameObject*> pages;
+    GameObject* labelObject = nullptr;
+    GetTeamLabel* label = nullptr;
+
+    static Sprite named(std::string name) {
+        Sprite picture;
+        picture.name = std::move(name);
+        return picture;
+    }
+
+    // Builds the menu as scene 1 and runs its first frame.
+    void load() {
+        engine.scenes().registerScene(kMenuScene, "Menu", [this](Scene& s) { build(s); });
+        engine.scenes().loadNow(kMenuScene);
+        frames(1);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kStep);
+    }
+    void seconds(double s) { engine.runFixed(kStep, s); }
+    int stored(const std::string& key) { return engine.settings().getInt(key); }
+
+    // A pointer tap on the middle of a control, as a player makes it.
+    void tap(const Button& control) {
+        const Rect rect = control.gameObject().getComponent<UiRect>()->rectIn(
+            CanvasSpace::forScreen(engine.screen()));
+        player.tap(rect.center()).idle(1).runAll();
+    }
+    static bool highlightOn(const GameObject& highlight) {
+        return highlight.getComponent<Animator>()->enabled() &&
+               highlight.getComponent<Image>()->enabled();
+    }
+
+private:
+    void build(Scene& s) {
+        spot_ = 0;
+        teamA = picker(s, "Team A", "TeamALabel");
+        teamB = picker(s, "Team B", "TeamBLabel");
+        teamA.picker->selectTeam = *teamB.picker;
+        teamB.picker->selectTeam = *teamA.picker;
+        buildPager(s);
+        buildLabel(s);
+    }
+
+    // A control with its own place on the canvas, so taps find it.
+    Button& control(Scene& s, const std::string& name) {
+        GameObject& o = s.createObject(name);
+        const float x = 20.0f + static_cast<float>(spot_ % 10) * 120.0f;
+        const float y = 20.0f + static_cast<float>(spot_ / 10) * 80.0f;
+        ++spot_;
+        o.addComponent<UiRect>(UiRect::Anchor::TopLeft, Vector2{x, y}, Vector2{100, 60});
+        o.addComponent<Image>();
+        return o.addComponent<Button>();
+    }
+    // An animated image over a control.
+    static GameObject& highlight(Scene& s, const std::string& name, Button& over) {
+        GameObject& h = s.createObject(name, &over.gameObject());
+        h.addComponent<Animator>();
+        h.addComponent<Image>().raycastTarget = false;
+        return h;
+    }
+    static Image& picture(Scene& s, const std::string& name, GameObject* parent = nullptr) {
+        Image& image = s.createObject(name, parent).addComponent<Image>();
+        image.raycastTarget = false;
+        return image;
+    }
+
+    PickerParts picker(Scene& s, const std::string& name, const std::string& labelKey) {
+        PickerParts parts;
+        parts.holder = &picture(s, name + " Thumbnail");
+        parts.holder->setSprite(named("0"));  // the choice before any step
+        parts.next = &control(s, name + " Next");
+        parts.previous = &control(s, name + " Previous");
+        parts.nHighlight = &highlight(s, name + " Next Highlight", *parts.next);
+        parts.pHighlight = &highlight(s, name + " Previous Highlight", *parts.previous);
+        SelectTeam& p = s.createObject(name + " Picker").addComponent<SelectTeam>();
+        p.teamLabel = labelKey;
+        p.next = *parts.next;
+        p.previous = *parts.previous;
+        p.nHighlight = *parts.nHighlight;
+        p.pHighlight = *parts.pHighlight;
+        p.teamImageHolder = *parts.holder;
+        for (int i = 0; i < thumbnailCount; ++i) p.thumbnails.push_back(named(std::to_string(i)));
+        parts.next->onClick.add([&p] { p.Next(); });
+        parts.previous->onClick.add([&p] { p.Previous(); });
+        parts.picker = &p;
+        return parts;
+    }
+
+    void buildPager(Scene& s) {
+        pagerNext = &control(s, "Page Next");
+        pagerPrevious = &control(s, "Page Previous");
+        pagerNHighlight = &highlight(s, "Page Next Highlight", *pagerNext);
+        pagerPHighlight = &highlight(s, "Page Previous Highlight", *pagerPrevious);
+        pager = &s.createObject("Pager").addComponent<ObjectNextPrevious>();
+        pager->next = *pagerNext;
+        pager->previous = *pagerPrevious;
+        pager->nHighlight = *pagerNHighlight;
+        pager->pHighlight = *pagerPHighlight;
+        pages.clear();
+        for (int i = 0; i < pageCount; ++i) {
+            GameObject& page = s.createObject("Page " + std::to_string(i));
+            page.setActive(i == 0);
+            pages.push_back(&page);
+            pager->scrollElement.push_back(page);
+        }
+        pagerNext->onClick.add([this] { pager->Next(); });
+        pagerPrevious->onClick.add([this] { pager->Previous(); });
+    }
+
+    void buildLabel(Scene& s) {
+        labelObject = &s.createObject("Team A Label");
+        labelObject->setActive(false);
+        label = &labelObject->addComponent<GetTeamLabel>();
+        label->nameA = picture(s, "Label Name", labelObject);
+        label->logo = picture(s, "Label Logo", labelObject);
+        label->selectTeam = *teamA.picker;
+        for (int t = 0; t < thumbnailCount; ++t)
+            label->team.push_back(
+                {named("Logo " + std::to_string(t)), named("Name " + std::to_string(t))});
+    }
+
+    int spot_ = 0;
+};
+
+}  // namespace kr::test
