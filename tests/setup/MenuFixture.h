@@ -1,7 +1,8 @@
 #pragma once
 
-// A small menu built by hand: the two team pickers, a pager and a team
-// label. The scene's wiring (which control calls what) is what the real
+// A small menu built by hand: the two team pickers, a pager, a team label,
+// the roster with its add and remove controls, the squad slots and their
+// counter. The scene's wiring (which control calls what) is what the real
 // menu does.
 
 #include <gtest/gtest.h>
@@ -19,9 +20,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "setup/AllPlayerDatabase.h"
+#include "setup/FinalSquad.h"
 #include "setup/GetTeamLabel.h"
 #include "setup/ObjectNextPrevious.h"
+#include "setup/PlayerProfile.h"
 #include "setup/SelectTeam.h"
+#include "setup/TeamManageDone.h"
 #include "tests/platform/EngineFixture.h"
 
 namespace kr::test {
@@ -38,6 +43,8 @@ struct PickerParts {
 
 class MenuFixture : public ::testing::Test {
 protected:
+    static constexpr int kRoster = 10;  // players on each team's roster
+
     Engine engine{quietOptions()};
     ScriptedInput player{engine};
     // Scene data a test may change before load().
@@ -51,12 +58,27 @@ protected:
     std::vector<GameObject*> pages;
     GameObject* labelObject = nullptr;
     GetTeamLabel* label = nullptr;
+    GameObject* rosterObject = nullptr;
+    AllPlayerDatabase* roster = nullptr;
+    std::vector<PlayerProfile*> entries;
+    std::vector<GameObject*> addControls, removeControls;
+    FinalSquad* squad = nullptr;
+    std::vector<Image*> slots;
+    TeamManageDone* counter = nullptr;
+    GameObject *done = nullptr, *undone = nullptr;
 
     static Sprite named(std::string name) {
         Sprite picture;
         picture.name = std::move(name);
         return picture;
     }
+    static Sprite smallPicture(int team, int playerIndex) {
+        return named("Small " + std::to_string(team) + "-" + std::to_string(playerIndex));
+    }
+    static Sprite largePicture(int team, int playerIndex) {
+        return named("Profile " + std::to_string(team) + "-" + std::to_string(playerIndex));
+    }
+    static Sprite emptySlot() { return named("Small Profile"); }
 
     // Builds the menu as scene 1 and runs its first frame.
     void load() {
@@ -81,6 +103,29 @@ protected:
                highlight.getComponent<Image>()->enabled();
     }
 
+    // The squad screen as a player enters it: the roster shows, the slots
+    // are made ready for the picked team.
+    void enterSquadScreen() {
+        rosterObject->setActive(true);
+        squad->ResetSmallProfiles();
+    }
+    // The roster entry's add (or remove) control, clicked.
+    bool addPlayer(int playerIndex) { return clickOn(*addControls.at(playerIndex)); }
+    bool removePlayer(int playerIndex) { return clickOn(*removeControls.at(playerIndex)); }
+    void addPlayers(const std::vector<int>& players) {
+        for (int p : players) ASSERT_TRUE(addPlayer(p)) << "player " << p;
+    }
+    std::vector<std::string> slotNames() const {
+        std::vector<std::string> names;
+        for (const Image* slot : slots) names.push_back(slot->sprite().name);
+        return names;
+    }
+    bool everyAddControlIs(bool interactable) const {
+        for (const GameObject* add : addControls)
+            if (add->getComponent<Button>()->interactable() != interactable) return false;
+        return true;
+    }
+
 private:
     void build(Scene& s) {
         spot_ = 0;
@@ -90,6 +135,7 @@ private:
         teamB.picker->selectTeam = *teamA.picker;
         buildPager(s);
         buildLabel(s);
+        buildSquad(s);
     }
 
     // A control with its own place on the canvas, so taps find it.
@@ -168,6 +214,75 @@ private:
         for (int t = 0; t < thumbnailCount; ++t)
             label->team.push_back(
                 {named("Logo " + std::to_string(t)), named("Name " + std::to_string(t))});
+    }
+
+    void buildSquad(Scene& s) {
+        counter = &s.createObject("Squad Count").addComponent<TeamManageDone>();
+        done = &s.createObject("Done");
+        done->setActive(false);
+        undone = &s.createObject("Undone");
+        counter->done = *done;
+        counter->undone = *undone;
+
+        squad = &s.createObject("Squad").addComponent<FinalSquad>();
+        squad->emptyProfile = emptySlot();
+        squad->selectTeam = *teamA.picker;
+        squad->teamManageDone = *counter;
+        slots.clear();
+        for (int i = 0; i < FinalSquad::kSlots; ++i) {
+            Image& slot = picture(s, "Slot " + std::to_string(i));
+            slot.setSprite(emptySlot());
+            slots.push_back(&slot);
+            squad->placeHolder.push_back(slot);
+        }
+
+        rosterObject = &s.createObject("Roster");
+        rosterObject->setActive(false);
+        roster = &rosterObject->addComponent<AllPlayerDatabase>();
+        roster->teamA = *teamA.picker;
+        for (int t = 0; t < thumbnailCount; ++t) {
+            AllPlayerDatabase::PlayerProfiles team;
+            team.teamIndex = t;
+            for (int p = 0; p < kRoster; ++p)
+                team.profiles.push_back({largePicture(t, p), smallPicture(t, p)});
+            roster->playerProfiles.push_back(team);
+        }
+        entries.clear();
+        addControls.clear();
+        removeControls.clear();
+        for (int p = 0; p < kRoster; ++p) rosterEntry(s, p);
+    }
+
+    void rosterEntry(Scene& s, int playerIndex) {
+        const std::string id = std::to_string(playerIndex);
+        Image& image = picture(s, "Entry " + id, rosterObject);
+        PlayerProfile& entry = image.gameObject().addComponent<PlayerProfile>();
+        entry.myIndex = playerIndex;
+        roster->players.push_back(image);
+        entries.push_back(&entry);
+        Button& add = control(s, "Add " + id);
+        Button& remove = control(s, "Remove " + id);
+        remove.gameObject().setActive(false);
+        // Each click swaps the entry's two controls.
+        add.onClick.add([&entry, &add, &remove] {
+            entry.AddPlayer();
+            add.gameObject().setActive(false);
+            remove.gameObject().setActive(true);
+        });
+        remove.onClick.add([&entry, &add, &remove] {
+            entry.RemovePlayer();
+            remove.gameObject().setActive(false);
+            add.gameObject().setActive(true);
+        });
+        addControls.push_back(&add.gameObject());
+        removeControls.push_back(&remove.gameObject());
+        squad->addButton.push_back(add.gameObject());
+        squad->removeButton.push_back(remove.gameObject());
+        counter->playerAdd.push_back(add);
+    }
+
+    static bool clickOn(GameObject& controlObject) {
+        return controlObject.getComponent<Button>()->click();
     }
 
     int spot_ = 0;
