@@ -2,8 +2,8 @@
 
 // A small menu built by hand: the two team pickers, a pager, a team label,
 // the roster with its add and remove controls, the squad slots and their
-// counter. The scene's wiring (which control calls what) is what the real
-// menu does.
+// counter, the toss screen and the hand-over to the match. The scene's
+// wiring (which control calls what) is what the real menu does.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,10 @@
 #include "setup/GetTeamLabel.h"
 #include "setup/ObjectNextPrevious.h"
 #include "setup/PlayerProfile.h"
+#include "setup/SavePlayerPefData.h"
 #include "setup/SelectTeam.h"
 #include "setup/TeamManageDone.h"
+#include "setup/Toss.h"
 #include "tests/platform/EngineFixture.h"
 
 namespace kr::test {
@@ -66,6 +68,11 @@ protected:
     std::vector<Image*> slots;
     TeamManageDone* counter = nullptr;
     GameObject *done = nullptr, *undone = nullptr;
+    GameObject* tossScreen = nullptr;
+    Toss* toss = nullptr;
+    GameObject *tossing = nullptr, *goButton = nullptr, *playButton = nullptr;
+    std::vector<GameObject*> animations, results, letsToss, resultPanel;
+    SavePlayerPefData* saver = nullptr;
 
     static Sprite named(std::string name) {
         Sprite picture;
@@ -136,6 +143,12 @@ private:
         buildPager(s);
         buildLabel(s);
         buildSquad(s);
+        buildToss(s);
+        saver = &s.createObject("Save Set-up").addComponent<SavePlayerPefData>();
+        saver->teamA = *teamA.picker;
+        saver->teamB = *teamB.picker;
+        saver->finalTeam = *squad;
+        saver->toss = *toss;
     }
 
     // A control with its own place on the canvas, so taps find it.
@@ -279,6 +292,31 @@ private:
         squad->addButton.push_back(add.gameObject());
         squad->removeButton.push_back(remove.gameObject());
         counter->playerAdd.push_back(add);
+    }
+
+    GameObject& tossPart(Scene& s, const std::string& name, bool shown) {
+        GameObject& o = s.createObject(name, tossScreen);
+        o.setActive(shown);
+        return o;
+    }
+
+    void buildToss(Scene& s) {
+        tossScreen = &s.createObject("Toss Screen");
+        toss = &tossScreen->addComponent<Toss>();
+        tossing = &tossPart(s, "Tossing", false);
+        toss->tossObject = *tossing;
+        animations = {&tossPart(s, "Won Animation", false), &tossPart(s, "Lost Animation", false)};
+        results = {&tossPart(s, "Won Result", false), &tossPart(s, "Lost Result", false)};
+        letsToss = {&tossPart(s, "Call Heads", true), &tossPart(s, "Call Tails", true)};
+        resultPanel = {&tossPart(s, "Result Panel", false)};
+        for (GameObject* o : animations) toss->animations.push_back(*o);
+        for (GameObject* o : results) toss->resultObjects.push_back(*o);
+        for (GameObject* o : letsToss) toss->letsToss.push_back(*o);
+        for (GameObject* o : resultPanel) toss->toss.push_back(*o);
+        goButton = &tossPart(s, "Go", true);
+        playButton = &tossPart(s, "Play", false);
+        toss->goButton = *goButton;
+        toss->playButton = *playButton;
     }
 
     static bool clickOn(GameObject& controlObject) {
