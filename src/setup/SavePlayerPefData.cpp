@@ -1,0 +1,36 @@
+#include "setup/SavePlayerPefData.h"
+
+#include <array>
+#include <string>
+
+#include "platform/Engine.h"
+
+namespace kr {
+
+void SavePlayerPefData::onUpdate() {
+    if (!input().backKeyDown()) return;
+    settings().setInt("GameHalfIndex", 0);
+    engine().quit();
+}
+
+void SavePlayerPefData::SaveData() {
+    // Everything is read before anything is written: a missing part of the
+    // set-up leaves the stored one whole instead of half replaced.
+    const int teamAIndex = teamA->finalTeamIndex;
+    const int teamBIndex = teamB->finalTeamIndex;
+    const int tossValue = toss->tossValue;
+    const std::array<int, FinalSquad::kSlots> player = finalTeam->playerFinalTeam;
+    const std::array<int, FinalSquad::kSlots> computer = finalTeam->computerFinalTeam;
+
+    SettingsStore& store = settings();
+    store.setInt("TeamA", teamAIndex);
+    store.setInt("TeamB", teamBIndex);
+    store.setInt("TossValue", tossValue);
+    store.setInt("GameHalfIndex", 0);
+    for (int slot = 0; slot < FinalSquad::kSlots; ++slot)
+        store.setInt("Player" + std::to_string(slot), player[static_cast<std::size_t>(slot)]);
+    for (int slot = 0; slot < FinalSquad::kSlots; ++slot)
+        store.setInt("Computer" + std::to_string(slot), computer[static_cast<std::size_t>(slot)]);
+}
+
+}  // namespace kr

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Ref.h"
+#include "platform/scene/Behaviour.h"
+#include "setup/FinalSquad.h"
+#include "setup/SelectTeam.h"
+#include "setup/Toss.h"
+
+namespace kr {
+
+// Hands the menu over to the match: writes both teams, the toss, both
+// squads and the half flag 0 into the settings store. In the menu the back
+// key quits the game, with the half flag 0.
+class SavePlayerPefData : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    Ref<SelectTeam> teamA;
+    Ref<SelectTeam> teamB;
+    Ref<FinalSquad> finalTeam;
+    Ref<Toss> toss;
+
+    void onUpdate() override;
+
+    void SaveData();
+};
+
+}  // namespace kr

@@ -1,0 +1,42 @@
+#include "setup/TeamManageDone.h"
+
+namespace kr {
+
+namespace {
+constexpr int kFullSquad = 7;
+}
+
+TeamManageDone::~TeamManageDone() {
+    if (instance == this) instance = nullptr;
+}
+
+void TeamManageDone::onBegin() {
+    instance = this;
+}
+
+void TeamManageDone::TeamPlayerAdd(int /*valuee*/) {
+    teamCount += 1;
+    CheckTeamFulfillment();
+}
+
+void TeamManageDone::TeamPlayerRemove(int /*valuee*/) {
+    teamCount -= 1;
+    CheckTeamFulfillment();
+}
+
+void TeamManageDone::TEAMADD(int value) {
+    Ref<TeamManageDone>(instance)->TeamPlayerAdd(value);
+}
+
+void TeamManageDone::TEAMREMOVE(int value) {
+    Ref<TeamManageDone>(instance)->TeamPlayerRemove(value);
+}
+
+void TeamManageDone::CheckTeamFulfillment() {
+    const bool full = teamCount == kFullSquad;
+    undone->setActive(!full);
+    done->setActive(full);
+    for (const Ref<Button>& add : playerAdd) add->setInteractable(!full);
+}
+
+}  // namespace kr
