@@ -1,6 +1,7 @@
 #include "platform/store/FileSettingsBackend.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,32 +11,89 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/store/FileDescriptor.h"
+
 namespace kr {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Closes the descriptor when the scope ends, on every path out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now, since close() can report a failed write-back.
-    bool close() {
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0;
-    }
+using State = StoredSettings::State;
 
-private:
-    int fd_;
-};
+std::string reason(int error) {
+    return std::system_category().message(error);
+}
+
+StoredSettings found(State state, std::string textOrProblem) {
+    StoredSettings stored;
+    stored.state = state;
+    if (state == State::Present) {
+        stored.text = std::move(textOrProblem);
+    } else {
+        stored.problem = std::move(textOrProblem);
+    }
+    return stored;
+}
+
+// What stands where the file should be, for the log.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
+}
+
+// Only a name that leads to nothing is "nothing stored"; a name we may not
+// follow or open is someone's file and stays as it is.
+StoredSettings openFailure(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return found(State::Absent, {});
+        case ELOOP:
+            return found(State::Damaged, "a loop of symbolic links, not a file");
+        case ENXIO:
+            return found(State::Damaged, "a socket or device, not a file");
+        default:
+            return found(State::Unreadable, reason(error));
+    }
+}
+
+// Reads up to `limit` bytes; false (with errno set) when a read fails.
+bool readAtMost(int fd, std::size_t limit, std::string& text) {
+    char buffer[65536];
+    while (text.size() < limit) {
+        const std::size_t want = std::min(sizeof buffer, limit - text.size());
+        const ssize_t got = ::read(fd, buffer, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+StoredSettings readSettingsFile(const fs::path& file) {
+    // Without blocking, so a named pipe in its place cannot hold up the game.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) return openFailure(errno);
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return found(State::Unreadable, reason(errno));
+    if (!S_ISREG(status.st_mode)) {
+        return found(State::Damaged, kindOf(status.st_mode) + ", not a file");
+    }
+    std::string text;
+    // One byte past the limit tells a file at the limit from a longer one.
+    if (!readAtMost(fd.get(), FileSettingsBackend::kLargestFile + 1, text)) {
+        return found(State::Unreadable, reason(errno));
+    }
+    if (text.size() > FileSettingsBackend::kLargestFile) {
+        return found(State::Damaged, "larger than 1 MiB");
+    }
+    return found(State::Present, std::move(text));
+}
 
 bool writeAll(int fd, const std::string& text) {
     const char* data = text.data();
@@ -50,18 +108,6 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-std::optional<std::string> readAll(int fd) {
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) return text;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
 // Makes a rename inside the directory survive a power cut.
 bool syncDirectory(const fs::path& directory) {
     FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -71,6 +117,16 @@ bool syncDirectory(const fs::path& directory) {
 bool writeAndSync(const fs::path& path, const std::string& text) {
     FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     return fd.valid() && writeAll(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
+}
+
+// The file a write replaces: the target of a symbolic link to a regular
+// file, so the link the player made stays; else the name itself.
+fs::path writeTarget(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+    fs::path target = fs::canonical(file, ec);
+    if (ec || !fs::is_regular_file(fs::status(target, ec))) return file;
+    return target;
 }
 
 std::string utcStamp() {
@@ -94,37 +150,71 @@ bool taken(const fs::path& path) {
 FileSettingsBackend::FileSettingsBackend(fs::path dataDirectory)
     : directory_(std::move(dataDirectory)), file_(directory_ / "settings") {}
 
-std::optional<std::string> FileSettingsBackend::read() {
-    FileDescriptor fd(::open(file_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        return std::string();
-    }
-    return readAll(fd.get()).value_or(std::string());
+StoredSettings FileSettingsBackend::read() {
+    return readSettingsFile(file_);
 }
 
-bool FileSettingsBackend::write(const std::string& text) {
+SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
+    SettingsUpdate result;
+    const SettingsChange change = decide(readSettingsFile(file_));
+    if (change.keepAside) {
+        result.keptAt = keepAside(result.problem);
+        if (result.keptAt.empty()) return result;
+    }
+    if (change.text && !replace(*change.text, result.problem)) return result;
+    result.done = true;
+    return result;
+}
+
+fs::path FileSettingsBackend::directoryOrHere() const {
+    return directory_.empty() ? fs::path(".") : directory_;
+}
+
+bool FileSettingsBackend::replace(const std::string& text, std::string& problem) {
+    // Never write what the next start would refuse to read.
+    if (text.size() > kLargestFile) {
+        problem = "the settings would be larger than 1 MiB";
+        return false;
+    }
     std::error_code ec;
     if (!directory_.empty()) fs::create_directories(directory_, ec);
-    if (ec) return false;
-    const fs::path temp = directory_ / "settings.tmp";
-    if (!writeAndSync(temp, text) || std::rename(temp.c_str(), file_.c_str()) != 0) {
+    if (ec) {
+        problem = "cannot create " + directory_.string() + " (" + ec.message() + ")";
+        return false;
+    }
+    const fs::path target = writeTarget(file_);
+    const fs::path temp = target.parent_path() / (target.filename().string() + ".tmp");
+    if (!writeAndSync(temp, text)) {
+        problem = "cannot write " + temp.string() + " (" + reason(errno) + ")";
         ::unlink(temp.c_str());
         return false;
     }
-    return syncDirectory(directory_.empty() ? fs::path(".") : directory_);
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        problem = "cannot rename " + temp.string() + " to " + target.string() + " (" +
+                  reason(errno) + ")";
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncDirectory(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+    return true;
 }
 
-std::string FileSettingsBackend::keepAside() {
+std::string FileSettingsBackend::keepAside(std::string& problem) {
     const std::string base = "settings.corrupt-" + utcStamp();
     fs::path kept = directory_ / base;
     // Bounded so a directory we cannot inspect does not spin forever.
     for (int n = 1; taken(kept); ++n) {
-        if (n > 1000) return {};
+        if (n > 1000) {
+            problem = "no free name to keep it aside under";
+            return {};
+        }
         kept = directory_ / (base + "-" + std::to_string(n));
     }
-    if (std::rename(file_.c_str(), kept.c_str()) != 0) return {};
-    syncDirectory(directory_.empty() ? fs::path(".") : directory_);
+    if (std::rename(file_.c_str(), kept.c_str()) != 0) {
+        problem = "cannot rename it to " + kept.string() + " (" + reason(errno) + ")";
+        return {};
+    }
+    syncDirectory(directoryOrHere());
     return kept.string();
 }
 

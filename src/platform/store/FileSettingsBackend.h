@@ -1,30 +1,35 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/store/SettingsBackend.h"
 
 namespace kr {
 
-// Settings kept in `<dir>/settings`. Writes go to `settings.tmp` first and are
-// renamed over the file, so a crash leaves either the old or the new text.
+// Settings kept in `<dir>/settings`. Writes go to a temporary file first and
+// are renamed over the file, so a crash leaves either the old or the new text.
+// Only a regular file of at most kLargestFile bytes is read; a symbolic link
+// to one is followed, and written through, so the link stays.
 class FileSettingsBackend : public SettingsBackend {
 public:
+    static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+
     explicit FileSettingsBackend(std::filesystem::path dataDirectory);
 
-    // Nothing when there is no file; an empty string when one is there but
-    // cannot be read, so the store moves it aside instead of writing over it.
-    std::optional<std::string> read() override;
-    bool write(const std::string& text) override;
-    // Renames the file to `settings.corrupt-<UTC time>[-N]`; empty on failure.
-    std::string keepAside() override;
+    StoredSettings read() override;
+    // Damaged contents are renamed to `settings.corrupt-<UTC time>[-N]`.
+    SettingsUpdate update(const Decision& decide) override;
     std::string describe() const override { return file_.string(); }
 
     const std::filesystem::path& file() const { return file_; }
 
 private:
+    std::filesystem::path directoryOrHere() const;
+    std::string keepAside(std::string& problem);
+    bool replace(const std::string& text, std::string& problem);
+
     std::filesystem::path directory_;
     std::filesystem::path file_;
 };

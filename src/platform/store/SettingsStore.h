@@ -26,6 +26,10 @@ public:
 private:
     void load();
     void save();
+    // Lines for the log, and what the store does after them.
+    void stayOffTheBackend(const std::string& problem);
+    void reportDamage(const std::string& problem, const SettingsUpdate& moved);
+    void reportSaveFailure(const std::string& problem);
 
     std::unique_ptr<SettingsBackend> backend_;
     Log* log_ = nullptr;

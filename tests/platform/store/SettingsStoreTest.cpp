@@ -18,13 +18,14 @@
 #include "platform/core/Log.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/MemorySettingsBackend.h"
+#include "platform/store/SettingsFileFixture.h"
 
 namespace kr {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kHeader = "kabaddi-raid settings 1\n";
+const std::string& kHeader = kSettingsHeader;
 
 // ---------------------------------------------------------------------------
 // Store behaviour, against a memory backend.
@@ -76,14 +77,13 @@ TEST_F(SettingsStoreMemoryTest, FailedWriteLogsAndKeepsTheValueForTheNextSave) {
     EXPECT_EQ(backend_->text, kHeader + "Difficulty=2\nVolume=7\n");
 }
 
-// A backend that cannot move damaged text aside. Its record lives outside it,
-// since the store may drop a backend it must not write to.
-class StuckBackend : public SettingsBackend {
+// A backend whose record outlives it, since the store may drop a backend it
+// must not write to.
+class BorrowedBackend : public SettingsBackend {
 public:
-    explicit StuckBackend(MemorySettingsBackend& record) : record_(record) {}
-    std::optional<std::string> read() override { return record_.read(); }
-    bool write(const std::string& text) override { return record_.write(text); }
-    std::string keepAside() override { return {}; }
+    explicit BorrowedBackend(MemorySettingsBackend& record) : record_(record) {}
+    StoredSettings read() override { return record_.read(); }
+    SettingsUpdate update(const Decision& decide) override { return record_.update(decide); }
     std::string describe() const override { return record_.describe(); }
 
 private:
@@ -93,7 +93,8 @@ private:
 TEST_F(SettingsStoreMemoryTest, NeverOverwritesDamagedTextThatCouldNotBeKeptAside) {
     MemorySettingsBackend record;
     record.text = "not settings";
-    SettingsStore store(std::make_unique<StuckBackend>(record), log_);
+    record.failKeepAside = true;
+    SettingsStore store(std::make_unique<BorrowedBackend>(record), log_);
     EXPECT_EQ(log_.errorCount(), 1);
 
     store.setInt("Volume", 3);
@@ -104,54 +105,6 @@ TEST_F(SettingsStoreMemoryTest, NeverOverwritesDamagedTextThatCouldNotBeKeptAsid
 
 // ---------------------------------------------------------------------------
 // A real file in a fresh temporary directory.
-
-class SettingsFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kabaddi-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        log_.setEcho(false);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    SettingsStore openStore() { return openStoreIn(dir_); }
-    SettingsStore openStoreIn(const fs::path& dir) {
-        return SettingsStore(std::make_unique<FileSettingsBackend>(dir), log_);
-    }
-
-    fs::path settingsFile() const { return dir_ / "settings"; }
-
-    static void writeBytes(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string readBytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    std::vector<std::string> entryNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::vector<fs::path> keptFiles() const {
-        std::vector<fs::path> kept;
-        for (const auto& name : entryNames()) {
-            if (name.rfind("settings.corrupt-", 0) == 0) kept.push_back(dir_ / name);
-        }
-        return kept;
-    }
-
-    fs::path dir_;
-    Log log_;
-};
 
 TEST_F(SettingsFileTest, FileIsAHeaderThenSortedReadableLines) {
     {
@@ -203,13 +156,19 @@ TEST_F(SettingsFileTest, FailedRenameRemovesTheTemporaryFile) {
     fs::create_directory(settingsFile());
     writeBytes(settingsFile() / "inside", "x");
     FileSettingsBackend backend(dir_);
-    EXPECT_FALSE(backend.write(kHeader));
-    EXPECT_FALSE(fs::exists(dir_ / "settings.tmp"));
+    const SettingsUpdate result = backend.update([](const StoredSettings&) {
+        SettingsChange change;
+        change.text = kHeader;
+        return change;
+    });
+    EXPECT_FALSE(result.done);
+    for (const auto& name : entryNames())
+        EXPECT_EQ(name.rfind("settings.tmp", 0), std::string::npos) << name;
 }
 
 TEST_F(SettingsFileTest, AbsentFileReadsAsNothingStored) {
     FileSettingsBackend backend(dir_);
-    EXPECT_EQ(backend.read(), std::nullopt);
+    EXPECT_EQ(backend.read().state, StoredSettings::State::Absent);
     SettingsStore store = openStore();
     EXPECT_TRUE(store.values().empty());
     EXPECT_EQ(log_.errorCount(), 0);
