@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/store/FileDescriptor.h"
+#include "platform/store/SettingsLock.h"
 
 namespace kr {
 
@@ -114,9 +115,17 @@ bool syncDirectory(const fs::path& directory) {
     return fd.valid() && ::fsync(fd.get()) == 0 && fd.close();
 }
 
-bool writeAndSync(const fs::path& path, const std::string& text) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    return fd.valid() && writeAll(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
+// Writes `text` to a new file of its own beside `target` and names it in
+// `temp`; false, with the reason in errno, when that fails part way.
+bool writeTemporary(const fs::path& target, const std::string& text, std::string& temp) {
+    temp = (target.parent_path() / (target.filename().string() + ".tmp-XXXXXX")).string();
+    FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (!fd.valid()) {
+        temp.clear();
+        return false;
+    }
+    return ::fchmod(fd.get(), 0600) == 0 && writeAll(fd.get(), text) && ::fsync(fd.get()) == 0 &&
+           fd.close();
 }
 
 // The file a write replaces: the target of a symbolic link to a regular
@@ -147,15 +156,32 @@ bool taken(const fs::path& path) {
 
 }  // namespace
 
-FileSettingsBackend::FileSettingsBackend(fs::path dataDirectory)
-    : directory_(std::move(dataDirectory)), file_(directory_ / "settings") {}
+FileSettingsBackend::FileSettingsBackend(fs::path dataDirectory, std::chrono::milliseconds lockWait)
+    : directory_(std::move(dataDirectory)),
+      file_(directory_ / "settings"),
+      lockFile_(directory_ / "settings.lock"),
+      lockWait_(lockWait) {}
 
 StoredSettings FileSettingsBackend::read() {
+    SettingsLock lock(lockFile_);
+    // Without the lock the read still sees a whole file, as writes are renames.
+    lock.acquire(SettingsLock::Mode::Shared, lockWait_);
     return readSettingsFile(file_);
 }
 
 SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
     SettingsUpdate result;
+    std::error_code ec;
+    if (!directory_.empty()) fs::create_directories(directory_, ec);
+    if (ec) {
+        result.problem = "cannot create " + directory_.string() + " (" + ec.message() + ")";
+        return result;
+    }
+    SettingsLock lock(lockFile_);
+    if (!lock.acquire(SettingsLock::Mode::Exclusive, lockWait_)) {
+        result.problem = lock.problem();
+        return result;
+    }
     const SettingsChange change = decide(readSettingsFile(file_));
     if (change.keepAside) {
         result.keptAt = keepAside(result.problem);
@@ -176,22 +202,16 @@ bool FileSettingsBackend::replace(const std::string& text, std::string& problem)
         problem = "the settings would be larger than 1 MiB";
         return false;
     }
-    std::error_code ec;
-    if (!directory_.empty()) fs::create_directories(directory_, ec);
-    if (ec) {
-        problem = "cannot create " + directory_.string() + " (" + ec.message() + ")";
-        return false;
-    }
     const fs::path target = writeTarget(file_);
-    const fs::path temp = target.parent_path() / (target.filename().string() + ".tmp");
-    if (!writeAndSync(temp, text)) {
-        problem = "cannot write " + temp.string() + " (" + reason(errno) + ")";
-        ::unlink(temp.c_str());
+    std::string temp;
+    if (!writeTemporary(target, text, temp)) {
+        problem =
+            "cannot write a temporary file beside " + target.string() + " (" + reason(errno) + ")";
+        if (!temp.empty()) ::unlink(temp.c_str());
         return false;
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        problem = "cannot rename " + temp.string() + " to " + target.string() + " (" +
-                  reason(errno) + ")";
+        problem = "cannot rename " + temp + " to " + target.string() + " (" + reason(errno) + ")";
         ::unlink(temp.c_str());
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -8,15 +9,20 @@
 
 namespace kr {
 
-// Settings kept in `<dir>/settings`. Writes go to a temporary file first and
-// are renamed over the file, so a crash leaves either the old or the new text.
-// Only a regular file of at most kLargestFile bytes is read; a symbolic link
-// to one is followed, and written through, so the link stays.
+// Settings kept in `<dir>/settings`. Each write goes to a temporary file of
+// its own first and is renamed over the file, so a crash leaves either the old
+// or the new text. Copies of the game sharing the directory take
+// `settings.lock`: shared to read, exclusive to change, so none loses
+// another's write. Only a regular file of at most kLargestFile bytes is read;
+// a symbolic link to one is followed, and written through, so the link stays.
 class FileSettingsBackend : public SettingsBackend {
 public:
     static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
-    explicit FileSettingsBackend(std::filesystem::path dataDirectory);
+    // `lockWait`: how long to wait for another copy to finish with the lock
+    // before giving up on a save.
+    explicit FileSettingsBackend(std::filesystem::path dataDirectory,
+                                 std::chrono::milliseconds lockWait = std::chrono::seconds(2));
 
     StoredSettings read() override;
     // Damaged contents are renamed to `settings.corrupt-<UTC time>[-N]`.
@@ -32,6 +38,8 @@ private:
 
     std::filesystem::path directory_;
     std::filesystem::path file_;
+    std::filesystem::path lockFile_;
+    std::chrono::milliseconds lockWait_;
 };
 
 // Where the game keeps its data: $XDG_DATA_HOME/kabaddi-raid when that is an

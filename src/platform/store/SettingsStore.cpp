@@ -155,6 +155,7 @@ void SettingsStore::setInt(const std::string& key, std::int32_t value) {
     const auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_[key] = value;
+    unsaved_[key] = value;
     save();
 }
 
@@ -219,17 +220,27 @@ void SettingsStore::save() {
         // Never write over what we may not read.
         if (seen->verdict == Reading::Verdict::Unreadable) return change;
         change.keepAside = seen->verdict == Reading::Verdict::Damaged;
-        change.text = format(values_);
+        change.text = format(mergedWith(seen->values));
         return change;
     });
     if (seen && seen->verdict == Reading::Verdict::Unreadable) {
         return reportSaveFailure("cannot read it (" + seen->problem + ") and left it as it is");
     }
     if (!saved.done) return reportSaveFailure(saved.problem);
+    unsaved_.clear();
     if (seen->verdict == Reading::Verdict::Damaged) {
         log_->error("settings: " + backend_->describe() + " was damaged (" + seen->problem +
                     "); kept it as " + saved.keptAt + " and saved the settings of this session");
     }
+}
+
+std::map<std::string, std::int32_t> SettingsStore::mergedWith(
+    std::map<std::string, std::int32_t> stored) const {
+    // Another copy of the game may have saved since we loaded: its keys stay,
+    // ours fill the gaps, and what we changed since our last save wins.
+    for (const auto& [key, value] : values_) stored.emplace(key, value);
+    for (const auto& [key, value] : unsaved_) stored[key] = value;
+    return stored;
 }
 
 void SettingsStore::reportSaveFailure(const std::string& problem) {
