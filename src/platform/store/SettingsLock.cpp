@@ -27,12 +27,16 @@ bool SettingsLock::open() {
         fd_ = std::move(made);
         return true;
     }
-    // Someone else's lock file may be ours only to read; a lock needs no more.
-    for (const int access : {O_RDWR, O_RDONLY}) {
-        fd_ = FileDescriptor(::open(file_.c_str(), access | O_CLOEXEC));
-        if (fd_.valid()) return true;
+    int error = errno;
+    if (error == EEXIST) {
+        // Someone else's lock file may be ours only to read; a lock needs no more.
+        for (const int access : {O_RDWR, O_RDONLY}) {
+            fd_ = FileDescriptor(::open(file_.c_str(), access | O_CLOEXEC));
+            if (fd_.valid()) return true;
+        }
+        error = errno;
     }
-    problem_ = "cannot open " + file_.string() + " (" + reason(errno) + ")";
+    problem_ = "cannot open " + file_.string() + " (" + reason(error) + ")";
     return false;
 }
 

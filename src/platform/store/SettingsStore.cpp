@@ -228,6 +228,7 @@ void SettingsStore::save() {
     }
     if (!saved.done) return reportSaveFailure(saved.problem);
     unsaved_.clear();
+    saveFailureReported_ = false;
     if (seen->verdict == Reading::Verdict::Damaged) {
         log_->error("settings: " + backend_->describe() + " was damaged (" + seen->problem +
                     "); kept it as " + saved.keptAt + " and saved the settings of this session");
@@ -244,9 +245,12 @@ std::map<std::string, std::int32_t> SettingsStore::mergedWith(
 }
 
 void SettingsStore::reportSaveFailure(const std::string& problem) {
-    // The value stays in memory and the next change tries the whole file again.
+    // Said once: a disk that refuses one save usually refuses them all, until
+    // a save works again. The values stay in memory for the next try.
+    if (saveFailureReported_) return;
+    saveFailureReported_ = true;
     log_->error("settings: could not save " + backend_->describe() + " (" + problem +
-                "); the change lasts until the game closes");
+                "); changes are kept until the game closes, and tried again with each change");
 }
 
 }  // namespace kr

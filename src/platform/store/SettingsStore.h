@@ -38,6 +38,7 @@ private:
     Log* log_ = nullptr;
     std::map<std::string, std::int32_t> values_;
     std::map<std::string, std::int32_t> unsaved_;  // changed since the last save
+    bool saveFailureReported_ = false;             // since the last save that worked
 };
 
 }  // namespace kr

@@ -25,13 +25,14 @@ struct CopyRun {
     std::vector<std::string> logLines;
 };
 
-CopyRun runCopy(const fs::path& dir, bool unprivileged) {
+// Each save sets "Volume" to the next value, ending at 4.
+CopyRun runCopy(const fs::path& dir, bool unprivileged, int saves = 1) {
     const ChildRun child = runInChild(unprivileged, [&] {
         Log log;
         log.setEcho(false);
         SettingsStore store(std::make_unique<FileSettingsBackend>(dir), log);
         std::string out = std::to_string(store.values().size()) + "\n";
-        store.setInt("Volume", 4);
+        for (int volume = 5 - saves; volume <= 4; ++volume) store.setInt("Volume", volume);
         for (const auto& line : log.lines()) out += line.text + "\n";
         return out;
     });
@@ -174,6 +175,67 @@ TEST_P(HostileFileTest, IsReadKeptAsideOrLeftAloneAsItDeserves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostileFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Data directories no save can reach. However many saves fail, the player
+// hears of it once.
+
+struct UnusableDirectory {
+    const char* name;
+    fs::path (*make)(const fs::path& dir);  // the data directory to use
+    bool unprivileged;
+};
+
+void PrintTo(const UnusableDirectory& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const UnusableDirectory kUnusableDirectories[] = {
+    {"AFile",
+     [](const fs::path& dir) {
+         put(dir / "blocker", "a file where the directory should be");
+         return dir / "blocker";
+     },
+     false},
+    {"ProcSelf", [](const fs::path&) { return fs::path("/proc/self"); }, false},
+    {"ReadOnly",
+     [](const fs::path& dir) {
+         fs::create_directory(dir / "read-only");
+         fs::permissions(dir / "read-only", fs::perms(0555));
+         return dir / "read-only";
+     },
+     true},
+    {"UnderAReadOnlyHome",
+     [](const fs::path& dir) {
+         fs::create_directory(dir / "home");
+         fs::permissions(dir / "home", fs::perms(0555));
+         return dir / "home" / ".local" / "share" / "kabaddi-raid";
+     },
+     true},
+};
+
+class UnusableDirectoryTest : public SettingsFileTest,
+                              public ::testing::WithParamInterface<UnusableDirectory> {};
+
+TEST_P(UnusableDirectoryTest, ManyFailedSavesAreReportedOnce) {
+    const fs::path data = GetParam().make(dir_);
+    fs::permissions(dir_, fs::perms(0755));
+    const CopyRun run = runCopy(data, GetParam().unprivileged, 5);
+    if (run.couldNotDrop) {
+        GTEST_SKIP() << "cannot become user " << kUnprivilegedId
+                     << " here, so a directory cannot be read-only to the game";
+    }
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.logLines.size(), 1u) << testing::PrintToString(run.logLines);
+    EXPECT_NE(run.logLines[0].find("could not save " + (data / "settings").string()),
+              std::string::npos)
+        << run.logLines[0];
+    EXPECT_FALSE(fs::exists(data / "settings"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directories, UnusableDirectoryTest,
+                         ::testing::ValuesIn(kUnusableDirectories),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, AFileAtTheSizeLimitLoadsAndNoSaveGrowsPastIt) {

@@ -4,11 +4,13 @@
 
 #include <fcntl.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/store/FileDescriptor.h"
 #include "platform/store/SettingsFileFixture.h"
 
 namespace kr {
@@ -69,6 +71,24 @@ TEST_F(SettingsFileTest, CopiesSavingAtOnceLoseNoWriteAndDamageNothing) {
     EXPECT_EQ(values, expected);
     EXPECT_EQ(log_.errorCount(), 0);
     EXPECT_EQ(entryNames(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(SettingsFileTest, WhileAnotherCopyHoldsTheLockChangesWaitInMemoryAndSayItOnce) {
+    const FileDescriptor other(::open((dir_ / "settings.lock").c_str(), O_RDWR | O_CREAT, 0600));
+    ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
+    SettingsStore store(std::make_unique<FileSettingsBackend>(dir_, std::chrono::milliseconds(30)),
+                        log_);
+    store.setInt("Volume", 4);
+    store.setInt("Difficulty", 2);
+    EXPECT_EQ(store.getInt("Volume"), 4);
+    EXPECT_FALSE(fs::exists(settingsFile()));
+    ASSERT_EQ(log_.errorCount(), 1);
+    EXPECT_TRUE(log_.contains("another copy of the game held"));
+
+    ASSERT_EQ(::flock(other.get(), LOCK_UN), 0);
+    store.setInt("Team", 3);
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Difficulty=2\nTeam=3\nVolume=4\n");
+    EXPECT_EQ(log_.errorCount(), 1);
 }
 
 }  // namespace

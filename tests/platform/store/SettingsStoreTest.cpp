@@ -77,6 +77,23 @@ TEST_F(SettingsStoreMemoryTest, FailedWriteLogsAndKeepsTheValueForTheNextSave) {
     EXPECT_EQ(backend_->text, kHeader + "Difficulty=2\nVolume=7\n");
 }
 
+TEST_F(SettingsStoreMemoryTest, AFailingSaveIsReportedOnceUntilASaveWorksAgain) {
+    SettingsStore store = openStore();
+    backend_->failWrites = true;
+    for (int volume = 1; volume <= 3; ++volume) store.setInt("Volume", volume);
+    EXPECT_EQ(log_.errorCount(), 1);
+
+    backend_->failWrites = false;
+    store.setInt("Volume", 4);
+    EXPECT_EQ(log_.errorCount(), 1);
+
+    backend_->failWrites = true;
+    store.setInt("Volume", 5);
+    store.setInt("Volume", 6);
+    EXPECT_EQ(log_.errorCount(), 2);
+    EXPECT_EQ(store.getInt("Volume"), 6);
+}
+
 // A backend whose record outlives it, since the store may drop a backend it
 // must not write to.
 class BorrowedBackend : public SettingsBackend {
