@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -43,6 +44,7 @@ std::string kindOf(mode_t mode) {
     if (S_ISFIFO(mode)) return "a named pipe";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
     return "something else";
 }
 
@@ -147,6 +149,15 @@ std::string utcStamp() {
     return stamp;
 }
 
+// Names a save gives its temporary file (and the one older versions of the
+// game gave theirs).
+bool isTemporaryName(const std::string& name) {
+    constexpr std::string_view kStem = "settings.tmp";
+    constexpr std::size_t kUniqueChars = 6;  // mkstemp's XXXXXX
+    return name == kStem || (name.size() == kStem.size() + 1 + kUniqueChars &&
+                             name.rfind(kStem, 0) == 0 && name[kStem.size()] == '-');
+}
+
 // True when anything, even a dangling link, already has that name.
 bool taken(const fs::path& path) {
     std::error_code ec;
@@ -164,9 +175,17 @@ FileSettingsBackend::FileSettingsBackend(fs::path dataDirectory, std::chrono::mi
 
 StoredSettings FileSettingsBackend::read() {
     SettingsLock lock(lockFile_);
-    // Without the lock the read still sees a whole file, as writes are renames.
-    lock.acquire(SettingsLock::Mode::Shared, lockWait_);
-    return readSettingsFile(file_);
+    std::vector<std::string> warnings;
+    // At start, when no other copy is busy, clear away what dead ones left.
+    if (!tidied_ && lock.acquire(SettingsLock::Mode::Exclusive, std::chrono::milliseconds(0))) {
+        warnings = tidy();
+    } else {
+        // Without the lock the read still sees a whole file, as writes are renames.
+        lock.acquire(SettingsLock::Mode::Shared, lockWait_);
+    }
+    StoredSettings stored = readSettingsFile(file_);
+    stored.warnings = std::move(warnings);
+    return stored;
 }
 
 SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
@@ -182,6 +201,7 @@ SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
         result.problem = lock.problem();
         return result;
     }
+    if (!tidied_) result.warnings = tidy();
     const SettingsChange change = decide(readSettingsFile(file_));
     if (change.keepAside) {
         result.keptAt = keepAside(result.problem);
@@ -190,6 +210,28 @@ SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
     if (change.text && !replace(*change.text, result.problem)) return result;
     result.done = true;
     return result;
+}
+
+std::vector<std::string> FileSettingsBackend::tidy() {
+    // Called holding the lock alone: a live copy makes a temporary file only
+    // while it holds the lock, so any there now belongs to a copy that died.
+    tidied_ = true;
+    std::vector<std::string> warnings;
+    std::error_code ec;
+    for (fs::directory_iterator it(directoryOrHere(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!isTemporaryName(it->path().filename().string())) continue;
+        struct stat status {};
+        if (::lstat(it->path().c_str(), &status) != 0) continue;
+        if (S_ISREG(status.st_mode)) {
+            ::unlink(it->path().c_str());
+            continue;
+        }
+        warnings.push_back("settings: left " + it->path().string() +
+                           " alone: " + kindOf(status.st_mode) +
+                           " where the game keeps temporary files; saves use other names");
+    }
+    return warnings;
 }
 
 fs::path FileSettingsBackend::directoryOrHere() const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/store/SettingsBackend.h"
 
@@ -13,7 +14,8 @@ namespace kr {
 // its own first and is renamed over the file, so a crash leaves either the old
 // or the new text. Copies of the game sharing the directory take
 // `settings.lock`: shared to read, exclusive to change, so none loses
-// another's write. Only a regular file of at most kLargestFile bytes is read;
+// another's write. At start, temporary files left by copies that died
+// mid-save are removed. Only a regular file of at most kLargestFile bytes is read;
 // a symbolic link to one is followed, and written through, so the link stays.
 class FileSettingsBackend : public SettingsBackend {
 public:
@@ -33,6 +35,8 @@ public:
 
 private:
     std::filesystem::path directoryOrHere() const;
+    // Removes stale temporary files; lines for the log about any it left.
+    std::vector<std::string> tidy();
     std::string keepAside(std::string& problem);
     bool replace(const std::string& text, std::string& problem);
 
@@ -40,6 +44,7 @@ private:
     std::filesystem::path file_;
     std::filesystem::path lockFile_;
     std::chrono::milliseconds lockWait_;
+    bool tidied_ = false;
 };
 
 // Where the game keeps its data: $XDG_DATA_HOME/kabaddi-raid when that is an

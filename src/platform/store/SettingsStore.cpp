@@ -161,7 +161,9 @@ void SettingsStore::setInt(const std::string& key, std::int32_t value) {
 
 void SettingsStore::load() {
     if (!backend_) return;
-    Reading first = interpret(backend_->read());
+    const StoredSettings stored = backend_->read();
+    logWarnings(stored.warnings);
+    Reading first = interpret(stored);
     if (first.verdict == Reading::Verdict::Good) {
         values_ = std::move(first.values);
         return;
@@ -176,6 +178,7 @@ void SettingsStore::load() {
         change.keepAside = again->verdict == Reading::Verdict::Damaged;
         return change;
     });
+    logWarnings(moved.warnings);
     if (!again) again = std::move(first);
     switch (again->verdict) {
         case Reading::Verdict::Good:
@@ -186,6 +189,10 @@ void SettingsStore::load() {
         case Reading::Verdict::Damaged:
             return reportDamage(again->problem, moved);
     }
+}
+
+void SettingsStore::logWarnings(const std::vector<std::string>& warnings) {
+    for (const auto& warning : warnings) log_->warning(warning);
 }
 
 void SettingsStore::stayOffTheBackend(const std::string& problem) {
@@ -223,6 +230,7 @@ void SettingsStore::save() {
         change.text = format(mergedWith(seen->values));
         return change;
     });
+    logWarnings(saved.warnings);
     if (seen && seen->verdict == Reading::Verdict::Unreadable) {
         return reportSaveFailure("cannot read it (" + seen->problem + ") and left it as it is");
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/store/SettingsBackend.h"
@@ -28,6 +29,7 @@ private:
     void load();
     void save();
     // Lines for the log, and what the store does after them.
+    void logWarnings(const std::vector<std::string>& warnings);
     void stayOffTheBackend(const std::string& problem);
     void reportDamage(const std::string& problem, const SettingsUpdate& moved);
     void reportSaveFailure(const std::string& problem);

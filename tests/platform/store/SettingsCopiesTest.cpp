@@ -74,6 +74,8 @@ TEST_F(SettingsFileTest, CopiesSavingAtOnceLoseNoWriteAndDamageNothing) {
 }
 
 TEST_F(SettingsFileTest, WhileAnotherCopyHoldsTheLockChangesWaitInMemoryAndSayItOnce) {
+    // Its temporary file, as it would be mid-save.
+    writeBytes(dir_ / "settings.tmp-l1ve00", "being written");
     const FileDescriptor other(::open((dir_ / "settings.lock").c_str(), O_RDWR | O_CREAT, 0600));
     ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
     SettingsStore store(std::make_unique<FileSettingsBackend>(dir_, std::chrono::milliseconds(30)),
@@ -84,11 +86,37 @@ TEST_F(SettingsFileTest, WhileAnotherCopyHoldsTheLockChangesWaitInMemoryAndSayIt
     EXPECT_FALSE(fs::exists(settingsFile()));
     ASSERT_EQ(log_.errorCount(), 1);
     EXPECT_TRUE(log_.contains("another copy of the game held"));
+    EXPECT_TRUE(fs::exists(dir_ / "settings.tmp-l1ve00"));
 
     ASSERT_EQ(::flock(other.get(), LOCK_UN), 0);
     store.setInt("Team", 3);
     EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Difficulty=2\nTeam=3\nVolume=4\n");
     EXPECT_EQ(log_.errorCount(), 1);
+    // Once the lock is ours alone, nobody is writing it any more.
+    EXPECT_EQ(entryNames(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(SettingsFileTest, TemporaryFilesOfCopiesThatDiedAreRemovedAtStart) {
+    writeBytes(settingsFile(), kSettingsHeader + "A=1\n");
+    writeBytes(dir_ / "settings.tmp", "left by an older version");
+    writeBytes(dir_ / "settings.tmp-k1ll3d", "half a");
+    writeBytes(dir_ / "settings.tmp-notes.txt", "not one of ours");
+    SettingsStore store = openStore();
+    EXPECT_EQ(store.getInt("A"), 1);
+    EXPECT_TRUE(log_.lines().empty());
+    EXPECT_EQ(entryNames(), (std::vector<std::string>{"settings", "settings.tmp-notes.txt"}));
+}
+
+TEST_F(SettingsFileTest, ADirectoryInTheWayIsReportedOnceAndSavesGoOn) {
+    fs::create_directory(dir_ / "settings.tmp");
+    writeBytes(dir_ / "settings.tmp" / "inside", "x");
+    SettingsStore store = openStore();
+    for (int volume = 1; volume <= 3; ++volume) store.setInt("Volume", volume);
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=3\n");
+    EXPECT_EQ(readBytes(dir_ / "settings.tmp" / "inside"), "x");
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(log_.contains((dir_ / "settings.tmp").string() + " alone: a directory"));
+    EXPECT_EQ(log_.errorCount(), 0);
 }
 
 }  // namespace
