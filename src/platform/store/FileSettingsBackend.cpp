@@ -111,6 +111,27 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
+// Creates `directory` and its missing parents, each new one 0700 whatever the
+// umask: a player's saved state is theirs alone.
+bool makePrivateDirectories(const fs::path& directory, std::string& problem) {
+    fs::path sofar;
+    for (const auto& part : directory) {
+        sofar /= part;
+        if (::mkdir(sofar.c_str(), 0700) == 0) {
+            ::chmod(sofar.c_str(), 0700);
+        } else if (errno != EEXIST) {
+            problem = "cannot create " + sofar.string() + " (" + reason(errno) + ")";
+            return false;
+        }
+    }
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        problem = directory.string() + " is not a directory";
+        return false;
+    }
+    return true;
+}
+
 // Makes a rename inside the directory survive a power cut.
 bool syncDirectory(const fs::path& directory) {
     FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -190,12 +211,7 @@ StoredSettings FileSettingsBackend::read() {
 
 SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
     SettingsUpdate result;
-    std::error_code ec;
-    if (!directory_.empty()) fs::create_directories(directory_, ec);
-    if (ec) {
-        result.problem = "cannot create " + directory_.string() + " (" + ec.message() + ")";
-        return result;
-    }
+    if (!makePrivateDirectories(directoryOrHere(), result.problem)) return result;
     SettingsLock lock(lockFile_);
     if (!lock.acquire(SettingsLock::Mode::Exclusive, lockWait_)) {
         result.problem = lock.problem();

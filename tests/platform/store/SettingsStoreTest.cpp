@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -159,6 +160,27 @@ TEST_F(SettingsFileTest, CreatesAMissingDataDirectory) {
     const fs::path nested = dir_ / "not" / "yet";
     openStoreIn(nested).setInt("Volume", 4);
     EXPECT_EQ(readBytes(nested / "settings"), kHeader + "Volume=4\n");
+}
+
+TEST_F(SettingsFileTest, WhatTheGameCreatesIsThePlayersAloneWhateverTheUmask) {
+    const auto modeOf = [](const fs::path& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_mode & 07777;
+    };
+    for (const mode_t mask : {0000, 0022, 0077, 0777}) {
+        SCOPED_TRACE("umask " + std::to_string(mask));
+        const fs::path home = dir_ / ("umask-" + std::to_string(mask));
+        const fs::path data = home / "kabaddi-raid";
+        const mode_t saved = ::umask(mask);
+        openStoreIn(data).setInt("Volume", 4);
+        ::umask(saved);
+        EXPECT_EQ(modeOf(home), 0700u);
+        EXPECT_EQ(modeOf(data), 0700u);
+        EXPECT_EQ(modeOf(data / "settings"), 0600u);
+        EXPECT_EQ(modeOf(data / "settings.lock"), 0600u);
+        EXPECT_EQ(readBytes(data / "settings"), kHeader + "Volume=4\n");
+    }
 }
 
 TEST_F(SettingsFileTest, UnusableDirectoryLogsAndKeepsPlaying) {
