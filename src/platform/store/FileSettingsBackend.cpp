@@ -114,6 +114,8 @@ bool writeAll(int fd, const std::string& text) {
 // Creates `directory` and its missing parents, each new one 0700 whatever the
 // umask: a player's saved state is theirs alone.
 bool makePrivateDirectories(const fs::path& directory, std::string& problem) {
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
     fs::path sofar;
     for (const auto& part : directory) {
         sofar /= part;
@@ -124,7 +126,6 @@ bool makePrivateDirectories(const fs::path& directory, std::string& problem) {
             return false;
         }
     }
-    struct stat status {};
     if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
         problem = directory.string() + " is not a directory";
         return false;

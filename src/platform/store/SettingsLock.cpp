@@ -21,7 +21,9 @@ std::string reason(int error) {
 
 bool SettingsLock::open() {
     // Made by us: 0600 whatever the umask, so the next start can open it again.
-    FileDescriptor made(::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    // Never blocking, should something other than a file have the name.
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    FileDescriptor made(::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | kFlags, 0600));
     if (made.valid()) {
         ::fchmod(made.get(), 0600);
         fd_ = std::move(made);
@@ -31,7 +33,7 @@ bool SettingsLock::open() {
     if (error == EEXIST) {
         // Someone else's lock file may be ours only to read; a lock needs no more.
         for (const int access : {O_RDWR, O_RDONLY}) {
-            fd_ = FileDescriptor(::open(file_.c_str(), access | O_CLOEXEC));
+            fd_ = FileDescriptor(::open(file_.c_str(), access | kFlags));
             if (fd_.valid()) return true;
         }
         error = errno;

@@ -177,6 +177,31 @@ TEST_P(HostileFileTest, IsReadKeptAsideOrLeftAloneAsItDeserves) {
 INSTANTIATE_TEST_SUITE_P(Files, HostileFileTest, ::testing::ValuesIn(kHostileFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SettingsFileTest, AFileThatBecomesUnreadableDuringASessionIsNeverWrittenOver) {
+    fs::permissions(dir_, fs::perms::all);
+    const ChildRun run = runInChild(true, [&] {
+        Log log;
+        log.setEcho(false);
+        SettingsStore store(std::make_unique<FileSettingsBackend>(dir_), log);
+        store.setInt("Volume", 4);
+        // Another program puts a file the game may not read in its place.
+        put(dir_ / "elsewhere", kOneKey);
+        ::chmod((dir_ / "elsewhere").c_str(), 0);
+        ::rename((dir_ / "elsewhere").c_str(), settingsFile().c_str());
+        store.setInt("Volume", 5);
+        store.setInt("Volume", 6);
+        std::string out;
+        for (const auto& line : log.lines()) out += line.text + "\n";
+        return out;
+    });
+    if (run.couldNotDrop) GTEST_SKIP() << "cannot become user " << kUnprivilegedId << " here";
+    ASSERT_TRUE(run.exitedCleanly);
+    EXPECT_EQ(readBytes(settingsFile()), kOneKey);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find("cannot read it (Permission denied)"), std::string::npos)
+        << run.output;
+}
+
 // ---------------------------------------------------------------------------
 // Data directories no save can reach. However many saves fail, the player
 // hears of it once.

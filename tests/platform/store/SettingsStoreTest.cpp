@@ -383,6 +383,19 @@ TEST_P(DamagedFileTest, IsKeptAsideAndReplaced) {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SettingsFileTest, DamageDoneDuringASessionIsKeptAsideBeforeTheNextSave) {
+    SettingsStore store = openStore();
+    store.setInt("Volume", 4);
+    writeBytes(settingsFile(), "garbage written while we played");
+    store.setInt("Difficulty", 2);
+
+    ASSERT_EQ(keptFiles().size(), 1u);
+    EXPECT_EQ(readBytes(keptFiles()[0]), "garbage written while we played");
+    EXPECT_EQ(readBytes(settingsFile()), kHeader + "Difficulty=2\nVolume=4\n");
+    ASSERT_EQ(log_.errorCount(), 1);
+    EXPECT_TRUE(log_.contains(keptFiles()[0].string()));
+}
+
 // ---------------------------------------------------------------------------
 // Where the data directory is, from the environment.
 
