@@ -36,13 +36,14 @@ void paint(FrontEnd& frontEnd, Engine& engine) {
 }  // namespace
 
 int runWindow(const Options& options, std::ostream& err) {
-    auto engine = makeGameEngine(options);
+    // The window first: a run that cannot show one leaves the saved state alone.
     std::string error;
     auto frontEnd = openSdlFrontEnd(WindowConfig{}, error);
     if (!frontEnd) {
         err << "kabaddi: cannot open a window (" << error << "); try --headless\n";
         return 1;
     }
+    auto engine = makeGameEngine(options);
     frontEnd->pollEvents(*engine);  // the window's size, before the scene lays out
     attachAutoplay(*engine, options.autoplay);
     engine->scenes().loadNow(kMatchScene);
@@ -67,7 +68,6 @@ int runWindow(const Options& options, std::ostream& err) {
 }
 
 int runScreenshot(const Options& options, std::ostream& err) {
-    auto engine = makeGameEngine(options);
     WindowConfig config;
     config.hidden = true;
     config.resizable = false;
@@ -77,6 +77,7 @@ int runScreenshot(const Options& options, std::ostream& err) {
         err << "kabaddi: cannot render (" << error << ")\n";
         return 1;
     }
+    auto engine = makeGameEngine(options);
     frontEnd->pollEvents(*engine);
     attachAutoplay(*engine, options.autoplay);
     engine->scenes().loadNow(kMatchScene);

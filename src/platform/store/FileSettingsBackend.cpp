@@ -1,14 +1,19 @@
 #include "platform/store/FileSettingsBackend.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "platform/store/FileDescriptor.h"
+#include "platform/store/SettingsLock.h"
 
 namespace kr {
 
@@ -16,26 +21,82 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Closes the descriptor when the scope ends, on every path out.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now, since close() can report a failed write-back.
-    bool close() {
-        const int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0;
-    }
+using State = StoredSettings::State;
 
-private:
-    int fd_;
-};
+std::string reason(int error) {
+    return std::system_category().message(error);
+}
+
+StoredSettings found(State state, std::string textOrProblem) {
+    StoredSettings stored;
+    stored.state = state;
+    if (state == State::Present) {
+        stored.text = std::move(textOrProblem);
+    } else {
+        stored.problem = std::move(textOrProblem);
+    }
+    return stored;
+}
+
+// What stands where the file should be, for the log.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    return "something else";
+}
+
+// Only a name that leads to nothing is "nothing stored"; a name we may not
+// follow or open is someone's file and stays as it is.
+StoredSettings openFailure(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return found(State::Absent, {});
+        case ELOOP:
+            return found(State::Damaged, "a loop of symbolic links, not a file");
+        case ENXIO:
+            return found(State::Damaged, "a socket or device, not a file");
+        default:
+            return found(State::Unreadable, reason(error));
+    }
+}
+
+// Reads up to `limit` bytes; false (with errno set) when a read fails.
+bool readAtMost(int fd, std::size_t limit, std::string& text) {
+    char buffer[65536];
+    while (text.size() < limit) {
+        const std::size_t want = std::min(sizeof buffer, limit - text.size());
+        const ssize_t got = ::read(fd, buffer, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+StoredSettings readSettingsFile(const fs::path& file) {
+    // Without blocking, so a named pipe in its place cannot hold up the game.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) return openFailure(errno);
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return found(State::Unreadable, reason(errno));
+    if (!S_ISREG(status.st_mode)) {
+        return found(State::Damaged, kindOf(status.st_mode) + ", not a file");
+    }
+    std::string text;
+    // One byte past the limit tells a file at the limit from a longer one.
+    if (!readAtMost(fd.get(), FileSettingsBackend::kLargestFile + 1, text)) {
+        return found(State::Unreadable, reason(errno));
+    }
+    if (text.size() > FileSettingsBackend::kLargestFile) {
+        return found(State::Damaged, "larger than 1 MiB");
+    }
+    return found(State::Present, std::move(text));
+}
 
 bool writeAll(int fd, const std::string& text) {
     const char* data = text.data();
@@ -50,16 +111,26 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-std::optional<std::string> readAll(int fd) {
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) return text;
-        text.append(buffer, static_cast<std::size_t>(got));
+// Creates `directory` and its missing parents, each new one 0700 whatever the
+// umask: a player's saved state is theirs alone.
+bool makePrivateDirectories(const fs::path& directory, std::string& problem) {
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return true;
+    fs::path sofar;
+    for (const auto& part : directory) {
+        sofar /= part;
+        if (::mkdir(sofar.c_str(), 0700) == 0) {
+            ::chmod(sofar.c_str(), 0700);
+        } else if (errno != EEXIST) {
+            problem = "cannot create " + sofar.string() + " (" + reason(errno) + ")";
+            return false;
+        }
     }
+    if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        problem = directory.string() + " is not a directory";
+        return false;
+    }
+    return true;
 }
 
 // Makes a rename inside the directory survive a power cut.
@@ -68,9 +139,27 @@ bool syncDirectory(const fs::path& directory) {
     return fd.valid() && ::fsync(fd.get()) == 0 && fd.close();
 }
 
-bool writeAndSync(const fs::path& path, const std::string& text) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    return fd.valid() && writeAll(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
+// Writes `text` to a new file of its own beside `target` and names it in
+// `temp`; false, with the reason in errno, when that fails part way.
+bool writeTemporary(const fs::path& target, const std::string& text, std::string& temp) {
+    temp = (target.parent_path() / (target.filename().string() + ".tmp-XXXXXX")).string();
+    FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
+    if (!fd.valid()) {
+        temp.clear();
+        return false;
+    }
+    return ::fchmod(fd.get(), 0600) == 0 && writeAll(fd.get(), text) && ::fsync(fd.get()) == 0 &&
+           fd.close();
+}
+
+// The file a write replaces: the target of a symbolic link to a regular
+// file, so the link the player made stays; else the name itself.
+fs::path writeTarget(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+    fs::path target = fs::canonical(file, ec);
+    if (ec || !fs::is_regular_file(fs::status(target, ec))) return file;
+    return target;
 }
 
 std::string utcStamp() {
@@ -82,6 +171,15 @@ std::string utcStamp() {
     return stamp;
 }
 
+// Names a save gives its temporary file (and the one older versions of the
+// game gave theirs).
+bool isTemporaryName(const std::string& name) {
+    constexpr std::string_view kStem = "settings.tmp";
+    constexpr std::size_t kUniqueChars = 6;  // mkstemp's XXXXXX
+    return name == kStem || (name.size() == kStem.size() + 1 + kUniqueChars &&
+                             name.rfind(kStem, 0) == 0 && name[kStem.size()] == '-');
+}
+
 // True when anything, even a dangling link, already has that name.
 bool taken(const fs::path& path) {
     std::error_code ec;
@@ -91,40 +189,111 @@ bool taken(const fs::path& path) {
 
 }  // namespace
 
-FileSettingsBackend::FileSettingsBackend(fs::path dataDirectory)
-    : directory_(std::move(dataDirectory)), file_(directory_ / "settings") {}
+FileSettingsBackend::FileSettingsBackend(fs::path dataDirectory, std::chrono::milliseconds lockWait)
+    : directory_(std::move(dataDirectory)),
+      file_(directory_ / "settings"),
+      lockFile_(directory_ / "settings.lock"),
+      lockWait_(lockWait) {}
 
-std::optional<std::string> FileSettingsBackend::read() {
-    FileDescriptor fd(::open(file_.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        return std::string();
+StoredSettings FileSettingsBackend::read() {
+    SettingsLock lock(lockFile_);
+    std::vector<std::string> warnings;
+    // At start, when no other copy is busy, clear away what dead ones left.
+    if (!tidied_ && lock.acquire(SettingsLock::Mode::Exclusive, std::chrono::milliseconds(0))) {
+        warnings = tidy();
+    } else {
+        // Without the lock the read still sees a whole file, as writes are renames.
+        lock.acquire(SettingsLock::Mode::Shared, lockWait_);
     }
-    return readAll(fd.get()).value_or(std::string());
+    StoredSettings stored = readSettingsFile(file_);
+    stored.warnings = std::move(warnings);
+    return stored;
 }
 
-bool FileSettingsBackend::write(const std::string& text) {
+SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
+    SettingsUpdate result;
+    if (!makePrivateDirectories(directoryOrHere(), result.problem)) return result;
+    SettingsLock lock(lockFile_);
+    if (!lock.acquire(SettingsLock::Mode::Exclusive, lockWait_)) {
+        result.problem = lock.problem();
+        return result;
+    }
+    if (!tidied_) result.warnings = tidy();
+    const SettingsChange change = decide(readSettingsFile(file_));
+    if (change.keepAside) {
+        result.keptAt = keepAside(result.problem);
+        if (result.keptAt.empty()) return result;
+    }
+    if (change.text && !replace(*change.text, result.problem)) return result;
+    result.done = true;
+    return result;
+}
+
+std::vector<std::string> FileSettingsBackend::tidy() {
+    // Called holding the lock alone: a live copy makes a temporary file only
+    // while it holds the lock, so any there now belongs to a copy that died.
+    tidied_ = true;
+    std::vector<std::string> warnings;
     std::error_code ec;
-    if (!directory_.empty()) fs::create_directories(directory_, ec);
-    if (ec) return false;
-    const fs::path temp = directory_ / "settings.tmp";
-    if (!writeAndSync(temp, text) || std::rename(temp.c_str(), file_.c_str()) != 0) {
+    for (fs::directory_iterator it(directoryOrHere(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (!isTemporaryName(it->path().filename().string())) continue;
+        struct stat status {};
+        if (::lstat(it->path().c_str(), &status) != 0) continue;
+        if (S_ISREG(status.st_mode)) {
+            ::unlink(it->path().c_str());
+            continue;
+        }
+        warnings.push_back("settings: left " + it->path().string() +
+                           " alone: " + kindOf(status.st_mode) +
+                           " where the game keeps temporary files; saves use other names");
+    }
+    return warnings;
+}
+
+fs::path FileSettingsBackend::directoryOrHere() const {
+    return directory_.empty() ? fs::path(".") : directory_;
+}
+
+bool FileSettingsBackend::replace(const std::string& text, std::string& problem) {
+    // Never write what the next start would refuse to read.
+    if (text.size() > kLargestFile) {
+        problem = "the settings would be larger than 1 MiB";
+        return false;
+    }
+    const fs::path target = writeTarget(file_);
+    std::string temp;
+    if (!writeTemporary(target, text, temp)) {
+        problem =
+            "cannot write a temporary file beside " + target.string() + " (" + reason(errno) + ")";
+        if (!temp.empty()) ::unlink(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+        problem = "cannot rename " + temp + " to " + target.string() + " (" + reason(errno) + ")";
         ::unlink(temp.c_str());
         return false;
     }
-    return syncDirectory(directory_.empty() ? fs::path(".") : directory_);
+    syncDirectory(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+    return true;
 }
 
-std::string FileSettingsBackend::keepAside() {
+std::string FileSettingsBackend::keepAside(std::string& problem) {
     const std::string base = "settings.corrupt-" + utcStamp();
     fs::path kept = directory_ / base;
     // Bounded so a directory we cannot inspect does not spin forever.
     for (int n = 1; taken(kept); ++n) {
-        if (n > 1000) return {};
+        if (n > 1000) {
+            problem = "no free name to keep it aside under";
+            return {};
+        }
         kept = directory_ / (base + "-" + std::to_string(n));
     }
-    if (std::rename(file_.c_str(), kept.c_str()) != 0) return {};
-    syncDirectory(directory_.empty() ? fs::path(".") : directory_);
+    if (std::rename(file_.c_str(), kept.c_str()) != 0) {
+        problem = "cannot rename it to " + kept.string() + " (" + reason(errno) + ")";
+        return {};
+    }
+    syncDirectory(directoryOrHere());
     return kept.string();
 }
 

@@ -1,32 +1,50 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/store/SettingsBackend.h"
 
 namespace kr {
 
-// Settings kept in `<dir>/settings`. Writes go to `settings.tmp` first and are
-// renamed over the file, so a crash leaves either the old or the new text.
+// Settings kept in `<dir>/settings`. Each write goes to a temporary file of
+// its own first and is renamed over the file, so a crash leaves either the old
+// or the new text. Copies of the game sharing the directory take
+// `settings.lock`: shared to read, exclusive to change, so none loses
+// another's write. At start, temporary files left by copies that died
+// mid-save are removed. Only a regular file of at most kLargestFile bytes is read;
+// a symbolic link to one is followed, and written through, so the link stays.
 class FileSettingsBackend : public SettingsBackend {
 public:
-    explicit FileSettingsBackend(std::filesystem::path dataDirectory);
+    static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
-    // Nothing when there is no file; an empty string when one is there but
-    // cannot be read, so the store moves it aside instead of writing over it.
-    std::optional<std::string> read() override;
-    bool write(const std::string& text) override;
-    // Renames the file to `settings.corrupt-<UTC time>[-N]`; empty on failure.
-    std::string keepAside() override;
+    // `lockWait`: how long to wait for another copy to finish with the lock
+    // before giving up on a save.
+    explicit FileSettingsBackend(std::filesystem::path dataDirectory,
+                                 std::chrono::milliseconds lockWait = std::chrono::seconds(2));
+
+    StoredSettings read() override;
+    // Damaged contents are renamed to `settings.corrupt-<UTC time>[-N]`.
+    SettingsUpdate update(const Decision& decide) override;
     std::string describe() const override { return file_.string(); }
 
     const std::filesystem::path& file() const { return file_; }
 
 private:
+    std::filesystem::path directoryOrHere() const;
+    // Removes stale temporary files; lines for the log about any it left.
+    std::vector<std::string> tidy();
+    std::string keepAside(std::string& problem);
+    bool replace(const std::string& text, std::string& problem);
+
     std::filesystem::path directory_;
     std::filesystem::path file_;
+    std::filesystem::path lockFile_;
+    std::chrono::milliseconds lockWait_;
+    bool tidied_ = false;
 };
 
 // Where the game keeps its data: $XDG_DATA_HOME/kabaddi-raid when that is an

@@ -1,22 +1,53 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kr {
+
+// What a backend found where the settings are kept.
+struct StoredSettings {
+    enum class State {
+        Absent,      // nothing stored yet
+        Present,     // `text` holds the stored bytes
+        Damaged,     // something that can never hold settings (a pipe, a device, too big)
+        Unreadable,  // something we may not read; it must be left exactly as it is
+    };
+    State state = State::Absent;
+    std::string text;
+    std::string problem;                // Damaged, Unreadable: why, for the log
+    std::vector<std::string> warnings;  // anything else worth a line in the log
+};
+
+// What the store makes of what it found.
+struct SettingsChange {
+    bool keepAside = false;           // first move what is there out of the way
+    std::optional<std::string> text;  // then store this; nothing leaves the place as it is
+};
+
+// How a change went.
+struct SettingsUpdate {
+    bool done = false;                  // everything asked for happened
+    std::string keptAt;                 // where kept-aside contents went
+    std::string problem;                // when not done: why, for the log
+    std::vector<std::string> warnings;  // anything else worth a line in the log
+};
 
 // Where the settings store keeps its bytes: a file on desktop, browser
 // storage later, memory in tests.
 class SettingsBackend {
 public:
+    using Decision = std::function<SettingsChange(const StoredSettings&)>;
+
     virtual ~SettingsBackend() = default;
-    // The stored text, or nothing when nothing has been stored yet.
-    virtual std::optional<std::string> read() = 0;
-    // Replaces the stored text as one step; false when it could not.
-    virtual bool write(const std::string& text) = 0;
-    // Moves unreadable contents out of the way and says where they went;
-    // empty when they could not be moved.
-    virtual std::string keepAside() = 0;
+    // What is stored now.
+    virtual StoredSettings read() = 0;
+    // Shows `decide` what is stored now and makes its change as one step, with
+    // no other copy of the game in between, so no copy loses another's write.
+    // `decide` is not called when the backend cannot even look.
+    virtual SettingsUpdate update(const Decision& decide) = 0;
     // A name for log lines ("/home/x/.local/share/kabaddi-raid/settings").
     virtual std::string describe() const = 0;
 };

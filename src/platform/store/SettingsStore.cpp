@@ -109,6 +109,34 @@ std::string format(const std::map<std::string, std::int32_t>& values) {
     return text;
 }
 
+// What the store makes of what a backend found.
+struct Reading {
+    enum class Verdict { Good, Damaged, Unreadable };
+    Verdict verdict = Verdict::Good;
+    std::map<std::string, std::int32_t> values;
+    std::string problem;
+};
+
+Reading interpret(const StoredSettings& stored) {
+    Reading reading;
+    switch (stored.state) {
+        case StoredSettings::State::Absent:
+            break;
+        case StoredSettings::State::Present:
+            if (auto problem = parse(stored.text, reading.values)) {
+                reading = {Reading::Verdict::Damaged, {}, std::move(*problem)};
+            }
+            break;
+        case StoredSettings::State::Damaged:
+            reading = {Reading::Verdict::Damaged, {}, stored.problem};
+            break;
+        case StoredSettings::State::Unreadable:
+            reading = {Reading::Verdict::Unreadable, {}, stored.problem};
+            break;
+    }
+    return reading;
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore() = default;
@@ -127,40 +155,110 @@ void SettingsStore::setInt(const std::string& key, std::int32_t value) {
     const auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_[key] = value;
+    unsaved_[key] = value;
     save();
 }
 
 void SettingsStore::load() {
     if (!backend_) return;
-    const auto text = backend_->read();
-    if (!text) return;  // Nothing saved yet: a first run.
-    std::map<std::string, std::int32_t> loaded;
-    const auto problem = parse(*text, loaded);
-    if (!problem) {
-        values_ = std::move(loaded);
+    const StoredSettings stored = backend_->read();
+    logWarnings(stored.warnings);
+    Reading first = interpret(stored);
+    if (first.verdict == Reading::Verdict::Good) {
+        values_ = std::move(first.values);
         return;
     }
-    // Keep the damaged bytes for whoever wants to look at them, and start over
-    // rather than trust half a file.
+    if (first.verdict == Reading::Verdict::Unreadable) return stayOffTheBackend(first.problem);
+    // Damaged. Look again as part of moving it aside, so a file another copy
+    // has just put in its place is not the one moved.
+    std::optional<Reading> again;
+    const SettingsUpdate moved = backend_->update([&](const StoredSettings& now) {
+        again = interpret(now);
+        SettingsChange change;
+        change.keepAside = again->verdict == Reading::Verdict::Damaged;
+        return change;
+    });
+    logWarnings(moved.warnings);
+    if (!again) again = std::move(first);
+    switch (again->verdict) {
+        case Reading::Verdict::Good:
+            values_ = std::move(again->values);
+            return;
+        case Reading::Verdict::Unreadable:
+            return stayOffTheBackend(again->problem);
+        case Reading::Verdict::Damaged:
+            return reportDamage(again->problem, moved);
+    }
+}
+
+void SettingsStore::logWarnings(const std::vector<std::string>& warnings) {
+    for (const auto& warning : warnings) log_->warning(warning);
+}
+
+void SettingsStore::stayOffTheBackend(const std::string& problem) {
+    log_->error("settings: cannot read " + backend_->describe() + " (" + problem +
+                "); left it as it is and started with default settings, which will not be "
+                "saved this session");
+    backend_.reset();
+}
+
+void SettingsStore::reportDamage(const std::string& problem, const SettingsUpdate& moved) {
     const std::string damaged = backend_->describe();
-    const std::string keptAt = backend_->keepAside();
-    if (keptAt.empty()) {
+    if (!moved.done) {
         // Saving now would overwrite the only copy, so stay in memory.
-        log_->error("settings: " + damaged + " is damaged (" + *problem +
-                    ") and could not be moved aside; settings will not be saved this session");
+        log_->error("settings: " + damaged + " is damaged (" + problem +
+                    ") and could not be moved aside (" + moved.problem +
+                    "); settings will not be saved this session");
         backend_.reset();
         return;
     }
-    log_->error("settings: " + damaged + " is damaged (" + *problem + "); kept it as " + keptAt +
-                " and started with default settings");
+    // The damaged bytes stay for whoever wants to look at them; starting over
+    // is safer than trusting half a file.
+    log_->error("settings: " + damaged + " is damaged (" + problem + "); kept it as " +
+                moved.keptAt + " and started with default settings");
 }
 
 void SettingsStore::save() {
     if (!backend_) return;
-    if (backend_->write(format(values_))) return;
-    // The value stays in memory and the next change tries the whole file again.
-    log_->error("settings: could not save " + backend_->describe() +
-                "; the change lasts until the game closes");
+    std::optional<Reading> seen;
+    const SettingsUpdate saved = backend_->update([&](const StoredSettings& now) {
+        seen = interpret(now);
+        SettingsChange change;
+        // Never write over what we may not read.
+        if (seen->verdict == Reading::Verdict::Unreadable) return change;
+        change.keepAside = seen->verdict == Reading::Verdict::Damaged;
+        change.text = format(mergedWith(seen->values));
+        return change;
+    });
+    logWarnings(saved.warnings);
+    if (seen && seen->verdict == Reading::Verdict::Unreadable) {
+        return reportSaveFailure("cannot read it (" + seen->problem + ") and left it as it is");
+    }
+    if (!saved.done) return reportSaveFailure(saved.problem);
+    unsaved_.clear();
+    saveFailureReported_ = false;
+    if (seen->verdict == Reading::Verdict::Damaged) {
+        log_->error("settings: " + backend_->describe() + " was damaged (" + seen->problem +
+                    "); kept it as " + saved.keptAt + " and saved the settings of this session");
+    }
+}
+
+std::map<std::string, std::int32_t> SettingsStore::mergedWith(
+    std::map<std::string, std::int32_t> stored) const {
+    // Another copy of the game may have saved since we loaded: its keys stay,
+    // ours fill the gaps, and what we changed since our last save wins.
+    for (const auto& [key, value] : values_) stored.emplace(key, value);
+    for (const auto& [key, value] : unsaved_) stored[key] = value;
+    return stored;
+}
+
+void SettingsStore::reportSaveFailure(const std::string& problem) {
+    // Said once: a disk that refuses one save usually refuses them all, until
+    // a save works again. The values stay in memory for the next try.
+    if (saveFailureReported_) return;
+    saveFailureReported_ = true;
+    log_->error("settings: could not save " + backend_->describe() + " (" + problem +
+                "); changes are kept until the game closes, and tried again with each change");
 }
 
 }  // namespace kr

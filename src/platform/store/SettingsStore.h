@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/store/SettingsBackend.h"
@@ -11,7 +12,8 @@
 namespace kr {
 
 // Persistent 32-bit integers by string key. An absent key reads 0. Every
-// write that changes a value reaches the backend at once, as a whole file.
+// write that changes a value reaches the backend at once, as a whole file,
+// merged into what other copies of the game have saved meanwhile.
 class SettingsStore {
 public:
     // An in-memory store (tests, or when no data directory can be used).
@@ -26,10 +28,19 @@ public:
 private:
     void load();
     void save();
+    // Lines for the log, and what the store does after them.
+    void logWarnings(const std::vector<std::string>& warnings);
+    void stayOffTheBackend(const std::string& problem);
+    void reportDamage(const std::string& problem, const SettingsUpdate& moved);
+    void reportSaveFailure(const std::string& problem);
+    std::map<std::string, std::int32_t> mergedWith(
+        std::map<std::string, std::int32_t> stored) const;
 
     std::unique_ptr<SettingsBackend> backend_;
     Log* log_ = nullptr;
     std::map<std::string, std::int32_t> values_;
+    std::map<std::string, std::int32_t> unsaved_;  // changed since the last save
+    bool saveFailureReported_ = false;             // since the last save that worked
 };
 
 }  // namespace kr

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,13 +19,14 @@
 #include "platform/core/Log.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "platform/store/MemorySettingsBackend.h"
+#include "platform/store/SettingsFileFixture.h"
 
 namespace kr {
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kHeader = "kabaddi-raid settings 1\n";
+const std::string& kHeader = kSettingsHeader;
 
 // ---------------------------------------------------------------------------
 // Store behaviour, against a memory backend.
@@ -76,14 +78,30 @@ TEST_F(SettingsStoreMemoryTest, FailedWriteLogsAndKeepsTheValueForTheNextSave) {
     EXPECT_EQ(backend_->text, kHeader + "Difficulty=2\nVolume=7\n");
 }
 
-// A backend that cannot move damaged text aside. Its record lives outside it,
-// since the store may drop a backend it must not write to.
-class StuckBackend : public SettingsBackend {
+TEST_F(SettingsStoreMemoryTest, AFailingSaveIsReportedOnceUntilASaveWorksAgain) {
+    SettingsStore store = openStore();
+    backend_->failWrites = true;
+    for (int volume = 1; volume <= 3; ++volume) store.setInt("Volume", volume);
+    EXPECT_EQ(log_.errorCount(), 1);
+
+    backend_->failWrites = false;
+    store.setInt("Volume", 4);
+    EXPECT_EQ(log_.errorCount(), 1);
+
+    backend_->failWrites = true;
+    store.setInt("Volume", 5);
+    store.setInt("Volume", 6);
+    EXPECT_EQ(log_.errorCount(), 2);
+    EXPECT_EQ(store.getInt("Volume"), 6);
+}
+
+// A backend whose record outlives it, since the store may drop a backend it
+// must not write to.
+class BorrowedBackend : public SettingsBackend {
 public:
-    explicit StuckBackend(MemorySettingsBackend& record) : record_(record) {}
-    std::optional<std::string> read() override { return record_.read(); }
-    bool write(const std::string& text) override { return record_.write(text); }
-    std::string keepAside() override { return {}; }
+    explicit BorrowedBackend(MemorySettingsBackend& record) : record_(record) {}
+    StoredSettings read() override { return record_.read(); }
+    SettingsUpdate update(const Decision& decide) override { return record_.update(decide); }
     std::string describe() const override { return record_.describe(); }
 
 private:
@@ -93,7 +111,8 @@ private:
 TEST_F(SettingsStoreMemoryTest, NeverOverwritesDamagedTextThatCouldNotBeKeptAside) {
     MemorySettingsBackend record;
     record.text = "not settings";
-    SettingsStore store(std::make_unique<StuckBackend>(record), log_);
+    record.failKeepAside = true;
+    SettingsStore store(std::make_unique<BorrowedBackend>(record), log_);
     EXPECT_EQ(log_.errorCount(), 1);
 
     store.setInt("Volume", 3);
@@ -104,54 +123,6 @@ TEST_F(SettingsStoreMemoryTest, NeverOverwritesDamagedTextThatCouldNotBeKeptAsid
 
 // ---------------------------------------------------------------------------
 // A real file in a fresh temporary directory.
-
-class SettingsFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kabaddi-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        log_.setEcho(false);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
-    SettingsStore openStore() { return openStoreIn(dir_); }
-    SettingsStore openStoreIn(const fs::path& dir) {
-        return SettingsStore(std::make_unique<FileSettingsBackend>(dir), log_);
-    }
-
-    fs::path settingsFile() const { return dir_ / "settings"; }
-
-    static void writeBytes(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string readBytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-
-    std::vector<std::string> entryNames() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::vector<fs::path> keptFiles() const {
-        std::vector<fs::path> kept;
-        for (const auto& name : entryNames()) {
-            if (name.rfind("settings.corrupt-", 0) == 0) kept.push_back(dir_ / name);
-        }
-        return kept;
-    }
-
-    fs::path dir_;
-    Log log_;
-};
 
 TEST_F(SettingsFileTest, FileIsAHeaderThenSortedReadableLines) {
     {
@@ -191,6 +162,27 @@ TEST_F(SettingsFileTest, CreatesAMissingDataDirectory) {
     EXPECT_EQ(readBytes(nested / "settings"), kHeader + "Volume=4\n");
 }
 
+TEST_F(SettingsFileTest, WhatTheGameCreatesIsThePlayersAloneWhateverTheUmask) {
+    const auto modeOf = [](const fs::path& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_mode & 07777;
+    };
+    for (const mode_t mask : {0000, 0022, 0077, 0777}) {
+        SCOPED_TRACE("umask " + std::to_string(mask));
+        const fs::path home = dir_ / ("umask-" + std::to_string(mask));
+        const fs::path data = home / "kabaddi-raid";
+        const mode_t saved = ::umask(mask);
+        openStoreIn(data).setInt("Volume", 4);
+        ::umask(saved);
+        EXPECT_EQ(modeOf(home), 0700u);
+        EXPECT_EQ(modeOf(data), 0700u);
+        EXPECT_EQ(modeOf(data / "settings"), 0600u);
+        EXPECT_EQ(modeOf(data / "settings.lock"), 0600u);
+        EXPECT_EQ(readBytes(data / "settings"), kHeader + "Volume=4\n");
+    }
+}
+
 TEST_F(SettingsFileTest, UnusableDirectoryLogsAndKeepsPlaying) {
     writeBytes(dir_ / "blocker", "a file where a directory should be");
     SettingsStore store = openStoreIn(dir_ / "blocker" / "data");
@@ -203,13 +195,19 @@ TEST_F(SettingsFileTest, FailedRenameRemovesTheTemporaryFile) {
     fs::create_directory(settingsFile());
     writeBytes(settingsFile() / "inside", "x");
     FileSettingsBackend backend(dir_);
-    EXPECT_FALSE(backend.write(kHeader));
-    EXPECT_FALSE(fs::exists(dir_ / "settings.tmp"));
+    const SettingsUpdate result = backend.update([](const StoredSettings&) {
+        SettingsChange change;
+        change.text = kHeader;
+        return change;
+    });
+    EXPECT_FALSE(result.done);
+    for (const auto& name : entryNames())
+        EXPECT_EQ(name.rfind("settings.tmp", 0), std::string::npos) << name;
 }
 
 TEST_F(SettingsFileTest, AbsentFileReadsAsNothingStored) {
     FileSettingsBackend backend(dir_);
-    EXPECT_EQ(backend.read(), std::nullopt);
+    EXPECT_EQ(backend.read().state, StoredSettings::State::Absent);
     SettingsStore store = openStore();
     EXPECT_TRUE(store.values().empty());
     EXPECT_EQ(log_.errorCount(), 0);
@@ -384,6 +382,19 @@ TEST_P(DamagedFileTest, IsKeptAsideAndReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamagedFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsFileTest, DamageDoneDuringASessionIsKeptAsideBeforeTheNextSave) {
+    SettingsStore store = openStore();
+    store.setInt("Volume", 4);
+    writeBytes(settingsFile(), "garbage written while we played");
+    store.setInt("Difficulty", 2);
+
+    ASSERT_EQ(keptFiles().size(), 1u);
+    EXPECT_EQ(readBytes(keptFiles()[0]), "garbage written while we played");
+    EXPECT_EQ(readBytes(settingsFile()), kHeader + "Difficulty=2\nVolume=4\n");
+    ASSERT_EQ(log_.errorCount(), 1);
+    EXPECT_TRUE(log_.contains(keptFiles()[0].string()));
+}
 
 // ---------------------------------------------------------------------------
 // Where the data directory is, from the environment.

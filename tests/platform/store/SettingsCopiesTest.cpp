@@ -1,0 +1,123 @@
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/store/FileDescriptor.h"
+#include "platform/store/SettingsFileFixture.h"
+
+namespace kr {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Copies of the game sharing one data directory.
+
+std::string keyOf(int round, int copy, int n) {
+    return "round " + std::to_string(round) + " copy " + std::to_string(copy) + " key " +
+           std::to_string(n);
+}
+
+TEST_F(SettingsFileTest, CopiesSavingAtOnceLoseNoWriteAndDamageNothing) {
+    constexpr int kCopies = 4;
+    constexpr int kRounds = 20;
+    constexpr int kKeys = 3;
+    std::map<std::string, std::int32_t> expected;
+    for (int round = 0; round < kRounds; ++round) {
+        // Every copy waits at the gate, so they start together.
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::alarm(10);
+                ::close(gate[1]);
+                char go;
+                while (::read(gate[0], &go, 1) < 0 && errno == EINTR) {
+                }
+                Log log;  // echoes, so a failing copy says why
+                {
+                    SettingsStore store(std::make_unique<FileSettingsBackend>(dir_), log);
+                    for (int n = 0; n < kKeys; ++n) store.setInt(keyOf(round, copy, n), round + n);
+                    store.setInt("Last Copy", copy);
+                }
+                ::_exit(log.lines().empty() ? 0 : 1);
+            }
+            copies.push_back(pid);
+            for (int n = 0; n < kKeys; ++n) expected[keyOf(round, copy, n)] = round + n;
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        for (const pid_t pid : copies) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "a copy logged a problem or hung in round " << round;
+        }
+    }
+    std::map<std::string, std::int32_t> values = openStore().values();
+    EXPECT_GE(values["Last Copy"], 0);
+    EXPECT_LT(values["Last Copy"], kCopies);
+    values.erase("Last Copy");
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(log_.errorCount(), 0);
+    EXPECT_EQ(entryNames(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(SettingsFileTest, WhileAnotherCopyHoldsTheLockChangesWaitInMemoryAndSayItOnce) {
+    // Its temporary file, as it would be mid-save.
+    writeBytes(dir_ / "settings.tmp-l1ve00", "being written");
+    const FileDescriptor other(::open((dir_ / "settings.lock").c_str(), O_RDWR | O_CREAT, 0600));
+    ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
+    SettingsStore store(std::make_unique<FileSettingsBackend>(dir_, std::chrono::milliseconds(30)),
+                        log_);
+    store.setInt("Volume", 4);
+    store.setInt("Difficulty", 2);
+    EXPECT_EQ(store.getInt("Volume"), 4);
+    EXPECT_FALSE(fs::exists(settingsFile()));
+    ASSERT_EQ(log_.errorCount(), 1);
+    EXPECT_TRUE(log_.contains("another copy of the game held"));
+    EXPECT_TRUE(fs::exists(dir_ / "settings.tmp-l1ve00"));
+
+    ASSERT_EQ(::flock(other.get(), LOCK_UN), 0);
+    store.setInt("Team", 3);
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Difficulty=2\nTeam=3\nVolume=4\n");
+    EXPECT_EQ(log_.errorCount(), 1);
+    // Once the lock is ours alone, nobody is writing it any more.
+    EXPECT_EQ(entryNames(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(SettingsFileTest, TemporaryFilesOfCopiesThatDiedAreRemovedAtStart) {
+    writeBytes(settingsFile(), kSettingsHeader + "A=1\n");
+    writeBytes(dir_ / "settings.tmp", "left by an older version");
+    writeBytes(dir_ / "settings.tmp-k1ll3d", "half a");
+    writeBytes(dir_ / "settings.tmp-notes.txt", "not one of ours");
+    SettingsStore store = openStore();
+    EXPECT_EQ(store.getInt("A"), 1);
+    EXPECT_TRUE(log_.lines().empty());
+    EXPECT_EQ(entryNames(), (std::vector<std::string>{"settings", "settings.tmp-notes.txt"}));
+}
+
+TEST_F(SettingsFileTest, ADirectoryInTheWayIsReportedOnceAndSavesGoOn) {
+    fs::create_directory(dir_ / "settings.tmp");
+    writeBytes(dir_ / "settings.tmp" / "inside", "x");
+    SettingsStore store = openStore();
+    for (int volume = 1; volume <= 3; ++volume) store.setInt("Volume", volume);
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=3\n");
+    EXPECT_EQ(readBytes(dir_ / "settings.tmp" / "inside"), "x");
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(log_.contains((dir_ / "settings.tmp").string() + " alone: a directory"));
+    EXPECT_EQ(log_.errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kr
