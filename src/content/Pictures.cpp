@@ -17,9 +17,12 @@ Sprite teamName(const Team& team) {
 
 Sprite profile(const Team& team, int playerIndex) {
     const RosterPlayer* p = playerAt(team, playerIndex);
-    const std::string caption =
-        p ? "#" + std::to_string(p->number) + "  " + p->name + "  " + roleName(p->role)
-          : "Unknown player";
+    std::string caption = "Unknown player";
+    if (p) {
+        caption = "#";
+        caption.append(std::to_string(p->number)).append("  ").append(p->name);
+        caption.append("  ").append(roleName(p->role));
+    }
     return {team.profileSprite(playerIndex), "", caption};
 }
 

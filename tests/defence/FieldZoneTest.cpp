@@ -45,7 +45,10 @@ protected:
     // The states of the given slots, e.g. "Back Front Idle".
     std::string states(std::vector<int> list) {
         std::string s;
-        for (int slot : list) s += (s.empty() ? "" : " ") + stateOf(ncp(slot));
+        for (int slot : list) {
+            if (!s.empty()) s += ' ';
+            s += stateOf(ncp(slot));
+        }
         return s;
     }
     void standAll() {

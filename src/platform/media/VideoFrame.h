@@ -12,8 +12,8 @@ namespace kr {
 struct VideoShape {
     enum class Kind { Rect, Text } kind = Kind::Rect;
     float x = 0, y = 0, w = 1, h = 1;  // fraction of the surface
-    Color color;
-    std::string text;       // Kind::Text only
+    Color color{};
+    std::string text{};     // Kind::Text only
     float textSize = 0.1f;  // fraction of the surface height
 };
 

@@ -9,8 +9,8 @@ namespace kr {
 // as a card of the image's colour with its caption written on it.
 struct Sprite {
     std::string name;
-    std::string file;     // path of a PNG; empty = a card
-    std::string caption;  // written on the card; empty = none
+    std::string file{};     // path of a PNG; empty = a card
+    std::string caption{};  // written on the card; empty = none
     bool operator==(const Sprite&) const = default;
     bool empty() const { return name.empty(); }
 };
