@@ -112,7 +112,8 @@ TEST_F(UmpireTest, AnUmpireWithoutAFigureReportsItsSignalsFromTheSecondShowingOn
     frames(1);
     EXPECT_EQ(engine.log().errorCount(), 0);
     showAgain();
-    EXPECT_TRUE(logged("'Umpire' (enabled)")) << engine.log().lines().back().text;
+    EXPECT_EQ(engine.log().errorCount(), 1);
+    EXPECT_TRUE(logged("'Umpire' (enabled)"));
 }
 
 }  // namespace
