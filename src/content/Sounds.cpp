@@ -60,7 +60,9 @@ std::size_t samplesFor(double seconds) {
 float envelope(double t, double length, double attack, double release) {
     const double rise = std::clamp(t / attack, 0.0, 1.0);
     const double fall = std::clamp((length - t) / release, 0.0, 1.0);
-    const auto smooth = [](double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * x); };
+    const auto smooth = [](double x) {
+        return x >= 1.0 ? 1.0 : 0.5 - 0.5 * std::cos(std::numbers::pi * x);
+    };
     return static_cast<float>(smooth(rise) * smooth(fall));
 }
 
@@ -102,12 +104,15 @@ void addVoice(std::vector<float>& out, const CrowdShape& shape, Noise& noise) {
     const float level = noise.between(0.4f, 1.0f);
     LowPass soften(shape.brightness);
     double phase = noise.between(0.0f, 1.0f);
+    double wobble = 1.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = timeOf(i) - start;
         if (t < 0) continue;
         const double along = std::min(t / (shape.seconds - start), 1.0);
         const double glide = 1.0 + (shape.glide - 1.0) * along;
-        const double f = pitch * glide * (1.0 + vibratoDepth * std::sin(kTwoPi * vibratoRate * t));
+        // A vibrato of a few hertz: worked out every 16 samples is smooth enough.
+        if (i % 16 == 0) wobble = 1.0 + vibratoDepth * std::sin(kTwoPi * vibratoRate * t);
+        const double f = pitch * glide * wobble;
         phase += f / kRate;
         phase -= std::floor(phase);
         const float saw = static_cast<float>(2.0 * phase - 1.0);

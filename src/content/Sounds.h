@@ -6,7 +6,8 @@ namespace kr::sounds {
 
 // The game's sounds, made by the program: tones, noise and envelopes, at
 // the mixer's rate. Their noise is seeded, so each is the same every run.
-// Each call builds the clip anew (a few milliseconds); keep the one made.
+// Each call builds the clip anew (the crowds take some milliseconds), so
+// keep the one made.
 
 // The umpire's pea whistle: a bright trilling tone, half a second.
 AudioClipRef whistle();
