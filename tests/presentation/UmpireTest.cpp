@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "match/Score.h"
@@ -83,7 +84,7 @@ TEST_P(UmpireScoreTest, ASignalCopiesTheOtherSidesTotalOntoItsBoard) {
     left->Raid(5);
     right->Raid(9);
     right->TacklePoint(3);
-    (umpire->*GetParam().signal)();
+    std::invoke(GetParam().signal, *umpire);
     EXPECT_EQ(left->scoreT->text(), GetParam().leftShows);
     EXPECT_EQ(right->scoreT->text(), GetParam().rightShows);
 }
