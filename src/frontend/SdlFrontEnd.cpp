@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "frontend/FrontEnd.h"
 #include "frontend/PngFile.h"
+#include "frontend/SdlAudio.h"
 #include "frontend/SdlPainter.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawList.h"
@@ -57,6 +59,7 @@ bool startVideo(bool hidden, std::string& error) {
 class SdlFrontEnd : public FrontEnd {
 public:
     ~SdlFrontEnd() override {
+        audio_.reset();
         painter_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -77,6 +80,7 @@ public:
             error = "no display to show a window on (SDL video driver '" + driver + "')";
             return false;
         }
+        wantsAudio_ = !config.hidden;  // a screenshot is silent
         if (!(ttf_ = TTF_Init() == 0)) return fail("no fonts: ", error);
         image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
         Uint32 flags = config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -95,6 +99,7 @@ public:
     }
 
     void pollEvents(Engine& engine) override {
+        if (std::exchange(wantsAudio_, false)) audio_ = startSdlAudio(engine);
         updateScreen(engine);
         const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen());
         SDL_Event e;
@@ -180,6 +185,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<SdlAudio> audio_;  // none when silent
+    bool wantsAudio_ = false;          // started with the first events, when the engine is known
     bool video_ = false;
     bool ttf_ = false;
     bool image_ = false;

@@ -28,19 +28,30 @@ void AudioMixer::setListenerVolume(float volume) {
     listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+int AudioMixer::addSink(Sink sink) {
+    sinks_.emplace_back(nextSinkId_, std::move(sink));
+    return nextSinkId_++;
+}
+
+void AudioMixer::removeSink(int id) {
+    std::erase_if(sinks_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void AudioMixer::advance(double seconds) {
     if (seconds <= 0) return;
     owed_ += seconds * kSampleRate;
     const auto count = static_cast<std::size_t>(owed_);
     owed_ -= static_cast<double>(count);
     if (count == 0) return;
-    if (!sink_) {
+    if (sinks_.empty()) {
         skip(count);
         return;
     }
     block_.resize(count);
     render(block_.data(), count);
-    sink_(block_.data(), count);
+    // A copy: a sink may remove itself (or add another) while it is called.
+    const auto sinks = sinks_;
+    for (const auto& [id, sink] : sinks) sink(block_.data(), count);
 }
 
 void AudioMixer::render(float* out, std::size_t count) {

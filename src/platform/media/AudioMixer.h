@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/media/AudioClip.h"
@@ -14,7 +15,8 @@ namespace kr {
 // source's volume, under the listener's volume (0 mutes everything). The
 // mixer advances with the frame's wall time, not game time, so a whistle
 // finishes even while the game is paused. Without a sink (headless runs)
-// voices still advance and end, but nothing is rendered.
+// voices still advance and end, but nothing is rendered. Several sinks can
+// listen at once (the speakers and a recording), each given every block.
 class AudioMixer {
 public:
     static constexpr int kSampleRate = 22050;
@@ -32,8 +34,10 @@ public:
     float listenerVolume() const { return listenerVolume_; }
     void setListenerVolume(float volume);
 
-    void setSink(Sink sink) { sink_ = std::move(sink); }
-    bool hasSink() const { return static_cast<bool>(sink_); }
+    // Adds a sink; the number returned removes it again.
+    int addSink(Sink sink);
+    void removeSink(int id);
+    bool hasSink() const { return !sinks_.empty(); }
 
     // Moves the sound on by `seconds`, rendering it into the sink if any.
     void advance(double seconds);
@@ -52,7 +56,8 @@ private:
 
     std::vector<Voice> voices_;
     std::vector<float> block_;
-    Sink sink_;
+    std::vector<std::pair<int, Sink>> sinks_;
+    int nextSinkId_ = 1;
     float listenerVolume_ = 1;
     double owed_ = 0;  // fraction of a sample carried from frame to frame
 };

@@ -30,7 +30,7 @@ struct Recording {
 TEST(AudioMixer, VoicesAddUpAtTheirVolumesUnderTheListenersAndEndWithTheirClip) {
     AudioMixer mixer;
     Recording rec;
-    mixer.setSink(rec.sink());
+    mixer.addSink(rec.sink());
     int a = 0, b = 0;
     mixer.play(&a, tone(0.5f, 0.1), 1);
     mixer.play(&b, tone(0.5f, 0.2), 0.5f);
@@ -47,7 +47,7 @@ TEST(AudioMixer, VoicesAddUpAtTheirVolumesUnderTheListenersAndEndWithTheirClip) 
 TEST(AudioMixer, FrameTimesThatSplitSamplesLoseNone) {
     AudioMixer mixer;
     Recording rec;
-    mixer.setSink(rec.sink());
+    mixer.addSink(rec.sink());
     for (int i = 0; i < 600; ++i) mixer.advance(1.0 / 60.0);
     EXPECT_NEAR(static_cast<double>(rec.samples.size()), 10.0 * AudioMixer::kSampleRate, 1.0);
 }
@@ -65,7 +65,7 @@ TEST(AudioMixer, AClipOfAnotherRateKeepsItsLength) {
 TEST(AudioMixer, MutedItRendersSilenceAndLoudSumsAreClipped) {
     AudioMixer mixer;
     Recording rec;
-    mixer.setSink(rec.sink());
+    mixer.addSink(rec.sink());
     int s = 0;
     for (int i = 0; i < 3; ++i) mixer.play(&s, tone(0.6f, 1), 1);
     mixer.advance(0.01);
@@ -75,12 +75,30 @@ TEST(AudioMixer, MutedItRendersSilenceAndLoudSumsAreClipped) {
     EXPECT_FLOAT_EQ(rec.samples.back(), 0.0f);
 }
 
+TEST(AudioMixer, EverySinkHearsEveryBlockUntilItIsRemoved) {
+    AudioMixer mixer;
+    Recording speakers, file;
+    mixer.addSink(speakers.sink());
+    const int recording = mixer.addSink(file.sink());
+    int s = 0;
+    mixer.play(&s, tone(0.25f, 1), 1);
+    mixer.advance(0.1);
+    EXPECT_EQ(speakers.samples, file.samples);
+    ASSERT_FALSE(file.samples.empty());
+    EXPECT_FLOAT_EQ(file.samples.front(), 0.25f) << "each sink gets the mix, not a share of it";
+
+    mixer.removeSink(recording);
+    mixer.advance(0.1);
+    EXPECT_EQ(file.samples.size(), speakers.samples.size() / 2);
+    EXPECT_TRUE(mixer.hasSink());
+}
+
 class AudioSourceTest : public EngineTest {};
 
 TEST_F(AudioSourceTest, ASourcesVolumeAndStopReachWhatItPlaysAndItsSoundsEndWithIt) {
     Recording rec;
     Engine& engine = engine_;
-    engine.audio().setSink(rec.sink());
+    engine.audio().addSink(rec.sink());
     GameObject& o = load([](Scene&) {}).createObject("Speaker");
     auto& source = o.addComponent<AudioSource>();
     source.playOneShot(tone(0.8f, 1));

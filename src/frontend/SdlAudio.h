@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kr {
+
+class AudioMixer;
+class Engine;
+
+// The speakers: every block the engine's mixer renders is queued on an SDL
+// audio device, from the frame loop itself. The mixer already mixes, so
+// there is no callback thread and nothing to lock; the queue is kept a few
+// frames ahead of the device so uneven frames do not crackle, and blocks
+// that would let it drift further ahead are dropped. The mixer must
+// outlive the speakers.
+class SdlAudio {
+public:
+    // Opens the default output device; nullptr and a one-line reason when
+    // there is none (no sound card, no sound server).
+    static std::unique_ptr<SdlAudio> open(AudioMixer& mixer, std::string& error);
+    ~SdlAudio();
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // Sound queued and not yet played, seconds.
+    double queuedSeconds() const;
+
+private:
+    SdlAudio(AudioMixer& mixer, std::uint32_t device);
+    void queue(const float* samples, std::size_t count);
+    void queueSilence(double seconds);
+
+    AudioMixer& mixer_;
+    std::uint32_t device_;
+    int sink_ = 0;
+};
+
+// The speakers for `engine`, or nullptr after one line in its log saying
+// why the game runs silent.
+std::unique_ptr<SdlAudio> startSdlAudio(Engine& engine);
+
+}  // namespace kr

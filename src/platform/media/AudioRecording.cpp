@@ -1,0 +1,32 @@
+#include "platform/media/AudioRecording.h"
+
+#include "platform/Engine.h"
+#include "platform/media/AudioMixer.h"
+
+namespace kr {
+
+AudioRecording::AudioRecording(AudioMixer& mixer, std::unique_ptr<WavRecorder> recorder)
+    : mixer_(mixer), recorder_(std::move(recorder)) {
+    sink_ = mixer_.addSink(
+        [this](const float* samples, std::size_t count) { recorder_->write(samples, count); });
+}
+
+AudioRecording::~AudioRecording() {
+    std::string ignored;
+    finish(ignored);
+}
+
+bool AudioRecording::finish(std::string& error) {
+    if (sink_ != 0) mixer_.removeSink(sink_);
+    sink_ = 0;
+    return recorder_->finish(error);
+}
+
+std::unique_ptr<AudioRecording> recordAudio(Engine& engine, const std::filesystem::path& file,
+                                            std::string& error) {
+    auto recorder = WavRecorder::open(file, AudioMixer::kSampleRate, error);
+    if (!recorder) return nullptr;
+    return std::unique_ptr<AudioRecording>(new AudioRecording(engine.audio(), std::move(recorder)));
+}
+
+}  // namespace kr

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "presentation/BasicLookAt.h"
+#include "presentation/CameraController.h"
+#include "tests/presentation/PresentationFixture.h"
+
+namespace kr::test {
+namespace {
+
+class CameraTest : public PresentationTest {
+protected:
+    CameraController* camera = nullptr;
+    GameObject* rig = nullptr;
+    const Quaternion tilt = Quaternion::euler({20, 180, 0});
+
+    // The rig hangs under a moved stand, so its world and local places differ.
+    void build() {
+        load([this](Scene& s) {
+            GameObject& stand = s.createObject("Stand");
+            stand.transform().setPosition({0, 5, -10});
+            rig = &s.createObject("Camera Rig", &stand);
+            rig->transform().setLocalPosition({1, 2, 3});
+            rig->transform().setRotation(tilt);
+            camera = &s.createObject("Camera Controller").addComponent<CameraController>();
+            camera->cameraHandler = *rig;
+        });
+    }
+    Vector3 rigAt() const { return rig->transform().position(); }
+};
+
+TEST_F(CameraTest, AMovedRigGoesBackExactlyToWhereItStoodAtTheFirstFrame) {
+    build();
+    frames(1);
+    const Vector3 start = rigAt();
+    camera->SetCameraPosition({4, 1.5f, 8});
+    EXPECT_EQ(rigAt(), Vector3(4, 1.5f, 8)) << "a world position";
+    camera->SetCameraPosition({-3, 2, 0});
+    camera->ResetCamera();
+    EXPECT_EQ(rigAt(), start);
+    EXPECT_EQ(rigAt(), Vector3(1, 7, -7));
+    EXPECT_EQ(angleBetween(rig->transform().rotation(), tilt), 0.0f) << "only moved, never turned";
+}
+
+TEST_F(CameraTest, AResetBeforeTheFirstFrameTakesTheRigToTheOrigin) {
+    build();  // loaded: created, not yet started
+    camera->ResetCamera();
+    EXPECT_EQ(rigAt(), Vector3(0, 0, 0));
+}
+
+TEST_F(CameraTest, WithoutARigEachStepIsLoggedAndNothingMoves) {
+    build();
+    camera->cameraHandler.reset();
+    frames(1);
+    EXPECT_TRUE(logged("'Camera Controller' (start)"));
+    cue([this] { camera->SetCameraPosition({9, 9, 9}); });
+    EXPECT_EQ(engine.log().errorCount(), 2);
+    EXPECT_EQ(rigAt(), Vector3(1, 7, -7));
+}
+
+class BasicLookAtTest : public PresentationTest {
+protected:
+    BasicLookAt* look = nullptr;
+    GameObject* target = nullptr;
+
+    void SetUp() override {
+        load([this](Scene& s) {
+            target = &s.createObject("Ball");
+            target->transform().setPosition({3, 4, 4});
+            GameObject& face = s.createObject("Face");
+            face.transform().setPosition({0, 1, 0});
+            look = &face.addComponent<BasicLookAt>();
+            look->target = *target;
+        });
+    }
+    void expectFacing(Vector3 towards) const {
+        const Vector3 f = look->transform().forward();
+        const Vector3 want = towards.normalized();
+        EXPECT_NEAR(f.x, want.x, 1e-4f);
+        EXPECT_NEAR(f.y, want.y, 1e-4f);
+        EXPECT_NEAR(f.z, want.z, 1e-4f);
+        EXPECT_NEAR(look->transform().right().y, 0.0f, 1e-4f) << "kept upright";
+    }
+};
+
+TEST_F(BasicLookAtTest, FacesTheTargetEveryFrameTiltingToItsHeight) {
+    frames(1);
+    expectFacing({3, 3, 4});
+    target->transform().setPosition({-2, 1, -2});
+    frames(1);
+    expectFacing({-2, 0, -2});
+}
+
+TEST_F(BasicLookAtTest, OnTheTargetItselfItKeepsItsRotation) {
+    frames(1);
+    const Quaternion before = look->transform().rotation();
+    target->transform().setPosition({0, 1, 0});
+    frames(1);
+    EXPECT_EQ(look->transform().rotation(), before);
+}
+
+TEST_F(BasicLookAtTest, WithoutATargetTheFrameIsLoggedAndItDoesNotTurn) {
+    look->target.reset();
+    frames(2);
+    EXPECT_TRUE(logged("'Face' (update)"));
+    EXPECT_EQ(look->transform().rotation(), Quaternion::identity());
+}
+
+}  // namespace
+}  // namespace kr::test
