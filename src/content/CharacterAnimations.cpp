@@ -22,14 +22,14 @@ AnimationClip withEvents(AnimationClip c, std::vector<AnimationEvent> events) {
 }
 
 // Idle at the centre, walks around it; x = "Side Walk", y = "Walk".
-BlendSpace2D locomotion() {
+BlendSpace2D locomotion(float backSpeed) {
     BlendSpace2D blend;
     blend.parameterX = "Side Walk";
     blend.parameterY = "Walk";
     blend.motions = {
         {clip("Idle", 1.2f, true), 0, 0},
         {clip("Walk Forward", 0.9f, true, {0, 0, kWalkSpeed}), 0, 1},
-        {clip("Walk Back", 1.0f, true, {0, 0, -kBackSpeed}), 0, -1},
+        {clip("Walk Back", 1.0f, true, {0, 0, -backSpeed}), 0, -1},
         {clip("Side Right", 0.9f, true, {kSideSpeed, 0, 0}), 1, 0},
         {clip("Side Left", 0.9f, true, {-kSideSpeed, 0, 0}), -1, 0},
     };
@@ -45,7 +45,7 @@ AnimationClip holdClip() {
 
 std::shared_ptr<const AnimatorController> playerDefender() {
     return AnimatorControllerBuilder()
-        .state("Move", locomotion())
+        .state("Move", locomotion(kBackSpeed))
         .state("Run", clip("Run", 0.6f, true, {0, 0, kRunSpeed}))
         .state("Hold", holdClip())
         .exitTo("Move")
@@ -95,8 +95,9 @@ std::vector<AnimationClip> fallClips() {
 }
 
 std::shared_ptr<const AnimatorController> playerRaider() {
+    // A raider turns for home at his walking pace: the way back is a race.
     return AnimatorControllerBuilder()
-        .state("Move", locomotion())
+        .state("Move", locomotion(kWalkSpeed))
         .state("Hand", clip("Hand", 0.5f, false))
         .exitTo("Move")
         .state("Kick", clip("Kick", 0.6f, false))

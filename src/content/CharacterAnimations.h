@@ -14,7 +14,7 @@ namespace animations {
 
 inline constexpr float kWalkSpeed = 1.6f;       // m/s, forward walk of a raider or defender
 inline constexpr float kSideSpeed = 1.3f;       // m/s, side step
-inline constexpr float kBackSpeed = 1.2f;       // m/s, walking backwards
+inline constexpr float kBackSpeed = 1.2f;       // m/s, a defender stepping back facing the raid
 inline constexpr float kRunSpeed = 3.4f;        // m/s, a defender's run at the raider
 inline constexpr float kRaidSpeed = 1.9f;       // m/s, the computer raider's purposeful walk
 inline constexpr float kStepSpeed = 0.9f;       // m/s, a computer defender stepping forward or back

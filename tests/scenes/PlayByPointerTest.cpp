@@ -62,6 +62,27 @@ TEST_F(PlayByPointerTest, TapARaiderGoAndDragTheStickForward) {
     EXPECT_TRUE(component<PlayerController>().isBackOnCenter);
 }
 
+TEST_F(PlayByPointerTest, HeldBackTheRaiderWalksHomeAsFastAsHeWalkedIn) {
+    object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+    player.tap(centreOf("Go Raid")).idle(2).runAll();
+    GameObject& raider = object("Raider");
+    const Vector2 stick = centreOf("Raid Joystick");
+    const float radius = 110;  // the stick's full throw
+    // Metres a second along the court with the thumb held all the way up
+    // (-1, the court's forward) or down (1).
+    auto speed = [&](float towards, int frames) {
+        const float from = raider.transform().position().z;
+        player.moveTo(stick + Vector2{0, towards * radius}).idle(frames - 1).runAll();
+        return (raider.transform().position().z - from) / (static_cast<float>(frames) * kFrame);
+    };
+    player.press(stick).runAll();
+    const float forward = speed(-1, 120);
+    const float back = speed(1, 45);  // not yet back at the centre line
+    EXPECT_GT(forward, 1.4f);
+    EXPECT_NEAR(-back, forward, 0.05f);
+    EXPECT_TRUE(component<PlayerController>().isBackOnCenter) << "still on his raid";
+}
+
 TEST_F(PlayByPointerTest, TapAMarkedDefenderAndHeRunsAtTheRaider) {
     start(1);
     player.tap(centreOf("Go Defend")).idle(2).runAll();
