@@ -96,18 +96,28 @@ std::vector<AnimationClip> fallClips() {
 
 std::shared_ptr<const AnimatorController> playerRaider() {
     // A raider turns for home at his walking pace: the way back is a race.
-    return AnimatorControllerBuilder()
-        .state("Move", locomotion(kWalkSpeed))
+    // A hand touch, a kick or a fall plays out once begun (a released stick
+    // does not cut it short) and gives the walk back when it ends; a fall
+    // first gets up again. A catch fells him whatever he is doing.
+    AnimatorControllerBuilder moves;
+    moves.state("Move", locomotion(kWalkSpeed))
         .state("Hand", clip("Hand", 0.5f, false))
         .exitTo("Move")
         .state("Kick", clip("Kick", 0.6f, false))
         .exitTo("Move")
         .state("Fall", clip("Fall", 1.1f, false))
-        .onTrigger("Idle", "Move")
-        .onTrigger("Hand", "Hand")
-        .onTrigger("Leg", "Kick")
-        .onTrigger("Fall", "Fall")
-        .build();
+        .exitTo("Get Up")
+        .state("Get Up", clip("Get Up", kGetUpTime, false))
+        .exitTo("Move")
+        .onTriggerFrom("Move", "Idle", "Move")
+        .onTriggerFrom("Move", "Hand", "Hand")
+        .onTriggerFrom("Move", "Leg", "Kick")
+        .onTrigger("Fall", "Fall");
+    // Mid-move, another hand or kick key is used up, not kept for later.
+    for (const char* busy : {"Hand", "Kick", "Fall", "Get Up"})
+        for (const char* trigger : {"Idle", "Hand", "Leg"})
+            moves.onTriggerFrom(busy, trigger, busy);
+    return moves.build();
 }
 
 std::shared_ptr<const AnimatorController> computerRaider() {

@@ -3,11 +3,15 @@
 #include "app/GameEngine.h"
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
+#include "raid/Identy.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "tests/match/MatchFixture.h"
@@ -16,7 +20,7 @@ namespace kr::test {
 namespace {
 
 // A turn played the way a person plays it: pointer taps on the figures and
-// controls of the 1280 x 720 screen, and a drag of the raid joystick.
+// controls of the 1280 x 720 screen, a drag of the raid joystick, keys.
 class PlayByPointerTest : public MatchFixture {
 protected:
     ScriptedInput player{engine};
@@ -81,6 +85,53 @@ TEST_F(PlayByPointerTest, HeldBackTheRaiderWalksHomeAsFastAsHeWalkedIn) {
     EXPECT_GT(forward, 1.4f);
     EXPECT_NEAR(-back, forward, 0.05f);
     EXPECT_TRUE(component<PlayerController>().isBackOnCenter) << "still on his raid";
+}
+
+// H, L and F: a hand touch, a kick and a dive, each seen in its pose, each
+// reaching a defender the raider's body does not, and each giving the stick
+// back once it is over.
+TEST_F(PlayByPointerTest, HLAndFPlayTheirMoveTouchWithItAndHandTheStickBack) {
+    struct Case {
+        Key key;
+        Vector3 defenderFromRaider;  // metres; the raider faces +z
+    };
+    const Case cases[] = {
+        {Key::H, {0.25f, 0, 1.0f}},  // a hand ahead
+        {Key::L, {0.95f, 0, 0.1f}},  // a kick out to his right
+        {Key::F, {0, 0, 1.7f}},      // a dive forward
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        start(0);
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        player.tap(centreOf("Go Raid")).idle(2).runAll();
+        GameObject& raider = object("Raider");
+        auto& figure = *raider.getComponent<SkinnedMeshRenderer>();
+        const Vector2 stick = centreOf("Raid Joystick");
+        engine.random().queueInt(2);   // the raid's fall: forward
+        engine.random().queueInt(30);  // the touched defender does not hold at once
+        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(74).release(stick).runAll();
+        ASSERT_TRUE(component<PlayerController>().isBackOnCenter) << "over the line";
+
+        GameObject& defender = object("Enemy 4");
+        defender.getComponent<Animator>()->setSpeed(0);  // he stands where he is put
+        defender.transform().setPosition(raider.transform().position() + c.defenderFromRaider);
+        player.idle(3).runAll();
+        ASSERT_FALSE(defender.getComponent<Identy>()->isTouched) << "out of the body's reach";
+
+        player.key(c.key).idle(12).runAll();
+        EXPECT_NE(figure.sharedMesh(), Mesh::named("Figure")) << "the move shows";
+        player.idle(20).runAll();
+        EXPECT_TRUE(defender.getComponent<Identy>()->isTouched);
+        EXPECT_EQ(component<PlayerController>().touchedPlayersList, 1);
+
+        player.idle(120).runAll();
+        EXPECT_EQ(figure.sharedMesh(), Mesh::named("Figure")) << "standing again";
+        const float z = raider.transform().position().z;
+        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(29).runAll();
+        EXPECT_GT(raider.transform().position().z, z + 0.6f) << "the stick walks him again";
+        player.release(stick).runAll();
+    }
 }
 
 TEST_F(PlayByPointerTest, TapAMarkedDefenderAndHeRunsAtTheRaider) {
