@@ -20,7 +20,7 @@ float easeOut(float t) {
 // then the slogan; the last half second fades out.
 VideoClipRef celebration(const Team& team, std::string slogan, double length, int variant) {
     auto clip = std::make_shared<VideoClip>();
-    clip->name = "Celebration " + team.shortName + " " + std::to_string(variant);
+    clip->name = "Celebration " + team.shortName + ": " + slogan;
     clip->length = length;
     const Color primary = team.primary;
     const Color secondary = team.secondary;
@@ -44,9 +44,29 @@ VideoClipRef celebration(const Team& team, std::string slogan, double length, in
 }  // namespace
 
 std::vector<VideoClipRef> celebrations(const Team& team) {
-    return {celebration(team, "WHAT A RAID!", 2.6, 0),
-            celebration(team, "POINTS ON THE BOARD", 2.4, 1),
-            celebration(team, team.shortName + " ROAR!", 2.8, 2)};
+    return celebrations(team, Cheer::Raid);
+}
+
+std::vector<VideoClipRef> celebrations(const Team& team, Cheer cheer) {
+    const std::string roar = team.shortName + " ROAR!";
+    switch (cheer) {
+        case Cheer::Raid:
+            return {celebration(team, "WHAT A RAID!", 2.6, 0),
+                    celebration(team, "POINTS ON THE BOARD", 2.4, 1),
+                    celebration(team, roar, 2.8, 2)};
+        case Cheer::SuperRaid:
+            return {celebration(team, "SUPER RAID!", 2.8, 2),
+                    celebration(team, "WHAT A RAID!", 2.6, 0)};
+        case Cheer::Tackle:
+            return {celebration(team, "WHAT A TACKLE!", 2.6, 0), celebration(team, "HELD!", 2.4, 1),
+                    celebration(team, roar, 2.8, 2)};
+        case Cheer::SuperTackle:
+            return {celebration(team, "SUPER TACKLE!", 2.8, 2)};
+        case Cheer::RaiderOut:
+            return {celebration(team, "RAIDER OUT!", 2.4, 1),
+                    celebration(team, "A POINT FOR " + team.shortName, 2.6, 0)};
+    }
+    return {};
 }
 
 VideoClipRef popUp(PopUp kind) {

@@ -60,11 +60,7 @@ void wireTurns(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid, RaidTi
     for (PlayerInScore* tally : {&turns.tallyA, &turns.tallyB})
         tally->allOut.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::AllOut)); });
 
-    auto& aftermath = turns.turns.gameObject().addComponent<RaidAftermath>();
-    aftermath.turns = turns.turns;
-    aftermath.umpire = turns.umpire;
-    aftermath.gamePlayers = turns.turns.gamePlayers;
-    aftermath.scores = {scoreA, scoreB};
+    addRaidAftermath(turns, defence, raid, raidClock, scoreA, scoreB);
 
     // The numbers on the board follow the score at every half's end too.
     Ref<Score> a = scoreA, b = scoreB;
