@@ -83,6 +83,7 @@ void RaidAftermath::celebrate() {
     const RaidCard said = describeRaid(raid, "", "");
     turns->replay.at(static_cast<std::size_t>(team)).celebration =
         clips::celebrations(teamAt(team), side == 0 ? said.cheerA : said.cheerB);
+    popUps->DoPopUps(said.popUp ? clips::popUp(*said.popUp) : nullptr);
     turns->PlayVideo();
 }
 
@@ -149,6 +150,7 @@ RaidAftermath& addRaidAftermath(MatchTurns& turns, MatchDefence& defence, MatchR
     Scene& scene = turns.turns.gameObject().scene();
     auto& aftermath = turns.turns.gameObject().addComponent<RaidAftermath>();
     aftermath.turns = turns.turns;
+    aftermath.popUps = turns.popUps;
     aftermath.umpire = turns.umpire;
     aftermath.gamePlayers = turns.turns.gamePlayers;
     aftermath.scoreA = scoreA;

@@ -11,6 +11,7 @@
 namespace kr {
 
 class PlayerSelection;
+class PopUps;
 class RaidTimer;
 class Score;
 struct MatchDefence;
@@ -20,14 +21,16 @@ struct MatchTurns;
 // Beside the turn sequencer: each time a raid is over and the sequencer
 // shows again, a card says for a moment what the raid did and who scored
 // (a tap on it moves on). Then the celebration plays for the side the
-// umpire signalled for, in words that fit what that side did, when that
-// side scored in the raid; otherwise it is straight to the all-out check.
+// umpire signalled for, in words that fit what that side did, after the
+// pop-up of the raid's biggest moment, when that side scored in the raid;
+// otherwise it is straight to the all-out check.
 // The umpire leaves when the next turn starts.
 class RaidAftermath : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
     Ref<PlayerSelection> turns;
+    Ref<PopUps> popUps;  // picks the pop-up before the celebration
     Ref<GameObject> umpire;
     Ref<GameObject> gamePlayers;  // off the court until the next turn is played, as at the start
     Ref<Score> scoreA;            // their board numbers follow each raid

@@ -14,9 +14,22 @@ std::string touchPoints(int touches) {
 
 // The raiding side's points: touches, the bonus, or both.
 std::string scoring(const RaidRecord& raid) {
-    if (raid.touches >= kSuperRaidTouches) return "SUPER RAID! " + touchPoints(raid.touches);
     if (raid.touches == 0) return "BONUS POINT";
-    return touchPoints(raid.touches) + (raid.bonus ? " + BONUS" : "");
+    const std::string touches = touchPoints(raid.touches) + (raid.bonus ? " + BONUS" : "");
+    return raid.touches >= kSuperRaidTouches ? "SUPER RAID! " + touches : touches;
+}
+
+// The biggest moment of the raid: an all-out, then a super tackle, a super
+// raid, a do-or-die out, a bonus that counted.
+std::optional<clips::PopUp> biggest(const RaidRecord& raid, int raiders, int defenders) {
+    using clips::PopUp;
+    if (raid.allOutA || raid.allOutB) return PopUp::AllOut;
+    if (raid.held) return raid.superTackle ? std::optional(PopUp::SuperTackle) : std::nullopt;
+    if (defenders > 0 && raid.doOrDie && !raid.timeUp) return PopUp::DoOrDie;
+    if (raiders == 0) return std::nullopt;
+    if (raid.touches >= kSuperRaidTouches) return PopUp::SuperRaid;
+    if (raid.bonus) return PopUp::Bonus;
+    return std::nullopt;
 }
 
 // The raider out without a hold: the clock, the do-or-die raid, or the
@@ -66,6 +79,7 @@ RaidCard describeRaid(const RaidRecord& raid, const std::string& teamA, const st
     if (raid.touches >= kSuperRaidTouches) raiding = Cheer::SuperRaid;
     card.points = pointsLine(raid, teamA, teamB);
     card.detail = allOutLine(raid, teamA, teamB);
+    card.popUp = biggest(raid, raiders, defenders);
     card.cheerA = raid.playerRaided ? raiding : defending;
     card.cheerB = raid.playerRaided ? defending : raiding;
     return card;

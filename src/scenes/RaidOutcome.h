@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/Clips.h"
@@ -22,12 +23,13 @@ struct RaidRecord {
     int pointsB = 0;           // team B's
 };
 
-// What the end of a raid says: what happened, who scored, and what each
-// team would celebrate.
+// What the end of a raid says: what happened, who scored, the pop-up
+// before its celebration and what each team would celebrate.
 struct RaidCard {
-    std::string headline;  // "2 TOUCH POINTS", "TACKLE!", "EMPTY RAID"
-    std::string points;    // "MON +2", "MON +2  SAF +1", "NO POINTS"
-    std::string detail;    // "SAF ALL OUT: MON +1", or empty
+    std::string headline;               // "2 TOUCH POINTS", "TACKLE!", "EMPTY RAID"
+    std::string points;                 // "MON +2", "MON +2  SAF +1", "NO POINTS"
+    std::string detail;                 // "SAF ALL OUT: MON +1", or empty
+    std::optional<clips::PopUp> popUp;  // the raid's biggest moment, if it had one
     clips::Cheer cheerA = clips::Cheer::Raid;
     clips::Cheer cheerB = clips::Cheer::Raid;
 };

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameEngine.h"
 #include "content/Teams.h"
 #include "match/PlayerInScore.h"
+#include "match/PlayerSelection.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/ui/Button.h"
@@ -23,6 +25,8 @@ namespace kr::test {
 namespace {
 
 using clips::Cheer;
+using clips::PopUp;
+constexpr std::optional<PopUp> kNone;
 
 TEST(RaidOutcome, SaysWhatTheRaidDidAndWhoScored) {
     struct Case {
@@ -31,6 +35,7 @@ TEST(RaidOutcome, SaysWhatTheRaidDidAndWhoScored) {
         const char* headline;
         const char* points;
         const char* detail;
+        std::optional<PopUp> popUp;
         char cheering;  // 'A' or 'B': the side whose celebration words are checked
         Cheer cheer;
     };
@@ -47,54 +52,58 @@ TEST(RaidOutcome, SaysWhatTheRaidDidAndWhoScored) {
     };
     const std::vector<Case> cases = {
         {"two touches home", player([](RaidRecord& r) { r.touches = 2, r.pointsA = 2; }),
-         "2 TOUCH POINTS", "MON +2", "", 'A', Cheer::Raid},
+         "2 TOUCH POINTS", "MON +2", "", kNone, 'A', Cheer::Raid},
         {"a touch and the bonus",
          player([](RaidRecord& r) { r.touches = 1, r.bonus = true, r.pointsA = 2; }),
-         "1 TOUCH POINT + BONUS", "MON +2", "", 'A', Cheer::Raid},
+         "1 TOUCH POINT + BONUS", "MON +2", "", PopUp::Bonus, 'A', Cheer::Raid},
         {"the bonus alone", player([](RaidRecord& r) { r.bonus = true, r.pointsA = 1; }),
-         "BONUS POINT", "MON +1", "", 'A', Cheer::Raid},
-        {"three touches", player([](RaidRecord& r) { r.touches = 3, r.pointsA = 3; }),
-         "SUPER RAID! 3 TOUCH POINTS", "MON +3", "", 'A', Cheer::SuperRaid},
-        {"nothing touched", player([](RaidRecord&) {}), "EMPTY RAID", "NO POINTS", "", 'A',
+         "BONUS POINT", "MON +1", "", PopUp::Bonus, 'A', Cheer::Raid},
+        {"three touches and the bonus",
+         player([](RaidRecord& r) { r.touches = 3, r.bonus = true, r.pointsA = 4; }),
+         "SUPER RAID! 3 TOUCH POINTS + BONUS", "MON +4", "", PopUp::SuperRaid, 'A',
+         Cheer::SuperRaid},
+        {"nothing touched", player([](RaidRecord&) {}), "EMPTY RAID", "NO POINTS", "", kNone, 'A',
          Cheer::Raid},
-        {"held after two touches",
-         player([](RaidRecord& r) { r.touches = 2, r.held = true, r.pointsB = 1; }), "TACKLE!",
-         "SAF +1", "", 'B', Cheer::Tackle},
+        {"held after two touches and the bonus line",
+         player([](RaidRecord& r) { r.touches = 2, r.bonus = r.held = true, r.pointsB = 1; }),
+         "TACKLE!", "SAF +1", "", kNone, 'B', Cheer::Tackle},
         {"held by three",
          player([](RaidRecord& r) { r.held = r.superTackle = true, r.pointsB = 1; }),
-         "SUPER TACKLE!", "SAF +1", "", 'B', Cheer::SuperTackle},
+         "SUPER TACKLE!", "SAF +1", "", PopUp::SuperTackle, 'B', Cheer::SuperTackle},
         {"do or die, home with a touch but no line",
          player([](RaidRecord& r) { r.doOrDie = true, r.touches = 1, r.pointsA = r.pointsB = 1; }),
-         "DO OR DIE: RAIDER OUT", "MON +1   SAF +1", "", 'B', Cheer::RaiderOut},
+         "DO OR DIE: RAIDER OUT", "MON +1   SAF +1", "", PopUp::DoOrDie, 'B', Cheer::RaiderOut},
         {"the clock ran out across", player([](RaidRecord& r) { r.timeUp = true, r.pointsB = 1; }),
-         "OUT OF TIME", "SAF +1", "", 'B', Cheer::RaiderOut},
+         "OUT OF TIME", "SAF +1", "", kNone, 'B', Cheer::RaiderOut},
         {"held, the seventh out",
          player([](RaidRecord& r) { r.held = r.allOutA = true, r.pointsB = 1; }), "TACKLE!",
-         "SAF +1", "MON ALL OUT: SAF +1", 'B', Cheer::Tackle},
+         "SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'B', Cheer::Tackle},
         {"both all out: team B's point", player([](RaidRecord& r) {
              r.touches = 1, r.pointsA = 1, r.doOrDie = true, r.pointsB = 1;
              r.allOutA = r.allOutB = true;
          }),
-         "DO OR DIE: RAIDER OUT", "MON +1   SAF +1", "MON ALL OUT: SAF +1", 'A', Cheer::Raid},
+         "DO OR DIE: RAIDER OUT", "MON +1   SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'A',
+         Cheer::Raid},
         {"the computer home with a touch",
          computer([](RaidRecord& r) { r.touches = 1, r.pointsB = 1; }), "1 TOUCH POINT", "SAF +1",
-         "", 'B', Cheer::Raid},
+         "", kNone, 'B', Cheer::Raid},
         {"the computer held", computer([](RaidRecord& r) { r.held = true, r.pointsA = 1; }),
-         "TACKLE!", "MON +1", "", 'A', Cheer::Tackle},
+         "TACKLE!", "MON +1", "", kNone, 'A', Cheer::Tackle},
         {"the computer's third empty raid", computer([](RaidRecord& r) { r.pointsA = 1; }),
-         "THIRD EMPTY RAID: RAIDER OUT", "MON +1", "", 'A', Cheer::RaiderOut},
+         "THIRD EMPTY RAID: RAIDER OUT", "MON +1", "", kNone, 'A', Cheer::RaiderOut},
         {"the computer out of time, its touch stands",
          computer([](RaidRecord& r) { r.timeUp = true, r.touches = 1, r.pointsB = 1; }),
-         "OUT OF TIME", "SAF +1", "", 'B', Cheer::Raid},
+         "OUT OF TIME", "SAF +1", "", kNone, 'B', Cheer::Raid},
         {"the computer's touch takes team A's seventh",
          computer([](RaidRecord& r) { r.touches = 1, r.pointsB = 1, r.allOutA = true; }),
-         "1 TOUCH POINT", "SAF +1", "MON ALL OUT: SAF +1", 'B', Cheer::Raid},
+         "1 TOUCH POINT", "SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'B', Cheer::Raid},
     };
     for (const Case& c : cases) {
         const RaidCard card = describeRaid(c.raid, "MON", "SAF");
         EXPECT_EQ(card.headline, c.headline) << c.what;
         EXPECT_EQ(card.points, c.points) << c.what;
         EXPECT_EQ(card.detail, c.detail) << c.what;
+        EXPECT_EQ(card.popUp, c.popUp) << c.what;
         EXPECT_EQ(c.cheering == 'A' ? card.cheerA : card.cheerB, c.cheer) << c.what;
     }
 }
@@ -168,12 +177,18 @@ TEST_F(RaidAftermathTest, AnEmptyRaidSaysSoForAMomentAndNobodyCelebratesIt) {
 
 TEST_F(RaidAftermathTest, AHeldRaiderIsToldAsATackleAndTheDefendersCelebrateATackle) {
     crossAndTouchThePointLine();
+    GameObject& figure = object("Raider");
+    figure.transform().setPosition({-0.7f, 0, 4.5f});  // on the bonus line, then held
+    frames(2);
+    ASSERT_TRUE(raider().isBonusTaken);
     raider().Catched();  // as a defender's hold lands
     seconds(1.4);        // the fall, then the raid closes
     ASSERT_TRUE(shows("Raid Outcome"));
     EXPECT_EQ(line("Raid Outcome Headline"), "TACKLE!");
     EXPECT_EQ(line("Raid Outcome Points"), teamAt(1).shortName + " +1");
-    seconds(1.6);
+    seconds(1.5);
+    EXPECT_EQ(component<PlayerSelection>().popUpClip, nullptr) << "a bonus that did not count";
+    seconds(0.1);
     ASSERT_TRUE(shows("Celebration")) << "the umpire signalled for the side that scored";
     std::vector<std::string> tackleWords;
     for (const VideoClipRef& clip : clips::celebrations(teamAt(1), Cheer::Tackle))
