@@ -43,6 +43,23 @@ protected:
             ->rectIn(CanvasSpace::forScreen(engine.screen()))
             .center();
     }
+    // A raid begun: a player picked, Raid!, and the stick held forward until
+    // the raider is clear over the centre line, then let go.
+    void raidOverTheLine() {
+        start(0);
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        player.tap(centreOf("Go Raid")).idle(2).runAll();
+        const Vector2 stick = centreOf("Raid Joystick");
+        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(74).release(stick).runAll();
+        ASSERT_TRUE(component<PlayerController>().isBackOnCenter) << "over the line";
+    }
+    // One of team B's defenders, standing still at `fromRaider` off the raider.
+    GameObject& defenderAt(Vector3 fromRaider) {
+        GameObject& defender = object("Enemy 4");
+        defender.getComponent<Animator>()->setSpeed(0);
+        defender.transform().setPosition(object("Raider").transform().position() + fromRaider);
+        return defender;
+    }
 };
 
 TEST_F(PlayByPointerTest, TapARaiderGoAndDragTheStickForward) {
@@ -102,20 +119,12 @@ TEST_F(PlayByPointerTest, HLAndFPlayTheirMoveTouchWithItAndHandTheStickBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.key));
-        start(0);
-        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
-        player.tap(centreOf("Go Raid")).idle(2).runAll();
-        GameObject& raider = object("Raider");
-        auto& figure = *raider.getComponent<SkinnedMeshRenderer>();
-        const Vector2 stick = centreOf("Raid Joystick");
         engine.random().queueInt(2);   // the raid's fall: forward
         engine.random().queueInt(30);  // the touched defender does not hold at once
-        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(74).release(stick).runAll();
-        ASSERT_TRUE(component<PlayerController>().isBackOnCenter) << "over the line";
-
-        GameObject& defender = object("Enemy 4");
-        defender.getComponent<Animator>()->setSpeed(0);  // he stands where he is put
-        defender.transform().setPosition(raider.transform().position() + c.defenderFromRaider);
+        raidOverTheLine();
+        GameObject& raider = object("Raider");
+        auto& figure = *raider.getComponent<SkinnedMeshRenderer>();
+        GameObject& defender = defenderAt(c.defenderFromRaider);
         player.idle(3).runAll();
         ASSERT_FALSE(defender.getComponent<Identy>()->isTouched) << "out of the body's reach";
 
@@ -128,10 +137,23 @@ TEST_F(PlayByPointerTest, HLAndFPlayTheirMoveTouchWithItAndHandTheStickBack) {
         player.idle(120).runAll();
         EXPECT_EQ(figure.sharedMesh(), Mesh::named("Figure")) << "standing again";
         const float z = raider.transform().position().z;
+        const Vector2 stick = centreOf("Raid Joystick");
         player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(29).runAll();
         EXPECT_GT(raider.transform().position().z, z + 0.6f) << "the stick walks him again";
         player.release(stick).runAll();
     }
+}
+
+TEST_F(PlayByPointerTest, AHeldRaidersFallTouchesNobody) {
+    engine.random().queueInt(2);  // the raid's fall: forward, over the defender
+    raidOverTheLine();
+    GameObject& defender = defenderAt({0, 0, 1.7f});
+    component<PlayerController>().Catched();  // as a hold lands
+    player.idle(40).runAll();
+    EXPECT_NE(object("Raider").getComponent<SkinnedMeshRenderer>()->sharedMesh(),
+              Mesh::named("Figure"))
+        << "he is down";
+    EXPECT_FALSE(defender.getComponent<Identy>()->isTouched);
 }
 
 TEST_F(PlayByPointerTest, TapAMarkedDefenderAndHeRunsAtTheRaider) {

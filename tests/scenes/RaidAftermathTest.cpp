@@ -198,6 +198,21 @@ TEST_F(RaidAftermathTest, AHeldRaiderIsToldAsATackleAndTheDefendersCelebrateATac
         << celebrationClip();
 }
 
+TEST_F(RaidAftermathTest, ARaidThatRunsOutOfTimeSaysSo) {
+    for (int i = 0; i < 80; ++i) {
+        stick().holdValue({0, 1});
+        frames(1);
+    }
+    stick().endDrag();
+    ASSERT_TRUE(raider().isBackOnCenter);
+    // The raid clock runs out with the raider standing across.
+    for (int i = 0; i < 35 * 60 && !shows("Raid Outcome"); ++i) frames(1);
+    ASSERT_TRUE(shows("Raid Outcome"));
+    EXPECT_GT(engine.time().gameTime(), 30.0);
+    EXPECT_EQ(line("Raid Outcome Headline"), "OUT OF TIME");
+    EXPECT_EQ(line("Raid Outcome Points"), teamAt(1).shortName + " +1");
+}
+
 TEST_F(RaidAftermathTest, ATapOnTheCardMovesOnAtOnce) {
     crossAndTouchThePointLine();
     comeHome();
