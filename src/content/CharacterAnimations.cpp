@@ -22,14 +22,14 @@ AnimationClip withEvents(AnimationClip c, std::vector<AnimationEvent> events) {
 }
 
 // Idle at the centre, walks around it; x = "Side Walk", y = "Walk".
-BlendSpace2D locomotion() {
+BlendSpace2D locomotion(float backSpeed) {
     BlendSpace2D blend;
     blend.parameterX = "Side Walk";
     blend.parameterY = "Walk";
     blend.motions = {
         {clip("Idle", 1.2f, true), 0, 0},
         {clip("Walk Forward", 0.9f, true, {0, 0, kWalkSpeed}), 0, 1},
-        {clip("Walk Back", 1.0f, true, {0, 0, -kBackSpeed}), 0, -1},
+        {clip("Walk Back", 1.0f, true, {0, 0, -backSpeed}), 0, -1},
         {clip("Side Right", 0.9f, true, {kSideSpeed, 0, 0}), 1, 0},
         {clip("Side Left", 0.9f, true, {-kSideSpeed, 0, 0}), -1, 0},
     };
@@ -45,7 +45,7 @@ AnimationClip holdClip() {
 
 std::shared_ptr<const AnimatorController> playerDefender() {
     return AnimatorControllerBuilder()
-        .state("Move", locomotion())
+        .state("Move", locomotion(kBackSpeed))
         .state("Run", clip("Run", 0.6f, true, {0, 0, kRunSpeed}))
         .state("Hold", holdClip())
         .exitTo("Move")
@@ -95,18 +95,29 @@ std::vector<AnimationClip> fallClips() {
 }
 
 std::shared_ptr<const AnimatorController> playerRaider() {
-    return AnimatorControllerBuilder()
-        .state("Move", locomotion())
+    // A raider turns for home at his walking pace: the way back is a race.
+    // A hand touch, a kick or a fall plays out once begun (a released stick
+    // does not cut it short) and gives the walk back when it ends; a fall
+    // first gets up again. A catch fells him whatever he is doing.
+    AnimatorControllerBuilder moves;
+    moves.state("Move", locomotion(kWalkSpeed))
         .state("Hand", clip("Hand", 0.5f, false))
         .exitTo("Move")
         .state("Kick", clip("Kick", 0.6f, false))
         .exitTo("Move")
         .state("Fall", clip("Fall", 1.1f, false))
-        .onTrigger("Idle", "Move")
-        .onTrigger("Hand", "Hand")
-        .onTrigger("Leg", "Kick")
-        .onTrigger("Fall", "Fall")
-        .build();
+        .exitTo("Get Up")
+        .state("Get Up", clip("Get Up", kGetUpTime, false))
+        .exitTo("Move")
+        .onTriggerFrom("Move", "Idle", "Move")
+        .onTriggerFrom("Move", "Hand", "Hand")
+        .onTriggerFrom("Move", "Leg", "Kick")
+        .onTrigger("Fall", "Fall");
+    // Mid-move, another hand or kick key is used up, not kept for later.
+    for (const char* busy : {"Hand", "Kick", "Fall", "Get Up"})
+        for (const char* trigger : {"Idle", "Hand", "Leg"})
+            moves.onTriggerFrom(busy, trigger, busy);
+    return moves.build();
 }
 
 std::shared_ptr<const AnimatorController> computerRaider() {

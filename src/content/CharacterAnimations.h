@@ -14,12 +14,13 @@ namespace animations {
 
 inline constexpr float kWalkSpeed = 1.6f;       // m/s, forward walk of a raider or defender
 inline constexpr float kSideSpeed = 1.3f;       // m/s, side step
-inline constexpr float kBackSpeed = 1.2f;       // m/s, walking backwards
+inline constexpr float kBackSpeed = 1.2f;       // m/s, a defender stepping back facing the raid
 inline constexpr float kRunSpeed = 3.4f;        // m/s, a defender's run at the raider
 inline constexpr float kRaidSpeed = 1.9f;       // m/s, the computer raider's purposeful walk
 inline constexpr float kStepSpeed = 0.9f;       // m/s, a computer defender stepping forward or back
 inline constexpr float kHoldReachCheck = 0.3f;  // s into a hold: the grab lands or misses
 inline constexpr float kHoldCheck = 0.45f;      // s into a hold: a miss sends the defender again
+inline constexpr float kGetUpTime = 0.6f;       // s a fallen raider takes to stand again
 
 // Team A's defenders in the computer's raid: idle, walking by "Walk" /
 // "Side Walk", "Run" along the facing, "Hold" whose grab is checked by
@@ -32,7 +33,8 @@ std::shared_ptr<const AnimatorController> playerDefender();
 std::shared_ptr<const AnimatorController> computerDefender();
 
 // The player's raider: a locomotion blend by "Walk" / "Side Walk", hand
-// touch, kick and fall with the override slots "Hand", "Kick" and "Fall".
+// touch, kick and fall with the override slots "Hand", "Kick" and "Fall";
+// each move plays out and walks on, a fall by way of "Get Up".
 std::shared_ptr<const AnimatorController> playerRaider();
 // Clip variations for the raider's override slots.
 std::vector<AnimationClip> handClips(bool left);

@@ -18,19 +18,20 @@ float easeOut(float t) {
 
 // Stripes sweep across in the team's second colour, the name slides in,
 // then the slogan; the last half second fades out.
-VideoClipRef celebration(const Team& team, std::string slogan, double length, int variant) {
+VideoClipRef celebration(const Team& team, const std::string& slogan, double length, int variant) {
     auto clip = std::make_shared<VideoClip>();
-    clip->name = "Celebration " + team.shortName + " " + std::to_string(variant);
+    clip->name = "Celebration " + team.shortName + ": " + slogan;
     clip->length = length;
     const Color primary = team.primary;
     const Color secondary = team.secondary;
     const std::string name = team.name;
+    const float speed = 0.35f + 0.08f * static_cast<float>(variant);  // of the stripes
     clip->painter = [=](double t, VideoFrame& f) {
         const auto time = static_cast<float>(t);
         const float fade = std::clamp(static_cast<float>(length - t) / 0.5f, 0.0f, 1.0f);
         f.rect(0, 0, 1, 1, withAlpha(primary, 0.92f * fade));
         for (int i = 0; i < 5; ++i) {
-            const float x = std::fmod(time * (0.35f + 0.08f * variant) + i * 0.22f, 1.3f) - 0.2f;
+            const float x = std::fmod(time * speed + static_cast<float>(i) * 0.22f, 1.3f) - 0.2f;
             f.rect(x, 0, 0.06f, 1, withAlpha(secondary, 0.35f * fade));
         }
         const float slide = easeOut(std::min(time / 0.6f, 1.0f));
@@ -44,9 +45,29 @@ VideoClipRef celebration(const Team& team, std::string slogan, double length, in
 }  // namespace
 
 std::vector<VideoClipRef> celebrations(const Team& team) {
-    return {celebration(team, "WHAT A RAID!", 2.6, 0),
-            celebration(team, "POINTS ON THE BOARD", 2.4, 1),
-            celebration(team, team.shortName + " ROAR!", 2.8, 2)};
+    return celebrations(team, Cheer::Raid);
+}
+
+std::vector<VideoClipRef> celebrations(const Team& team, Cheer cheer) {
+    const std::string roar = team.shortName + " ROAR!";
+    switch (cheer) {
+        case Cheer::Raid:
+            return {celebration(team, "WHAT A RAID!", 2.6, 0),
+                    celebration(team, "POINTS ON THE BOARD", 2.4, 1),
+                    celebration(team, roar, 2.8, 2)};
+        case Cheer::SuperRaid:
+            return {celebration(team, "SUPER RAID!", 2.8, 2),
+                    celebration(team, "WHAT A RAID!", 2.6, 0)};
+        case Cheer::Tackle:
+            return {celebration(team, "WHAT A TACKLE!", 2.6, 0), celebration(team, "HELD!", 2.4, 1),
+                    celebration(team, roar, 2.8, 2)};
+        case Cheer::SuperTackle:
+            return {celebration(team, "SUPER TACKLE!", 2.8, 2)};
+        case Cheer::RaiderOut:
+            return {celebration(team, "RAIDER OUT!", 2.4, 1),
+                    celebration(team, "A POINT FOR " + team.shortName, 2.6, 0)};
+    }
+    return {};
 }
 
 VideoClipRef popUp(PopUp kind) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/time/Time.h"
@@ -36,10 +37,20 @@ void Timer::onUpdate() {
 }
 
 void Timer::show() {
-    // The last frame of a half takes the time a little below 0, and a
-    // seconds count can dip below 0 for one frame; the board never shows -1.
-    minute->setText(std::to_string(static_cast<int>(std::max(0.0f, minutes))));
-    second->setText(std::to_string(static_cast<int>(std::floor(std::max(0.0f, seconds)))));
+    // Minutes and two-digit seconds, "4:09". The last frame of a half takes
+    // the time a little below 0 and the seconds counter can dip below 0 for
+    // one frame: the board never shows -1. The frame the counter wraps it
+    // holds 60, which reads as the next minute's ":00".
+    int wholeMinutes = static_cast<int>(std::max(0.0f, minutes));
+    int wholeSeconds = static_cast<int>(std::floor(std::max(0.0f, seconds)));
+    if (wholeSeconds >= 60) {
+        wholeMinutes += wholeSeconds / 60;
+        wholeSeconds %= 60;
+    }
+    minute->setText(std::to_string(wholeMinutes));
+    char twoDigits[12];
+    std::snprintf(twoDigits, sizeof twoDigits, "%02d", wholeSeconds);
+    second->setText(twoDigits);
 }
 
 }  // namespace kr

@@ -8,8 +8,8 @@
 namespace kr {
 
 // The match clock: counts a half down in game time and shows minutes and
-// seconds. The seconds counter runs on its own from the duration's seconds
-// part, jumping to 60 whenever it reaches 0.
+// seconds as "4:09". The seconds counter runs on its own from the
+// duration's seconds part, jumping to 60 whenever it reaches 0.
 class Timer : public Behaviour {
 public:
     using Behaviour::Behaviour;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/CharacterAnimations.h"
+#include "content/MovePoses.h"
 #include "content/Teams.h"
 #include "defence/JoystickP.h"
 #include "defence/LookAt.h"
@@ -21,6 +22,7 @@
 #include "raid/OppositeTeam.h"
 #include "raid/RaiderIdenty.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/ClipPose.h"
 #include "scenes/ComputerRaidPath.h"
 #include "scenes/HoldReach.h"
 #include "scenes/MatchRosters.h"
@@ -41,6 +43,7 @@ GameObject& buildComputerRaider(Scene& scene, GameObject& play, const TeamLook& 
     raider.transform().setPosition({0, 0, 1.6f});
     addPlayerBody(raider, true);
     raider.addComponent<Animator>(animations::computerRaider());
+    addClipPose(raider, poses::computerRaiderPoses());
     raider.addComponent<LookAt>().setEnabled(false);
     Ref<TeamBRaiderIdenty> picked = raider.addComponent<TeamBRaiderIdenty>();
     Ref<GetPlayerPrefData> set = prefs;
@@ -134,6 +137,7 @@ MatchDefence buildDefence(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& 
         GameObject& defender = *rosters.playersA[i];
         path.defenders.push_back(defender);
         auto& anim = defender.addComponent<Animator>(animations::playerDefender());
+        addClipPose(defender, poses::defenderPoses());
         auto& look = defender.addComponent<LookAt>();
         look.target = raiderObject;
         look.setEnabled(false);

@@ -91,11 +91,12 @@ Timer& buildMatchClock(Scene& scene, float halfLength) {
     ui::panel(clock, kClockFace, {0.84f, 0.85f, 0.84f, 1}, 8);
     Timer& timer = clock.addComponent<Timer>();
     timer.timerDuration = halfLength;
-    // Minutes, a colon and seconds read as "4 : 59".
+    // Minutes, a colon and seconds close together read as "4:59".
     timer.minute =
-        label(column(scene, "Minutes", clock, 0, 0.4f), "", 32, kInk, Text::Align::Right);
-    label(column(scene, "Clock Colon", clock, 0.4f, 0.6f), ":", 32, kInk);
-    timer.second = label(column(scene, "Seconds", clock, 0.6f, 1), "", 32, kInk, Text::Align::Left);
+        label(column(scene, "Minutes", clock, 0, 0.46f), "", 32, kInk, Text::Align::Right);
+    label(column(scene, "Clock Colon", clock, 0.46f, 0.54f), ":", 32, kInk);
+    timer.second =
+        label(column(scene, "Seconds", clock, 0.54f, 1), "", 32, kInk, Text::Align::Left);
     return timer;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/CharacterAnimations.h"
+#include "content/MovePoses.h"
 #include "content/Teams.h"
 #include "defence/LookAt.h"
 #include "defence/TeamBDefendPlayer.h"
@@ -15,6 +16,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Joystick.h"
@@ -22,6 +24,7 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/RaiderJoystick.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/ClipPose.h"
 #include "scenes/HoldReach.h"
 #include "scenes/KeyboardStick.h"
 #include "scenes/MatchDefence.h"
@@ -29,6 +32,7 @@
 #include "scenes/MatchRosters.h"
 #include "scenes/MatchTurns.h"
 #include "scenes/MatchZones.h"
+#include "scenes/MoveReach.h"
 #include "scenes/PlaySwitch.h"
 #include "scenes/RaidCloser.h"
 #include "scenes/RootMotionBody.h"
@@ -80,6 +84,22 @@ void wireRaider(PlayerController& p, MatchRosters& r, MatchTurns& t, Score& scor
     p.raiderController = defence.raider;
 }
 
+// The raider's moves show in his pose, and what his hand, foot or dive
+// reaches touches as he does.
+void addMoves(Scene& scene, GameObject& raiderObject, PlayerController& raider, Animator& anim) {
+    addClipPose(raiderObject, poses::raiderPoses());
+    GameObject& reachObject = scene.createObject("Raider Reach", &raiderObject);
+    auto& box = reachObject.addComponent<BoxCollider>();
+    box.pushes = false;
+    box.setEnabled(false);
+    auto& reach = reachObject.addComponent<MoveReach>();
+    reach.animator = anim;
+    reach.reaches = &poses::raiderReaches();
+    Ref<PlayerController> p = raider;
+    reach.touched = [p](const Contact& contact) { p->onContactBegin(contact); };
+    reach.held = [p] { return p->isCatched; };
+}
+
 // How far each of team B's defenders may step forward (towards the centre
 // line) and back from where it stands.
 void limitSteps(TeamBNCPController& ncp, float depth) {
@@ -106,6 +126,7 @@ MatchRaid buildRaid(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& roster
     Ref<PlayerController> p = raider;
     closer.isCaught = [p] { return p->isCatched; };
     closer.completeRaid = [p] { p->RaidComplete(); };
+    addMoves(scene, raiderObject, raider, anim);
 
     // The raid joystick shows with the raid's display.
     Joystick& stick = buildRaidJoystick(scene);
@@ -118,6 +139,7 @@ MatchRaid buildRaid(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& roster
     for (std::size_t i = 0; i < rosters.playersB.size(); ++i) {
         GameObject& defender = *rosters.playersB[i];
         auto& defenderAnim = defender.addComponent<Animator>(animations::computerDefender());
+        addClipPose(defender, poses::defenderPoses());
         auto& look = defender.addComponent<LookAt>();
         look.target = raiderObject;
         look.setEnabled(false);

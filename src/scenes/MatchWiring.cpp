@@ -1,8 +1,6 @@
 #include "scenes/MatchWiring.h"
 
-#include "content/Clips.h"
 #include "match/GameManager.h"
-#include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
 #include "match/RaidTimer.h"
 #include "match/Score.h"
@@ -26,14 +24,6 @@ void wireRaidClock(Raider& raider, RaidTimer& raidClock) {
     raider.raidEnd.add([clock] { clock->IsTimerStart(false); });
 }
 
-template <class Raider>
-void wirePopUps(Raider& raider, PopUps& popUps) {
-    Ref<PopUps> relay = popUps;
-    raider.superRaid.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::SuperRaid)); });
-    raider.superTackle.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::SuperTackle)); });
-    raider.bonusTaken.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::Bonus)); });
-}
-
 }  // namespace
 
 void wireTurns(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid, RaidTimer& raidClock,
@@ -53,18 +43,8 @@ void wireTurns(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid, RaidTi
         player->TimeUp();
     });
 
-    wirePopUps(defence.raider, turns.popUps);
-    wirePopUps(raid.raider, turns.popUps);
-    Ref<PopUps> relay = turns.popUps;
-    raid.raider.doOrDieRaid.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::DoOrDie)); });
-    for (PlayerInScore* tally : {&turns.tallyA, &turns.tallyB})
-        tally->allOut.add([relay] { relay->DoPopUps(clips::popUp(clips::PopUp::AllOut)); });
-
-    auto& aftermath = turns.turns.gameObject().addComponent<RaidAftermath>();
-    aftermath.turns = turns.turns;
-    aftermath.umpire = turns.umpire;
-    aftermath.gamePlayers = turns.turns.gamePlayers;
-    aftermath.scores = {scoreA, scoreB};
+    // Each raid's end is told, then celebrated with the pop-up of its biggest moment.
+    addRaidAftermath(turns, defence, raid, raidClock, scoreA, scoreB);
 
     // The numbers on the board follow the score at every half's end too.
     Ref<Score> a = scoreA, b = scoreB;

@@ -5,30 +5,66 @@
 #include "match/Score.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/ui/Text.h"
+#include "scenes/RaidOutcome.h"
 
 namespace kr {
 
 class PlayerSelection;
+class PopUps;
+class RaidTimer;
+class Score;
+struct MatchDefence;
+struct MatchRaid;
+struct MatchTurns;
 
 // Beside the turn sequencer: each time a raid is over and the sequencer
-// shows again, the celebration plays for the side the umpire signalled
-// for; a raid with no signal skips straight to the all-out check. The
-// umpire leaves when the next turn starts.
+// shows again, a card says for a moment what the raid did and who scored
+// (a tap on it moves on). Then the celebration plays for the side the
+// umpire signalled for, in words that fit what that side did, after the
+// pop-up of the raid's biggest moment, when that side scored in the raid;
+// otherwise it is straight to the all-out check.
+// The umpire leaves when the next turn starts.
 class RaidAftermath : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
     Ref<PlayerSelection> turns;
+    Ref<PopUps> popUps;  // picks the pop-up before the celebration
     Ref<GameObject> umpire;
-    Ref<GameObject> gamePlayers;     // off the court until the next turn is played, as at the start
-    std::vector<Ref<Score>> scores;  // their board numbers follow each raid
+    Ref<GameObject> gamePlayers;  // off the court until the next turn is played, as at the start
+    Ref<Score> scoreA;            // their board numbers follow each raid
+    Ref<Score> scoreB;
+    Ref<GameObject> card;  // the raid's outcome, with its three lines
+    Ref<Text> headline;
+    Ref<Text> points;
+    Ref<Text> detail;
+    float cardTime = 1.5f;  // seconds the card shows unless tapped away
+
+    // What the raid in play does, as its hooks and clocks tell it.
+    RaidRecord raid;
 
     void onEnabled() override;
     void onDisabled() override;
+    // A tap on the card: on to the celebration at once.
+    void SkipCard();
 
 private:
-    Routine celebrate();
+    Routine aftermath();
+    void showCard();
+    void celebrate();
+    int signalledSide() const;  // 0 team A, 1 team B, -1 no signal
+    void showGoButtons(bool shown);
+
     bool loaded_ = false;  // the first showing is the scene's start, not a raid's end
+    RoutineHandle aftermath_;
+    int totalA_ = 0;  // the totals when the raid began
+    int totalB_ = 0;
 };
+
+// Puts the aftermath beside the sequencer, with its card, and lets the
+// raiders, the raid clock and the tallies tell it what each raid does.
+RaidAftermath& addRaidAftermath(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid,
+                                RaidTimer& raidClock, Score& scoreA, Score& scoreB);
 
 }  // namespace kr

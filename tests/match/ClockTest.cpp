@@ -47,16 +47,42 @@ protected:
     float bar() const { return raidTimer->raidLine->fillAmount(); }
 };
 
-TEST_F(ClockTest, FiveMinuteHalfShowsFourAndSixtyThenCountsDown) {
+TEST_F(ClockTest, FiveMinuteHalfCountsFourAndSixtyAndShowsFiveMinutesThenCountsDown) {
     build(300, 20);
     frames(1);  // the start step; the clock is not running yet
     EXPECT_EQ(timer->seconds, 0.0f);
     EXPECT_EQ(shown(), "-:-") << "nothing is written before the clock runs";
     timer->StartTheTimer();
     frames(1);
-    EXPECT_EQ(shown(), "4:60");
+    EXPECT_EQ(timer->minutes, 4.0f);
+    EXPECT_EQ(timer->seconds, 60.0f);
+    EXPECT_EQ(shown(), "5:00") << "the counter's 60 reads as the next minute";
     frames(1);
     EXPECT_EQ(shown(), "4:59");
+}
+
+TEST_F(ClockTest, ShowsMinutesAndTwoDigitSeconds) {
+    // What is left and the seconds counter as a frame begins, and what the
+    // clock shows after that frame.
+    struct Case {
+        float remaining;
+        float counter;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {249.5f, 9.5f, "4:09"},  {122.5f, 2.5f, "2:02"},
+        {59.5f, 59.5f, "0:59"},  {0.5f, 0.5f, "0:00"},
+        {600.5f, 0.5f, "10:00"}, {240.0f, 0.0f, "4:00"},  // the counter wraps: 3 and 60
+        {0.01f, 0.005f, "0:00"}};
+    build(300, 20);
+    frames(1);
+    for (const Case& c : cases) {
+        timer->timerDuration = c.remaining;
+        timer->seconds = c.counter;
+        timer->StartTheTimer();
+        frames(1);
+        EXPECT_EQ(shown(), c.shows) << c.remaining << " " << c.counter;
+    }
 }
 
 TEST_F(ClockTest, NinetySecondHalfStartsItsSecondsAtThirty) {

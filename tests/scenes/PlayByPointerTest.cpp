@@ -3,11 +3,15 @@
 #include "app/GameEngine.h"
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
+#include "raid/Identy.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "tests/match/MatchFixture.h"
@@ -16,7 +20,7 @@ namespace kr::test {
 namespace {
 
 // A turn played the way a person plays it: pointer taps on the figures and
-// controls of the 1280 x 720 screen, and a drag of the raid joystick.
+// controls of the 1280 x 720 screen, a drag of the raid joystick, keys.
 class PlayByPointerTest : public MatchFixture {
 protected:
     ScriptedInput player{engine};
@@ -39,6 +43,23 @@ protected:
             ->rectIn(CanvasSpace::forScreen(engine.screen()))
             .center();
     }
+    // A raid begun: a player picked, Raid!, and the stick held forward until
+    // the raider is clear over the centre line, then let go.
+    void raidOverTheLine() {
+        start(0);
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        player.tap(centreOf("Go Raid")).idle(2).runAll();
+        const Vector2 stick = centreOf("Raid Joystick");
+        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(74).release(stick).runAll();
+        ASSERT_TRUE(component<PlayerController>().isBackOnCenter) << "over the line";
+    }
+    // One of team B's defenders, standing still at `fromRaider` off the raider.
+    GameObject& defenderAt(Vector3 fromRaider) {
+        GameObject& defender = object("Enemy 4");
+        defender.getComponent<Animator>()->setSpeed(0);
+        defender.transform().setPosition(object("Raider").transform().position() + fromRaider);
+        return defender;
+    }
 };
 
 TEST_F(PlayByPointerTest, TapARaiderGoAndDragTheStickForward) {
@@ -60,6 +81,79 @@ TEST_F(PlayByPointerTest, TapARaiderGoAndDragTheStickForward) {
     EXPECT_GT(raider.transform().position().z, startZ + 1.5f)
         << "walked forward over the centre line";
     EXPECT_TRUE(component<PlayerController>().isBackOnCenter);
+}
+
+TEST_F(PlayByPointerTest, HeldBackTheRaiderWalksHomeAsFastAsHeWalkedIn) {
+    object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+    player.tap(centreOf("Go Raid")).idle(2).runAll();
+    GameObject& raider = object("Raider");
+    const Vector2 stick = centreOf("Raid Joystick");
+    const float radius = 110;  // the stick's full throw
+    // Metres a second along the court with the thumb held all the way up
+    // (-1, the court's forward) or down (1).
+    auto speed = [&](float towards, int frames) {
+        const float from = raider.transform().position().z;
+        player.moveTo(stick + Vector2{0, towards * radius}).idle(frames - 1).runAll();
+        return (raider.transform().position().z - from) / (static_cast<float>(frames) * kFrame);
+    };
+    player.press(stick).runAll();
+    const float forward = speed(-1, 120);
+    const float back = speed(1, 45);  // not yet back at the centre line
+    EXPECT_GT(forward, 1.4f);
+    EXPECT_NEAR(-back, forward, 0.05f);
+    EXPECT_TRUE(component<PlayerController>().isBackOnCenter) << "still on his raid";
+}
+
+// H, L and F: a hand touch, a kick and a dive, each seen in its pose, each
+// reaching a defender the raider's body does not, and each giving the stick
+// back once it is over.
+TEST_F(PlayByPointerTest, HLAndFPlayTheirMoveTouchWithItAndHandTheStickBack) {
+    struct Case {
+        Key key;
+        Vector3 defenderFromRaider;  // metres; the raider faces +z
+    };
+    const Case cases[] = {
+        {Key::H, {0.25f, 0, 1.0f}},  // a hand ahead
+        {Key::L, {0.95f, 0, 0.1f}},  // a kick out to his right
+        {Key::F, {0, 0, 1.7f}},      // a dive forward
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        engine.random().queueInt(2);   // the raid's fall: forward
+        engine.random().queueInt(30);  // the touched defender does not hold at once
+        raidOverTheLine();
+        GameObject& raider = object("Raider");
+        auto& figure = *raider.getComponent<SkinnedMeshRenderer>();
+        GameObject& defender = defenderAt(c.defenderFromRaider);
+        player.idle(3).runAll();
+        ASSERT_FALSE(defender.getComponent<Identy>()->isTouched) << "out of the body's reach";
+
+        player.key(c.key).idle(12).runAll();
+        EXPECT_NE(figure.sharedMesh(), Mesh::named("Figure")) << "the move shows";
+        player.idle(20).runAll();
+        EXPECT_TRUE(defender.getComponent<Identy>()->isTouched);
+        EXPECT_EQ(component<PlayerController>().touchedPlayersList, 1);
+
+        player.idle(120).runAll();
+        EXPECT_EQ(figure.sharedMesh(), Mesh::named("Figure")) << "standing again";
+        const float z = raider.transform().position().z;
+        const Vector2 stick = centreOf("Raid Joystick");
+        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(29).runAll();
+        EXPECT_GT(raider.transform().position().z, z + 0.6f) << "the stick walks him again";
+        player.release(stick).runAll();
+    }
+}
+
+TEST_F(PlayByPointerTest, AHeldRaidersFallTouchesNobody) {
+    engine.random().queueInt(2);  // the raid's fall: forward, over the defender
+    raidOverTheLine();
+    GameObject& defender = defenderAt({0, 0, 1.7f});
+    component<PlayerController>().Catched();  // as a hold lands
+    player.idle(40).runAll();
+    EXPECT_NE(object("Raider").getComponent<SkinnedMeshRenderer>()->sharedMesh(),
+              Mesh::named("Figure"))
+        << "he is down";
+    EXPECT_FALSE(defender.getComponent<Identy>()->isTouched);
 }
 
 TEST_F(PlayByPointerTest, TapAMarkedDefenderAndHeRunsAtTheRaider) {

@@ -15,8 +15,11 @@ class MeshBuilder {
 public:
     explicit MeshBuilder(std::string name) { mesh_.name = std::move(name); }
 
+    // Where the parts built from now on go: each vertex passes through it.
+    void place(std::function<Vector3(Vector3)> placement) { place_ = std::move(placement); }
+
     std::uint32_t vertex(Vector3 v) {
-        mesh_.vertices.push_back(v);
+        mesh_.vertices.push_back(place_ ? place_(v) : v);
         return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
     }
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, int submesh = 0) {
@@ -80,6 +83,7 @@ public:
 
 private:
     Mesh mesh_;
+    std::function<Vector3(Vector3)> place_;
 };
 
 std::shared_ptr<const Mesh> makeBox() {
@@ -137,18 +141,45 @@ std::shared_ptr<const Mesh> makeCapsule() {
     return b.finish();
 }
 
-std::shared_ptr<const Mesh> makeFigure() {
+// Turns about the x axis through `pivot`: positive angles take +y towards +z.
+Vector3 pitched(Vector3 v, Vector3 pivot, float degrees) {
+    const float a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
+    const Vector3 d = v - pivot;
+    return pivot + Vector3{d.x, d.y * c - d.z * s, d.y * s + d.z * c};
+}
+
+// Turns about the z axis through `pivot`: positive angles take +y towards +x.
+Vector3 rolled(Vector3 v, Vector3 pivot, float degrees) {
+    const float a = degrees * kPi / 180, c = std::cos(a), s = std::sin(a);
+    const Vector3 d = v - pivot;
+    return pivot + Vector3{d.x * c + d.y * s, -d.x * s + d.y * c, d.z};
+}
+
+// A hanging limb raised out to its side (`side` -1 left, 1 right), then forward.
+Vector3 raised(Vector3 v, Vector3 joint, const FigurePose::Limb& limb, float side) {
+    return pitched(rolled(v, joint, -side * limb.out), joint, -limb.forward);
+}
+
+std::shared_ptr<const Mesh> makeFigure(const FigurePose& pose) {
     MeshBuilder b("Figure");
     constexpr int J = Mesh::kJersey, S = Mesh::kSkin, P = Mesh::kShorts, H = Mesh::kHair;
+    auto body = [&pose](Vector3 v) { return rolled(pitched(v, {}, pose.pitch), {}, pose.roll); };
     for (float side : {-1.0f, 1.0f}) {
         const float x = 0.11f * side;
+        const Vector3 hip{x, 0.92f, 0};
+        const FigurePose::Limb& leg = side < 0 ? pose.leftLeg : pose.rightLeg;
+        b.place([&](Vector3 v) { return body(raised(v, hip, leg, side)); });
         b.box({x - 0.06f, 0.0f, -0.07f}, {x + 0.06f, 0.07f, 0.17f}, S);          // bare foot
         b.box({x - 0.065f, 0.07f, -0.07f}, {x + 0.065f, 0.52f, 0.07f}, S, 1.2f); // shin
         b.box({x - 0.085f, 0.52f, -0.09f}, {x + 0.085f, 0.92f, 0.09f}, P, 1.1f); // thigh, shorts
         const float ax = 0.28f * side;
+        const Vector3 shoulder{ax, 1.44f, 0};
+        const FigurePose::Limb& arm = side < 0 ? pose.leftArm : pose.rightArm;
+        b.place([&](Vector3 v) { return body(raised(v, shoulder, arm, side)); });
         b.box({ax - 0.05f, 0.80f, -0.05f}, {ax + 0.05f, 1.18f, 0.05f}, S, 1.15f);  // forearm
         b.box({ax - 0.065f, 1.18f, -0.065f}, {ax + 0.065f, 1.46f, 0.065f}, J);     // sleeve
     }
+    b.place(body);
     b.box({-0.2f, 0.86f, -0.11f}, {0.2f, 1.0f, 0.11f}, P);           // hips
     b.box({-0.2f, 0.98f, -0.12f}, {0.2f, 1.48f, 0.12f}, J, 1.15f);   // torso, wider at the shoulders
     b.box({-0.05f, 1.48f, -0.05f}, {0.05f, 1.57f, 0.05f}, S);        // neck
@@ -159,17 +190,25 @@ std::shared_ptr<const Mesh> makeFigure() {
     return b.finish();
 }
 
+std::shared_ptr<const Mesh> makeStandingFigure() {
+    return makeFigure({});
+}
+
 }  // namespace
 
 std::shared_ptr<const Mesh> Mesh::named(std::string_view name) {
-    static const std::map<std::string, std::function<std::shared_ptr<const Mesh>()>, std::less<>> kMakers{
-        {"Box", makeBox},   {"Plane", makePlane},     {"Quad", makeQuad},
-        {"Disc", makeDisc}, {"Capsule", makeCapsule}, {"Figure", makeFigure}};
+    static const std::map<std::string, std::function<std::shared_ptr<const Mesh>()>, std::less<>>
+        kMakers{{"Box", makeBox},   {"Plane", makePlane},     {"Quad", makeQuad},
+                {"Disc", makeDisc}, {"Capsule", makeCapsule}, {"Figure", makeStandingFigure}};
     static std::map<std::string, std::shared_ptr<const Mesh>, std::less<>> built;
     if (auto it = built.find(name); it != built.end()) return it->second;
     auto maker = kMakers.find(name);
     if (maker == kMakers.end()) return nullptr;
     return built.emplace(std::string(name), maker->second()).first->second;
+}
+
+std::shared_ptr<const Mesh> Mesh::figure(const FigurePose& pose) {
+    return makeFigure(pose);
 }
 
 }  // namespace kr

@@ -10,6 +10,21 @@
 
 namespace kr {
 
+// How a figure holds itself, in degrees; all 0 is standing upright with the
+// arms and legs hanging straight. The body leans about the feet, a limb
+// turns about its shoulder or hip before the body leans.
+struct FigurePose {
+    struct Limb {
+        float forward = 0;  // degrees raised towards the figure's front (+z); 90: straight ahead
+        float out = 0;  // degrees raised out to its own side; 90: level with the shoulder or hip
+        bool operator==(const Limb&) const = default;
+    };
+    float pitch = 0;  // degrees the body leans forward (+z) about the feet; negative: back
+    float roll = 0;   // degrees it leans to its right (+x) about the feet; negative: left
+    Limb leftArm, rightArm, leftLeg, rightLeg;  // left is -x, right +x, facing +z
+    bool operator==(const FigurePose&) const = default;
+};
+
 // Triangles in an object's local space (metres). Each triangle belongs to
 // a submesh, painted with the renderer's material of the same index.
 // Triangles wind counter-clockwise seen from outside.
@@ -36,6 +51,8 @@ struct Mesh {
     //             0 jersey, 1 skin, 2 shorts, 3 hair
     // Unknown names give nullptr.
     static std::shared_ptr<const Mesh> named(std::string_view name);
+    // The "Figure" in a pose, built afresh on each call (keep what you build).
+    static std::shared_ptr<const Mesh> figure(const FigurePose& pose);
 
     // Figure submeshes.
     static constexpr int kJersey = 0;

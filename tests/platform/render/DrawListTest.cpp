@@ -263,5 +263,41 @@ TEST(Mesh, ProceduralMeshesFaceOutwards) {
     EXPECT_EQ(Mesh::named("Teapot"), nullptr);
 }
 
+// A pose turns limbs about their joints and the body about the feet: how
+// far the posed figure reaches along one axis.
+TEST(Mesh, APosedFigureReachesWhereItsLimbsAndBodyPoint) {
+    struct Case {
+        const char* what;
+        FigurePose pose;
+        float Vector3::*axis;
+        bool furthest;  // the largest coordinate along the axis, else the smallest
+        float reach;    // metres
+    };
+    FigurePose armAhead, armOut, legOut, dive, back, sideways;
+    armAhead.rightArm.forward = 90;
+    armOut.rightArm.out = 90;
+    legOut.leftLeg.out = 60;
+    dive.pitch = 90;
+    back.pitch = -90;
+    sideways.roll = 90;
+    const std::vector<Case> cases = {
+        {"standing: the toes", {}, &Vector3::z, true, 0.17f},
+        {"standing: the crown", {}, &Vector3::y, true, 1.795f},
+        {"right arm ahead: shoulder to fingertips", armAhead, &Vector3::z, true, 0.64f},
+        {"right arm out", armOut, &Vector3::x, true, 0.97f},
+        {"left leg out", legOut, &Vector3::x, false, -0.96f},
+        {"a dive forward: the crown", dive, &Vector3::z, true, 1.795f},
+        {"a dive forward: the back of the shirt", dive, &Vector3::y, true, 0.14f},
+        {"a fall back", back, &Vector3::z, false, -1.795f},
+        {"a fall to the right", sideways, &Vector3::x, true, 1.795f},
+    };
+    for (const Case& c : cases) {
+        const auto mesh = Mesh::figure(c.pose);
+        const Vector3& bound = c.furthest ? mesh->boundsMax : mesh->boundsMin;
+        EXPECT_NEAR(bound.*c.axis, c.reach, 0.05f) << c.what;
+    }
+    EXPECT_EQ(Mesh::figure({})->vertices, Mesh::named("Figure")->vertices);
+}
+
 }  // namespace
 }  // namespace kr::test

@@ -1,0 +1,125 @@
+#include "content/MovePoses.h"
+
+#include <vector>
+
+namespace kr::poses {
+
+namespace {
+
+struct Move {
+    const char* clip;
+    FigurePose pose;
+};
+
+FigurePose::Limb limb(float forward, float out) {
+    return {forward, out};
+}
+
+FigurePose lean(float pitch, float roll) {
+    FigurePose p;
+    p.pitch = pitch;
+    p.roll = roll;
+    return p;
+}
+
+FigurePose withArm(FigurePose p, bool left, FigurePose::Limb arm) {
+    (left ? p.leftArm : p.rightArm) = arm;
+    return p;
+}
+
+FigurePose withLeg(FigurePose p, bool left, FigurePose::Limb leg) {
+    (left ? p.leftLeg : p.rightLeg) = leg;
+    return p;
+}
+
+FigurePose bothArms(FigurePose p, FigurePose::Limb arm) {
+    p.leftArm = p.rightArm = arm;
+    return p;
+}
+
+// A mirrored pair of moves: `make(true)` is the left one.
+template <class Make>
+void sides(std::vector<Move>& moves, const char* left, const char* right, Make make) {
+    moves.push_back({left, make(true)});
+    moves.push_back({right, make(false)});
+}
+
+PoseTable build(const std::vector<Move>& moves) {
+    PoseTable table;
+    for (const Move& m : moves) table.emplace(m.clip, Mesh::figure(m.pose));
+    return table;
+}
+
+float toward(bool left) {
+    return left ? -1.0f : 1.0f;
+}
+
+}  // namespace
+
+const PoseTable& raiderPoses() {
+    static const PoseTable table = [] {
+        std::vector<Move> moves = {
+            // The keys' moves: the right hand reaching ahead, the right leg out, a fall.
+            {"Hand", withArm(lean(12, 5), false, limb(70, 40))},
+            {"Kick", withLeg(lean(0, -12), false, limb(0, 65))},
+            {"Fall", bothArms(lean(80, 0), limb(170, 0))},
+            {"Fall Forward", bothArms(lean(80, 0), limb(170, 0))},
+            {"Fall Back", bothArms(lean(-75, 0), limb(30, 20))},
+            {"Fall Side", withArm(lean(0, 75), false, limb(0, 160))},
+            {"Get Up", bothArms(lean(30, 0), limb(60, 0))},
+        };
+        sides(moves, "Hand Touch Left", "Hand Touch Right",
+              [](bool left) { return withArm(lean(0, -8 * toward(left)), left, limb(0, 90)); });
+        sides(moves, "Hand Swipe Left", "Hand Swipe Right",
+              [](bool left) { return withArm(lean(10, 0), left, limb(40, 70)); });
+        sides(moves, "Hand Dive Left", "Hand Dive Right",
+              [](bool left) { return withArm(lean(30, 25 * toward(left)), left, limb(40, 80)); });
+        sides(moves, "Toe Touch Left", "Toe Touch Right",
+              [](bool left) { return withLeg(lean(0, -10 * toward(left)), left, limb(0, 55)); });
+        sides(moves, "Back Kick Left", "Back Kick Right",
+              [](bool left) { return withLeg(lean(15, 0), left, limb(-60, 0)); });
+        sides(moves, "Side Kick Left", "Side Kick Right",
+              [](bool left) { return withLeg(lean(0, -20 * toward(left)), left, limb(0, 85)); });
+        return build(moves);
+    }();
+    return table;
+}
+
+const ReachTable& raiderReaches() {
+    static const ReachTable table = [] {
+        ReachTable t = {
+            {"Hand", {{0.5f, 1.2f, 0.65f}, {0.6f, 0.5f, 0.6f}}},
+            {"Kick", {{0.8f, 0.5f, 0.1f}, {0.6f, 0.5f, 0.5f}}},
+            {"Fall", {{0, 0.25f, 1.3f}, {0.7f, 0.5f, 1.6f}}},
+            {"Fall Forward", {{0, 0.25f, 1.3f}, {0.7f, 0.5f, 1.6f}}},
+            {"Fall Back", {{0, 0.3f, -1.1f}, {0.7f, 0.6f, 1.4f}}},
+            {"Fall Side", {{1.2f, 0.3f, 0}, {1.4f, 0.6f, 0.7f}}},
+        };
+        auto both = [&t](const std::string& move, Reach leftReach) {
+            t[move + " Left"] = leftReach;
+            Reach right = leftReach;
+            right.centre.x = -right.centre.x;
+            t[move + " Right"] = right;
+        };
+        both("Hand Touch", {{-0.8f, 1.35f, 0}, {0.6f, 0.4f, 0.4f}});
+        both("Hand Swipe", {{-0.6f, 1.2f, 0.4f}, {0.6f, 0.5f, 0.6f}});
+        both("Hand Dive", {{-0.9f, 0.9f, 0.5f}, {0.8f, 0.6f, 0.8f}});
+        both("Toe Touch", {{-0.75f, 0.4f, 0.1f}, {0.6f, 0.5f, 0.5f}});
+        both("Back Kick", {{-0.15f, 0.5f, -0.7f}, {0.5f, 0.5f, 0.6f}});
+        both("Side Kick", {{-0.9f, 0.8f, 0}, {0.6f, 0.5f, 0.5f}});
+        return t;
+    }();
+    return table;
+}
+
+const PoseTable& computerRaiderPoses() {
+    static const PoseTable table = build({{"Fall", bothArms(lean(-75, 0), limb(30, 20))}});
+    return table;
+}
+
+const PoseTable& defenderPoses() {
+    static const PoseTable table = build({{"Hold", bothArms(lean(20, 0), limb(80, 10))}});
+    return table;
+}
+
+}  // namespace kr::poses

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Vector3.h"
+#include "platform/render/Mesh.h"
+
+namespace kr::poses {
+
+// Posed figures by the name of the clip that shows them; a clip not named
+// shows the figure standing.
+using PoseTable = std::map<std::string, std::shared_ptr<const Mesh>, std::less<>>;
+
+// Where a move reaches, in the figure's own space (facing +z, right +x): a
+// box round the hand, the foot or the diving body.
+struct Reach {
+    Vector3 centre;  // metres
+    Vector3 size;    // metres
+};
+using ReachTable = std::map<std::string, Reach, std::less<>>;
+
+// The player's raider: hand touches, kicks, falls and getting up again.
+const PoseTable& raiderPoses();
+// Where those hand touches, kicks and falls reach.
+const ReachTable& raiderReaches();
+// The computer's raider, felled when held.
+const PoseTable& computerRaiderPoses();
+// A defender's hold, arms out for the raider.
+const PoseTable& defenderPoses();
+
+}  // namespace kr::poses

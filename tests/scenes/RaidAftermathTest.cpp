@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameEngine.h"
+#include "content/Teams.h"
+#include "match/PlayerInScore.h"
+#include "match/PlayerSelection.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "raid/PlayerController.h"
+#include "raid/RaidSelectionPlayer.h"
+#include "scenes/RaidOutcome.h"
+#include "tests/match/MatchFixture.h"
+
+namespace kr::test {
+namespace {
+
+using clips::Cheer;
+using clips::PopUp;
+constexpr std::optional<PopUp> kNone;
+
+TEST(RaidOutcome, SaysWhatTheRaidDidAndWhoScored) {
+    struct Case {
+        const char* what;
+        RaidRecord raid;
+        const char* headline;
+        const char* points;
+        const char* detail;
+        std::optional<PopUp> popUp;
+        char cheering;  // 'A' or 'B': the side whose celebration words are checked
+        Cheer cheer;
+    };
+    auto player = [](auto fill) {
+        RaidRecord r;
+        fill(r);
+        return r;
+    };
+    auto computer = [](auto fill) {
+        RaidRecord r;
+        r.playerRaided = false;
+        fill(r);
+        return r;
+    };
+    const std::vector<Case> cases = {
+        {"two touches home", player([](RaidRecord& r) { r.touches = 2, r.pointsA = 2; }),
+         "2 TOUCH POINTS", "MON +2", "", kNone, 'A', Cheer::Raid},
+        {"a touch and the bonus",
+         player([](RaidRecord& r) { r.touches = 1, r.bonus = true, r.pointsA = 2; }),
+         "1 TOUCH POINT + BONUS", "MON +2", "", PopUp::Bonus, 'A', Cheer::Raid},
+        {"the bonus alone", player([](RaidRecord& r) { r.bonus = true, r.pointsA = 1; }),
+         "BONUS POINT", "MON +1", "", PopUp::Bonus, 'A', Cheer::Raid},
+        {"three touches and the bonus",
+         player([](RaidRecord& r) { r.touches = 3, r.bonus = true, r.pointsA = 4; }),
+         "SUPER RAID! 3 TOUCH POINTS + BONUS", "MON +4", "", PopUp::SuperRaid, 'A',
+         Cheer::SuperRaid},
+        {"nothing touched", player([](RaidRecord&) {}), "EMPTY RAID", "NO POINTS", "", kNone, 'A',
+         Cheer::Raid},
+        {"held after two touches and the bonus line",
+         player([](RaidRecord& r) { r.touches = 2, r.bonus = r.held = true, r.pointsB = 1; }),
+         "TACKLE!", "SAF +1", "", kNone, 'B', Cheer::Tackle},
+        {"held by three",
+         player([](RaidRecord& r) { r.held = r.superTackle = true, r.pointsB = 1; }),
+         "SUPER TACKLE!", "SAF +1", "", PopUp::SuperTackle, 'B', Cheer::SuperTackle},
+        {"do or die, home with a touch but no line",
+         player([](RaidRecord& r) { r.doOrDie = true, r.touches = 1, r.pointsA = r.pointsB = 1; }),
+         "DO OR DIE: RAIDER OUT", "MON +1   SAF +1", "", PopUp::DoOrDie, 'B', Cheer::RaiderOut},
+        {"the clock ran out across", player([](RaidRecord& r) { r.timeUp = true, r.pointsB = 1; }),
+         "OUT OF TIME", "SAF +1", "", kNone, 'B', Cheer::RaiderOut},
+        {"held, the seventh out",
+         player([](RaidRecord& r) { r.held = r.allOutA = true, r.pointsB = 1; }), "TACKLE!",
+         "SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'B', Cheer::Tackle},
+        {"both all out: team B's point", player([](RaidRecord& r) {
+             r.touches = 1, r.pointsA = 1, r.doOrDie = true, r.pointsB = 1;
+             r.allOutA = r.allOutB = true;
+         }),
+         "DO OR DIE: RAIDER OUT", "MON +1   SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'A',
+         Cheer::Raid},
+        {"the computer home with a touch",
+         computer([](RaidRecord& r) { r.touches = 1, r.pointsB = 1; }), "1 TOUCH POINT", "SAF +1",
+         "", kNone, 'B', Cheer::Raid},
+        {"the computer held", computer([](RaidRecord& r) { r.held = true, r.pointsA = 1; }),
+         "TACKLE!", "MON +1", "", kNone, 'A', Cheer::Tackle},
+        {"the computer's third empty raid", computer([](RaidRecord& r) { r.pointsA = 1; }),
+         "THIRD EMPTY RAID: RAIDER OUT", "MON +1", "", kNone, 'A', Cheer::RaiderOut},
+        {"the computer out of time, its touch stands",
+         computer([](RaidRecord& r) { r.timeUp = true, r.touches = 1, r.pointsB = 1; }),
+         "OUT OF TIME", "SAF +1", "", kNone, 'B', Cheer::Raid},
+        {"the computer's touch takes team A's seventh",
+         computer([](RaidRecord& r) { r.touches = 1, r.pointsB = 1, r.allOutA = true; }),
+         "1 TOUCH POINT", "SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'B', Cheer::Raid},
+    };
+    for (const Case& c : cases) {
+        const RaidCard card = describeRaid(c.raid, "MON", "SAF");
+        EXPECT_EQ(card.headline, c.headline) << c.what;
+        EXPECT_EQ(card.points, c.points) << c.what;
+        EXPECT_EQ(card.detail, c.detail) << c.what;
+        EXPECT_EQ(card.popUp, c.popUp) << c.what;
+        EXPECT_EQ(c.cheering == 'A' ? card.cheerA : card.cheerB, c.cheer) << c.what;
+    }
+}
+
+// The end of a player's raid in the real match scene: the card that says
+// how it ended, and the celebration after it.
+class RaidAftermathTest : public MatchFixture {
+protected:
+    ScriptedInput pointer{engine};
+
+    void SetUp() override {
+        saveSetUp(engine.settings(), 0, 1, 0);
+        engine.settings().setInt("Fresh Game", 1);
+        loadMatch(300);
+        frames(2);
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        object("Go Raid").getComponent<Button>()->click();
+        frames(1);
+    }
+    PlayerController& raider() { return component<PlayerController>(); }
+    Joystick& stick() { return *object("Raid Joystick").getComponent<Joystick>(); }
+    // Over the centre line and past it, then on the point line and back off
+    // it, between the defenders.
+    void crossAndTouchThePointLine() {
+        for (int i = 0; i < 80; ++i) {
+            stick().holdValue({0, 1});
+            frames(1);
+        }
+        stick().endDrag();
+        GameObject& figure = object("Raider");
+        figure.transform().setPosition({-0.7f, 0, 3.5f});
+        frames(2);
+        figure.transform().setPosition({-0.7f, 0, 1.5f});
+        frames(1);
+        ASSERT_TRUE(raider().isPointTaken);
+        ASSERT_EQ(raider().touchedPlayersList, 0);
+    }
+    // Home over the centre line: the raid ends by its return.
+    void comeHome() {
+        for (int i = 0; i < 240 && raider().isBackOnCenter; ++i) {
+            stick().holdValue({0, -1});
+            frames(1);
+        }
+        ASSERT_FALSE(raider().isBackOnCenter);
+        stick().endDrag();
+    }
+    bool shows(const char* name) { return object(name).activeInHierarchy(); }
+    std::string line(const char* name) { return object(name).getComponent<Text>()->text(); }
+    bool canGo(const char* name) { return object(name).getComponent<Button>()->clickable(); }
+    std::string celebrationClip() {
+        const VideoClipRef& clip = object("Celebration Video").getComponent<VideoPlayer>()->clip;
+        return clip ? clip->name : "";
+    }
+};
+
+TEST_F(RaidAftermathTest, AnEmptyRaidSaysSoForAMomentAndNobodyCelebratesIt) {
+    crossAndTouchThePointLine();
+    comeHome();
+    frames(2);
+    ASSERT_TRUE(shows("Raid Outcome")) << "the raid's end is told";
+    EXPECT_EQ(line("Raid Outcome Headline"), "EMPTY RAID");
+    EXPECT_EQ(line("Raid Outcome Points"), "NO POINTS");
+    EXPECT_FALSE(canGo("Go Defend")) << "the next turn waits for the card";
+    seconds(1.0);
+    EXPECT_TRUE(shows("Raid Outcome"));
+    seconds(0.6);
+    EXPECT_FALSE(shows("Raid Outcome"));
+    EXPECT_FALSE(shows("Celebration")) << "nothing was scored to celebrate";
+    EXPECT_TRUE(canGo("Go Defend"));
+}
+
+TEST_F(RaidAftermathTest, AHeldRaiderIsToldAsATackleAndTheDefendersCelebrateATackle) {
+    crossAndTouchThePointLine();
+    GameObject& figure = object("Raider");
+    figure.transform().setPosition({-0.7f, 0, 4.5f});  // on the bonus line, then held
+    frames(2);
+    ASSERT_TRUE(raider().isBonusTaken);
+    raider().Catched();  // as a defender's hold lands
+    seconds(1.4);        // the fall, then the raid closes
+    ASSERT_TRUE(shows("Raid Outcome"));
+    EXPECT_EQ(line("Raid Outcome Headline"), "TACKLE!");
+    EXPECT_EQ(line("Raid Outcome Points"), teamAt(1).shortName + " +1");
+    seconds(1.5);
+    EXPECT_EQ(component<PlayerSelection>().popUpClip, nullptr) << "a bonus that did not count";
+    seconds(0.1);
+    ASSERT_TRUE(shows("Celebration")) << "the umpire signalled for the side that scored";
+    std::vector<std::string> tackleWords;
+    for (const VideoClipRef& clip : clips::celebrations(teamAt(1), Cheer::Tackle))
+        tackleWords.push_back(clip->name);
+    EXPECT_NE(std::find(tackleWords.begin(), tackleWords.end(), celebrationClip()),
+              tackleWords.end())
+        << celebrationClip();
+}
+
+TEST_F(RaidAftermathTest, ARaidThatRunsOutOfTimeSaysSo) {
+    for (int i = 0; i < 80; ++i) {
+        stick().holdValue({0, 1});
+        frames(1);
+    }
+    stick().endDrag();
+    ASSERT_TRUE(raider().isBackOnCenter);
+    // The raid clock runs out with the raider standing across.
+    for (int i = 0; i < 35 * 60 && !shows("Raid Outcome"); ++i) frames(1);
+    ASSERT_TRUE(shows("Raid Outcome"));
+    EXPECT_GT(engine.time().gameTime(), 30.0);
+    EXPECT_EQ(line("Raid Outcome Headline"), "OUT OF TIME");
+    EXPECT_EQ(line("Raid Outcome Points"), teamAt(1).shortName + " +1");
+}
+
+TEST_F(RaidAftermathTest, ATapOnTheCardMovesOnAtOnce) {
+    crossAndTouchThePointLine();
+    comeHome();
+    frames(2);
+    ASSERT_TRUE(shows("Raid Outcome"));
+    const Vector2 card = object("Raid Outcome")
+                             .getComponent<UiRect>()
+                             ->rectIn(CanvasSpace::forScreen(engine.screen()))
+                             .center();
+    pointer.tap(card).idle().runAll();
+    EXPECT_FALSE(shows("Raid Outcome"));
+    EXPECT_TRUE(canGo("Go Defend"));
+}
+
+}  // namespace
+}  // namespace kr::test
