@@ -104,79 +104,71 @@ void CommonActions::LevelChange(const std::string& levelName) {
     engine_.scenes().load(levelName);
 }
 
-Routine CommonActions::Visibility(bool visibilityStatus, float initialDelay,
-                                  const ObjectList& myObject) {
-    return afterWait(initialDelay, myObject, switchTo(visibilityStatus));
+Routine CommonActions::Visibility(bool visibilityStatus, float initialDelay, HeldList myObject) {
+    return afterWait(initialDelay, myObject.get(), switchTo(visibilityStatus));
 }
 
-Routine CommonActions::Visibility(bool visibilityStatus, float initialDelay,
-                                  const ObjectLists& myObject) {
-    return afterWait(initialDelay, myObject, switchTo(visibilityStatus));
+Routine CommonActions::Visibility(bool visibilityStatus, float initialDelay, HeldLists myObject) {
+    return afterWait(initialDelay, myObject.get(), switchTo(visibilityStatus));
 }
 
 Routine CommonActions::Visibility(bool visibilityStatus, float initialDelay, float duration,
-                                  const ObjectList& myObject) {
-    return visibilityInSlices(engine_, visibilityStatus, initialDelay, duration, myObject);
+                                  HeldList myObject) {
+    return visibilityInSlices(engine_, visibilityStatus, initialDelay, duration, myObject.get());
 }
 
 Routine CommonActions::AnimatorAction(std::string_view action, float initialDelay,
-                                      const ObjectList& myObjects) {
+                                      HeldList myObjects) {
     const bool play = isPlay(action);
     const bool stop = isStop(action);
-    return afterWait(initialDelay, myObjects, [play, stop](GameObject& o) {
+    return afterWait(initialDelay, myObjects.get(), [play, stop](GameObject& o) {
         if (play) requireComponent<Animator>(o).setSpeed(1);
         if (stop) requireComponent<Animator>(o).setSpeed(0);
     });
 }
 
 Routine CommonActions::AnimatorAction(std::string_view action, float initialDelay,
-                                      const ObjectLists& myObjects) {
+                                      HeldLists myObjects) {
     const bool play = isPlay(action);
     const bool stop = isStop(action);
-    return afterWait(initialDelay, myObjects, [play, stop](GameObject& o) {
+    return afterWait(initialDelay, myObjects.get(), [play, stop](GameObject& o) {
         if (play) requireComponent<Animator>(o).startPlayback();
         if (stop) requireComponent<Animator>(o).stopPlayback();
     });
 }
 
-Routine CommonActions::Animate(std::string trigger, float initialDelay,
-                               const ObjectList& myObjects) {
-    return afterWait(initialDelay, myObjects, triggerOn(std::move(trigger)));
+Routine CommonActions::Animate(std::string trigger, float initialDelay, HeldList myObjects) {
+    return afterWait(initialDelay, myObjects.get(), triggerOn(std::move(trigger)));
 }
 
-Routine CommonActions::Animate(std::string trigger, float initialDelay,
-                               const ObjectLists& myObjects) {
-    return afterWait(initialDelay, myObjects, triggerOn(std::move(trigger)));
+Routine CommonActions::Animate(std::string trigger, float initialDelay, HeldLists myObjects) {
+    return afterWait(initialDelay, myObjects.get(), triggerOn(std::move(trigger)));
 }
 
-Routine CommonActions::SetMaterial(MaterialRef sourceMat, float initialDelay,
-                                   const ObjectList& myObject) {
-    return afterWait(initialDelay, myObject, wear(std::move(sourceMat)));
+Routine CommonActions::SetMaterial(MaterialRef sourceMat, float initialDelay, HeldList myObject) {
+    return afterWait(initialDelay, myObject.get(), wear(std::move(sourceMat)));
 }
 
-Routine CommonActions::SetMaterial(MaterialRef sourceMat, float initialDelay,
-                                   const ObjectLists& myObject) {
-    return afterWait(initialDelay, myObject, wear(std::move(sourceMat)));
+Routine CommonActions::SetMaterial(MaterialRef sourceMat, float initialDelay, HeldLists myObject) {
+    return afterWait(initialDelay, myObject.get(), wear(std::move(sourceMat)));
 }
 
 Routine CommonActions::MaterialChange(MaterialRef matToChange, float initialDelay,
-                                      const ObjectLists& myObjects) {
-    return afterWait(initialDelay, myObjects, wear(std::move(matToChange)));
+                                      HeldLists myObjects) {
+    return afterWait(initialDelay, myObjects.get(), wear(std::move(matToChange)));
 }
 
 Routine CommonActions::MaterialChange(MaterialRef matToChange, float initialDelay,
-                                      const ObjectList& myObjects) {
-    return afterWait(initialDelay, myObjects, wear(std::move(matToChange)));
+                                      HeldList myObjects) {
+    return afterWait(initialDelay, myObjects.get(), wear(std::move(matToChange)));
 }
 
-Routine CommonActions::ColorChange(Color colorToChange, float initialDelay,
-                                   const ObjectLists& myObjects) {
-    return afterWait(initialDelay, myObjects, paint(colorToChange));
+Routine CommonActions::ColorChange(Color colorToChange, float initialDelay, HeldLists myObjects) {
+    return afterWait(initialDelay, myObjects.get(), paint(colorToChange));
 }
 
-Routine CommonActions::ColorChange(Color colorToChange, float initialDelay,
-                                   const ObjectList& myObjects) {
-    return afterWait(initialDelay, myObjects, paint(colorToChange));
+Routine CommonActions::ColorChange(Color colorToChange, float initialDelay, HeldList myObjects) {
+    return afterWait(initialDelay, myObjects.get(), paint(colorToChange));
 }
 
 Routine CommonActions::arrowIndicator(Ref<GameObject> arrow, Ref<GameObject> spawnTarget,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ class Engine;
 using ObjectList = std::vector<Ref<GameObject>>;
 using ObjectLists = std::vector<ObjectList>;
 using MaterialRef = std::shared_ptr<const Material>;
+
+// A list a routine holds by reference until it acts: made from a named list
+// only, never from a temporary that would be gone by then.
+using HeldList = std::reference_wrapper<const ObjectList>;
+using HeldLists = std::reference_wrapper<const ObjectLists>;
 
 // Small presentation steps: show and hide objects, drive their animators,
 // swap materials and colours, fade, release rigid bodies, play and fade
@@ -47,43 +53,39 @@ public:
     void LevelChange(const std::string& levelName);
 
     // Sets every object's active flag.
-    Routine Visibility(bool visibilityStatus, float initialDelay, const ObjectList& myObject);
-    Routine Visibility(bool visibilityStatus, float initialDelay, const ObjectLists& myObject);
+    Routine Visibility(bool visibilityStatus, float initialDelay, HeldList myObject);
+    Routine Visibility(bool visibilityStatus, float initialDelay, HeldLists myObject);
     // One object after another, each over its share of `duration` seconds.
     Routine Visibility(bool visibilityStatus, float initialDelay, float duration,
-                       const ObjectList& myObject);
+                       HeldList myObject);
 
     // "Play"/"play" and "Stop"/"stop", nothing else. A single list sets the
     // animators' speed to 1 or 0; a list of lists starts or stops their
     // playback mode instead.
-    Routine AnimatorAction(std::string_view action, float initialDelay,
-                           const ObjectList& myObjects);
-    Routine AnimatorAction(std::string_view action, float initialDelay,
-                           const ObjectLists& myObjects);
-    Routine Animate(std::string trigger, float initialDelay, const ObjectList& myObjects);
-    Routine Animate(std::string trigger, float initialDelay, const ObjectLists& myObjects);
+    Routine AnimatorAction(std::string_view action, float initialDelay, HeldList myObjects);
+    Routine AnimatorAction(std::string_view action, float initialDelay, HeldLists myObjects);
+    Routine Animate(std::string trigger, float initialDelay, HeldList myObjects);
+    Routine Animate(std::string trigger, float initialDelay, HeldLists myObjects);
 
     // Makes the material the renderer's (first) material.
-    Routine SetMaterial(MaterialRef sourceMat, float initialDelay, const ObjectList& myObject);
-    Routine SetMaterial(MaterialRef sourceMat, float initialDelay, const ObjectLists& myObject);
-    Routine MaterialChange(MaterialRef matToChange, float initialDelay,
-                           const ObjectLists& myObjects);
-    Routine MaterialChange(MaterialRef matToChange, float initialDelay,
-                           const ObjectList& myObjects);
+    Routine SetMaterial(MaterialRef sourceMat, float initialDelay, HeldList myObject);
+    Routine SetMaterial(MaterialRef sourceMat, float initialDelay, HeldLists myObject);
+    Routine MaterialChange(MaterialRef matToChange, float initialDelay, HeldLists myObjects);
+    Routine MaterialChange(MaterialRef matToChange, float initialDelay, HeldList myObjects);
     // Sets the main colour of the renderer's own material instance.
-    Routine ColorChange(Color colorToChange, float initialDelay, const ObjectLists& myObjects);
-    Routine ColorChange(Color colorToChange, float initialDelay, const ObjectList& myObjects);
+    Routine ColorChange(Color colorToChange, float initialDelay, HeldLists myObjects);
+    Routine ColorChange(Color colorToChange, float initialDelay, HeldList myObjects);
 
     // Lets the bodies go (dynamic, with gravity), each with a random push
     // whose components lie within 0.8 of `velocity`: all in one frame, one
     // after another in equal slices of `duration`, or in slices that run out
     // faster and faster. The sliced forms push only when `velocity` is not 0.
-    Routine RigidbodyActivator(float initialDelay, float velocity, const ObjectList& rigidbodis);
-    Routine RigidbodyActivator(float initialDelay, float velocity, const ObjectLists& rigidbodis);
+    Routine RigidbodyActivator(float initialDelay, float velocity, HeldList rigidbodis);
+    Routine RigidbodyActivator(float initialDelay, float velocity, HeldLists rigidbodis);
     Routine RigidbodyActivatorLinear(float initialDelay, float duration, float velocity,
-                                     const ObjectList& rigidbodis);
+                                     HeldList rigidbodis);
     Routine RigidbodyActivatorAcc(float initialDelay, float duration, float velocity,
-                                  const ObjectList& rigidbodis);
+                                  HeldList rigidbodis);
 
     // Plays the clip once over whatever the source plays, then sets its volume.
     Routine AudioPlay(Ref<AudioSource> audioSource, AudioClipRef audioClip, float volume,
@@ -96,9 +98,9 @@ public:
     // true fades in (alpha 0 up to 1, then the opaque preset). Alpha moves by
     // the frame time over `fadeTime` each frame.
     Routine FadeObjectLinear(bool fadeAway, float fadeTime, float initialDelay,
-                             const ObjectList& objectToFade);
+                             HeldList objectToFade);
     Routine FadeObjectOneByOne(bool fadeAway, float fadeTime, float initialDelay,
-                               const ObjectList& objectToFade);
+                               HeldList objectToFade);
 
     // A copy of `arrow`, ahead of `spawnTarget` at the given height, facing
     // `lookAtTarget`.
@@ -121,7 +123,7 @@ public:
     // Any other pair copies nothing. The source is read again for each target.
     Routine SetTransform(float initialDelay, std::string sourceTransformTaype,
                          Ref<GameObject> sourceObject, std::string targetTransformTaype,
-                         const ObjectList& targetObjects);
+                         HeldList targetObjects);
     void SetPosition(std::string_view sourceTransformTaype, const Ref<GameObject>& sourceObject,
                      std::string_view targetTransformTaype, const ObjectList& targetObjects);
     void SetEulerAngles(std::string_view sourceTransformTaype, const Ref<GameObject>& sourceObject,
@@ -130,7 +132,7 @@ public:
                      std::string_view targetTransformTaype, const ObjectList& targetObjects);
     // Copies the source's local scale by axis texts "x", "y", "z", "xyz".
     Routine SetScale(float initialDelay, std::string axisSourceObject, Ref<GameObject> sourceObject,
-                     std::string axisTargetObject, const ObjectList& targetObjects);
+                     std::string axisTargetObject, HeldList targetObjects);
 
     // Attach and detach, keeping the child's world placement. A text names
     // an active object by its tag.

@@ -159,24 +159,23 @@ Routine fadeSoundOut(Engine& engine, Ref<AudioSource> audioSource, float fadeTim
 
 }  // namespace
 
-Routine CommonActions::RigidbodyActivator(float initialDelay, float velocity,
-                                          const ObjectList& rigidbodis) {
-    return releaseAllWithPush(engine_, initialDelay, velocity, rigidbodis);
+Routine CommonActions::RigidbodyActivator(float initialDelay, float velocity, HeldList rigidbodis) {
+    return releaseAllWithPush(engine_, initialDelay, velocity, rigidbodis.get());
 }
 
 Routine CommonActions::RigidbodyActivator(float initialDelay, float velocity,
-                                          const ObjectLists& rigidbodis) {
-    return releaseAllWithPush(engine_, initialDelay, velocity, rigidbodis);
+                                          HeldLists rigidbodis) {
+    return releaseAllWithPush(engine_, initialDelay, velocity, rigidbodis.get());
 }
 
 Routine CommonActions::RigidbodyActivatorLinear(float initialDelay, float duration, float velocity,
-                                                const ObjectList& rigidbodis) {
-    return releaseInSlices(engine_, initialDelay, duration, velocity, rigidbodis, false);
+                                                HeldList rigidbodis) {
+    return releaseInSlices(engine_, initialDelay, duration, velocity, rigidbodis.get(), false);
 }
 
 Routine CommonActions::RigidbodyActivatorAcc(float initialDelay, float duration, float velocity,
-                                             const ObjectList& rigidbodis) {
-    return releaseInSlices(engine_, initialDelay, duration, velocity, rigidbodis, true);
+                                             HeldList rigidbodis) {
+    return releaseInSlices(engine_, initialDelay, duration, velocity, rigidbodis.get(), true);
 }
 
 Routine CommonActions::AudioPlay(Ref<AudioSource> audioSource, AudioClipRef audioClip, float volume,
@@ -190,15 +189,15 @@ Routine CommonActions::AudioFadeOut(Ref<AudioSource> audioSource, float fadeTime
 }
 
 Routine CommonActions::FadeObjectLinear(bool fadeAway, float fadeTime, float initialDelay,
-                                        const ObjectList& objectToFade) {
-    return fadeAway ? fadeAllIn(engine_, fadeTime, initialDelay, objectToFade)
-                    : fadeAllOut(engine_, fadeTime, initialDelay, objectToFade);
+                                        HeldList objectToFade) {
+    return fadeAway ? fadeAllIn(engine_, fadeTime, initialDelay, objectToFade.get())
+                    : fadeAllOut(engine_, fadeTime, initialDelay, objectToFade.get());
 }
 
 Routine CommonActions::FadeObjectOneByOne(bool fadeAway, float fadeTime, float initialDelay,
-                                          const ObjectList& objectToFade) {
-    return fadeAway ? fadeEachIn(engine_, fadeTime, initialDelay, objectToFade)
-                    : fadeEachOut(engine_, fadeTime, initialDelay, objectToFade);
+                                          HeldList objectToFade) {
+    return fadeAway ? fadeEachIn(engine_, fadeTime, initialDelay, objectToFade.get())
+                    : fadeEachOut(engine_, fadeTime, initialDelay, objectToFade.get());
 }
 
 }  // namespace kr

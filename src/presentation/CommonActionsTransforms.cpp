@@ -131,9 +131,9 @@ Routine copyScale(Engine& engine, float initialDelay, std::string axisSourceObje
 
 Routine CommonActions::SetTransform(float initialDelay, std::string sourceTransformTaype,
                                     Ref<GameObject> sourceObject, std::string targetTransformTaype,
-                                    const ObjectList& targetObjects) {
+                                    HeldList targetObjects) {
     return copyTransform(initialDelay, std::move(sourceTransformTaype), std::move(sourceObject),
-                         std::move(targetTransformTaype), targetObjects);
+                         std::move(targetTransformTaype), targetObjects.get());
 }
 
 void CommonActions::SetPosition(std::string_view sourceTransformTaype,
@@ -160,9 +160,9 @@ void CommonActions::SetRotation(std::string_view sourceTransformTaype,
 
 Routine CommonActions::SetScale(float initialDelay, std::string axisSourceObject,
                                 Ref<GameObject> sourceObject, std::string axisTargetObject,
-                                const ObjectList& targetObjects) {
+                                HeldList targetObjects) {
     return copyScale(engine_, initialDelay, std::move(axisSourceObject), std::move(sourceObject),
-                     std::move(axisTargetObject), targetObjects);
+                     std::move(axisTargetObject), targetObjects.get());
 }
 
 GameObject& CommonActions::tagged(std::string_view tag) const {

@@ -240,6 +240,7 @@ TEST_F(CommonActionsTest, VisibilityInSlicesOfNoTimeSwitchesNothing) {
         start(actions.Visibility(false, 0, duration, list));
         frames(3);
         EXPECT_TRUE(a.activeSelf()) << duration;
+        EXPECT_EQ(scene().routines().runningCount(), 0u);
     }
 }
 
