@@ -34,7 +34,7 @@ auto triggerOn(std::string trigger) {
 
 auto wear(MaterialRef material) {
     return [material = std::move(material)](GameObject& o) {
-        requireComponent<Renderer>(o).setSharedMaterial(material);
+        requireComponent<Renderer>(o).setSharedMaterialAt(0, material);
     };
 }
 

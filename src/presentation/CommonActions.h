@@ -67,7 +67,8 @@ public:
     Routine Animate(std::string trigger, float initialDelay, HeldList myObjects);
     Routine Animate(std::string trigger, float initialDelay, HeldLists myObjects);
 
-    // Makes the material the renderer's (first) material.
+    // Makes the material the renderer's material (its first; the other
+    // submeshes keep theirs).
     Routine SetMaterial(MaterialRef sourceMat, float initialDelay, HeldList myObject);
     Routine SetMaterial(MaterialRef sourceMat, float initialDelay, HeldLists myObject);
     Routine MaterialChange(MaterialRef matToChange, float initialDelay, HeldLists myObjects);

@@ -14,7 +14,7 @@ namespace {
 
 std::shared_ptr<const Material> shellMaterial() {
     auto material = std::make_shared<Material>(
-        *Material::make("Highlight", {1, 0.85f, 0.2f, 0.45f}, RenderQueue::Transparent));
+        *Material::make("Highlight", {1, 0.9f, 0.15f, 0.55f}, RenderQueue::Transparent));
     material->lit = false;
     return material;
 }

@@ -14,6 +14,7 @@
 #include "platform/animation/AnimatorControllerBuilder.h"
 #include "platform/media/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "presentation/PresentationFixture.h"
 
 namespace kr::test {
@@ -305,6 +306,20 @@ TEST_F(CommonActionsTest, MaterialStepsPutTheAssetOnEveryRenderer) {
     frames(1);
     EXPECT_EQ(a.getComponent<Renderer>()->sharedMaterial(), gold);
     EXPECT_EQ(b.getComponent<Renderer>()->sharedMaterial(), silver);
+}
+
+TEST_F(CommonActionsTest, MaterialStepReplacesTheFirstMaterialAndItsFadedInstance) {
+    const auto skin = Material::make("Skin", {0.8f, 0.6f, 0.4f, 1});
+    GameObject& figure = object("Figure");
+    auto& renderer = figure.addComponent<SkinnedMeshRenderer>(
+        Mesh::named("Figure"), std::vector{Material::make("Jersey", Color::red()), skin});
+    renderer.material(0).color.a = 0.3f;
+    const auto gold = Material::make("Gold", {1, 0.8f, 0, 1});
+    const ObjectList list{figure};
+    start(actions.SetMaterial(gold, 0, list));
+    frames(1);
+    EXPECT_EQ(renderer.drawnMaterial(0), gold.get());
+    EXPECT_EQ(renderer.drawnMaterial(1), skin.get());
 }
 
 TEST_F(CommonActionsTest, ColorChangeRepaintsOnlyTheObjectsOwnInstance) {

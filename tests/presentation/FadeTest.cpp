@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/render/Camera.h"
+#include "platform/render/DrawListBuilder.h"
 #include "presentation/PresentationFixture.h"
 
 namespace kr::test {
@@ -150,6 +152,27 @@ TEST_F(FadeTest, OneByOneFadeInEndsWithEveryObjectOpaque) {
     EXPECT_EQ(presetOf(drawn(box(0))), kFade) << "opaque only once all are in";
     frames(15);
     for (int i : {0, 1, 2}) EXPECT_EQ(presetOf(drawn(box(i))), kOpaque);
+}
+
+// Through what the front end paints: a camera 6 m behind the boxes.
+TEST_F(FadeTest, HalfFadedObjectIsDrawnSeeThroughAfterTheOpaqueOnes) {
+    object("Camera", {0, 0, -6}).addComponent<Camera>();
+    const ObjectList one{box(0)};
+    start(actions.FadeObjectLinear(false, 1, 0, one));
+    frames(31);
+    int fadedTriangles = 0;
+    for (const WorldItem& item : buildDrawList(scene()).world) {
+        const auto* t = std::get_if<WorldTriangle>(&item);
+        if (!t) continue;
+        if (t->object == "A") {
+            ++fadedTriangles;
+            EXPECT_NEAR(t->color.a, 0.5f, 0.01f);
+            EXPECT_EQ(t->queue, 3000);
+        } else {
+            EXPECT_EQ(t->color.a, 1) << t->object;
+        }
+    }
+    EXPECT_GT(fadedTriangles, 0);
 }
 
 TEST_F(FadeTest, PauseHoldsTheAlpha) {

@@ -42,6 +42,11 @@ void Renderer::setSharedMaterials(std::vector<std::shared_ptr<const Material>> m
     for (auto& m : materials) slots_.push_back(Slot{std::move(m), nullptr});
 }
 
+void Renderer::setSharedMaterialAt(std::size_t i, std::shared_ptr<const Material> material) {
+    while (slots_.size() <= i) slots_.push_back(Slot{});
+    slots_[i] = Slot{std::move(material), nullptr};
+}
+
 void Renderer::copyTo(GameObject& target) const {
     copyMaterialsTo(target.addComponent<Renderer>());
 }

@@ -26,6 +26,9 @@ public:
     const std::shared_ptr<const Material>& sharedMaterial(std::size_t i = 0) const;
     // Replaces the assets and drops this renderer's instances.
     void setSharedMaterials(std::vector<std::shared_ptr<const Material>> materials);
+    // Replaces asset i alone (the renderer's "material" is asset 0) and drops
+    // its instance; the other submeshes keep theirs.
+    void setSharedMaterialAt(std::size_t i, std::shared_ptr<const Material> material);
     void setSharedMaterial(std::shared_ptr<const Material> material) {
         setSharedMaterials({std::move(material)});
     }
