@@ -45,7 +45,9 @@ TEST_F(SoundStepsTest, AudioFadeOutJumpsToFullThenFallsByItsRateAndStops) {
     for (int f = 0; f < 40; ++f) {
         frames(1);
         volumes.push_back(source_->volume());
-        if (f == 20) EXPECT_TRUE(source_->isPlaying());
+        if (f == 20) {
+            EXPECT_TRUE(source_->isPlaying());
+        }
     }
     EXPECT_EQ(volumes[0], 1) << "whatever it was before";
     EXPECT_NEAR(volumes[15], 0.5f, 1e-4f);

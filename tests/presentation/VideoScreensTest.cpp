@@ -319,7 +319,9 @@ TEST_P(PagerTable, ButtonsFollowTheClipShown) {
         const int shown = player->clip ? std::stoi(player->clip->name) : 0;
         const Pager now{shown, pager->next->interactable(), pager->previous->interactable()};
         EXPECT_EQ(now, c.after[i]) << "after press " << i + 1;
-        if (player->clip) EXPECT_TRUE(player->isPlaying());
+        if (player->clip) {
+            EXPECT_TRUE(player->isPlaying());
+        }
     }
 }
 
