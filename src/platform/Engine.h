@@ -12,6 +12,7 @@
 #include "platform/media/AudioMixer.h"
 #include "platform/media/RenderTexture.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -69,6 +70,8 @@ public:
     AnimationSystem& animation() { return animation_; }
     RenderTargets& renderTargets() { return renderTargets_; }
     Device& device() { return device_; }
+    // Templates and other assets the game loads by name.
+    Resources& resources() { return resources_; }
     // Every sound playing; moved on at the end of each frame.
     AudioMixer& audio() { return audio_; }
     // The surface drawn on; the front end keeps it to the window's size.
@@ -101,6 +104,7 @@ private:
     SettingsStore settings_;
     Input input_;
     Time time_;
+    Resources resources_;        // before scenes_: templates outlive the objects made from them
     AnimationSystem animation_;  // before scenes_: animators sign out as scenes go
     AudioMixer audio_;           // before scenes_: sources stop their sounds as scenes go
     SceneManager scenes_;

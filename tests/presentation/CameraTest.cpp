@@ -2,12 +2,12 @@
 
 #include "presentation/BasicLookAt.h"
 #include "presentation/CameraController.h"
-#include "tests/presentation/PresentationFixture.h"
+#include "tests/presentation/StandsFixture.h"
 
 namespace kr::test {
 namespace {
 
-class CameraTest : public PresentationTest {
+class CameraTest : public StandsTest {
 protected:
     CameraController* camera = nullptr;
     GameObject* rig = nullptr;
@@ -57,7 +57,7 @@ TEST_F(CameraTest, WithoutARigEachStepIsLoggedAndNothingMoves) {
     EXPECT_EQ(rigAt(), Vector3(1, 7, -7));
 }
 
-class BasicLookAtTest : public PresentationTest {
+class BasicLookAtTest : public StandsTest {
 protected:
     BasicLookAt* look = nullptr;
     GameObject* target = nullptr;

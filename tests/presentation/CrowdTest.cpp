@@ -8,12 +8,12 @@
 #include "presentation/CrowdController.h"
 #include "presentation/GamePlayCrowd.h"
 #include "presentation/StartCrowd.h"
-#include "tests/presentation/PresentationFixture.h"
+#include "tests/presentation/StandsFixture.h"
 
 namespace kr::test {
 namespace {
 
-class CrowdTest : public PresentationTest {
+class CrowdTest : public StandsTest {
 protected:
     GameObject& member(const std::string& name, GameObject* parent, bool animated = true) {
         GameObject& o = scene().createObject(name, parent);

@@ -8,12 +8,12 @@
 #include "platform/physics/Rigidbody.h"
 #include "presentation/AnimationTest.h"
 #include "presentation/PlayerTest.h"
-#include "tests/presentation/PresentationFixture.h"
+#include "tests/presentation/StandsFixture.h"
 
 namespace kr::test {
 namespace {
 
-class AnimationTestRig : public PresentationTest {
+class AnimationTestRig : public StandsTest {
 protected:
     AnimationTest* rig = nullptr;
 
@@ -93,7 +93,7 @@ struct TouchCase {
     const char* right;
 };
 
-class PlayerTestRig : public PresentationTest, public ::testing::WithParamInterface<TouchCase> {
+class PlayerTestRig : public StandsTest, public ::testing::WithParamInterface<TouchCase> {
 protected:
     GameObject& body(Scene& s, const std::string& name, Vector3 at) {
         GameObject& o = s.createObject(name);

@@ -5,7 +5,7 @@
 
 #include "presentation/HairController.h"
 #include "presentation/RootMotionScript.h"
-#include "tests/presentation/PresentationFixture.h"
+#include "tests/presentation/StandsFixture.h"
 
 namespace kr::test {
 namespace {
@@ -18,7 +18,7 @@ struct RunCase {
     float movedZ;
 };
 
-class RootMotionScriptTest : public PresentationTest,
+class RootMotionScriptTest : public StandsTest,
                              public ::testing::WithParamInterface<RunCase> {};
 
 // The figure's clip walks it forward and sideways by itself; with the
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Motion, RootMotionScriptTest,
                                            RunCase{"Backwards", -1, 1, 0.05f, -0.1f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PresentationTest, AFigureWithoutAControllerIsNotDriven) {
+TEST_F(StandsTest, AFigureWithoutAControllerIsNotDriven) {
     load();
     GameObject& runner = scene().createObject("Runner");
     runner.addComponent<Animator>();
@@ -59,7 +59,7 @@ TEST_F(PresentationTest, AFigureWithoutAControllerIsNotDriven) {
     EXPECT_EQ(runner.transform().position(), Vector3());
 }
 
-class HairControllerTest : public PresentationTest {
+class HairControllerTest : public StandsTest {
 protected:
     std::vector<GameObject*> styles;
     // A figure with `count` hair styles, all shown as the scene has them.

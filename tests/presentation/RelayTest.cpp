@@ -6,7 +6,7 @@
 #include "presentation/PlayerSwitch.h"
 #include "presentation/StadiumTourController.h"
 #include "presentation/UmpireCamera.h"
-#include "tests/presentation/PresentationFixture.h"
+#include "tests/presentation/StandsFixture.h"
 
 namespace kr::test {
 namespace {
@@ -17,7 +17,7 @@ struct RelayCase {
     std::function<Hook<>&(GameObject&)> attach;
 };
 
-class RelayTest : public PresentationTest, public ::testing::WithParamInterface<RelayCase> {};
+class RelayTest : public StandsTest, public ::testing::WithParamInterface<RelayCase> {};
 
 // The moment is an event of the camera's clip, as the animation calls it.
 TEST_P(RelayTest, AMomentOfTheAnimationRaisesItsHookOnce) {
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](GameObject& o) -> Hook<>& { return o.addComponent<PlayerSwitch>().playerSwitch; }}),
     [](const auto& info) { return std::string(info.param.operation); });
 
-using PlayerSwitchTest = PresentationTest;
+using PlayerSwitchTest = StandsTest;
 
 TEST_F(PlayerSwitchTest, RemovesAnObjectAtTheEndOfTheFrame) {
     load();

@@ -6,12 +6,12 @@
 #include "match/Score.h"
 #include "platform/ui/Text.h"
 #include "presentation/UmpireController.h"
-#include "tests/presentation/PresentationFixture.h"
+#include "tests/presentation/StandsFixture.h"
 
 namespace kr::test {
 namespace {
 
-class UmpireTest : public PresentationTest {
+class UmpireTest : public StandsTest {
 protected:
     UmpireController* umpire = nullptr;
     Score* left = nullptr;

@@ -17,6 +17,30 @@ bool Collider::compareTag(std::string_view tag) const {
     return gameObject().compareTag(tag);
 }
 
+template <class T>
+T& Collider::copyCommonTo(GameObject& target) const {
+    auto& copy = target.addComponent<T>();
+    copy.isTrigger = isTrigger;
+    copy.center = center;
+    copy.pushes = pushes;
+    copy.setEnabled(enabled());
+    return copy;
+}
+
+void BoxCollider::copyTo(GameObject& target) const {
+    copyCommonTo<BoxCollider>(target).size = size;
+}
+
+void SphereCollider::copyTo(GameObject& target) const {
+    copyCommonTo<SphereCollider>(target).radius = radius;
+}
+
+void CapsuleCollider::copyTo(GameObject& target) const {
+    auto& copy = copyCommonTo<CapsuleCollider>(target);
+    copy.radius = radius;
+    copy.height = height;
+}
+
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         if (auto* body = t->gameObject().getComponent<Rigidbody>()) return body;

@@ -35,6 +35,9 @@ public:
 
 protected:
     Collider(GameObject& owner, Shape shape) : Component(owner), shape_(shape) {}
+    // Adds a T to `target` with this collider's common settings; the shape's own follow.
+    template <class T>
+    T& copyCommonTo(GameObject& target) const;
 
 private:
     Shape shape_;
@@ -45,12 +48,16 @@ public:
     explicit BoxCollider(GameObject& owner) : Collider(owner, Shape::Box) {}
     Vector3 size =
         Vector3::one();  // metres, edge lengths along the local axes; default 1 x 1 x 1; each > 0
+
+    void copyTo(GameObject& target) const override;
 };
 
 class SphereCollider final : public Collider {
 public:
     explicit SphereCollider(GameObject& owner) : Collider(owner, Shape::Sphere) {}
     float radius = 0.5f;  // metres; default 0.5; > 0; scaled by the largest axis of the scale
+
+    void copyTo(GameObject& target) const override;
 };
 
 // Upright along the local y axis, like a standing figure.
@@ -60,6 +67,8 @@ public:
     float radius = 0.5f;  // metres; default 0.5; > 0; scaled by the larger of the x and z scales
     float height =
         2.0f;  // metres, end to end with both caps; default 2; below 2 x radius it is a sphere
+
+    void copyTo(GameObject& target) const override;
 };
 
 }  // namespace kr

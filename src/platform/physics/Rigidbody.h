@@ -29,6 +29,9 @@ public:
     void AddForce(Vector3 force) { pendingForce_ += force; }
     Vector3 pendingForce() const { return pendingForce_; }
 
+    // The copy starts at rest, with no forces waiting.
+    void copyTo(GameObject& target) const override;
+
     // Physics plumbing: hands over the forces added since the last step.
     Vector3 takePendingForce() {
         const Vector3 force = pendingForce_;

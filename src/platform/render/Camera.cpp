@@ -13,7 +13,9 @@ float Camera::halfHeightAtUnitDepth() const {
     return std::tan(fov * 3.14159265f / 360.0f);
 }
 
-float Camera::aspect() const { return gameObject().engine().screen().aspect(); }
+float Camera::aspect() const {
+    return gameObject().engine().screen().aspect();
+}
 
 Vector3 Camera::worldToCameraPoint(Vector3 world) const {
     const Transform& t = transform();
@@ -50,6 +52,14 @@ Ray Camera::viewportPointToRay(Vector2 viewport) const {
     const Vector3 origin = transform().position();
     const Vector3 through = viewportToWorldPoint({viewport.x, viewport.y, 1});
     return {origin, (through - origin).normalized()};
+}
+
+void Camera::copyTo(GameObject& target) const {
+    auto& copy = target.addComponent<Camera>();
+    copy.fieldOfView = fieldOfView;
+    copy.nearClip = nearClip;
+    copy.farClip = farClip;
+    copy.setEnabled(enabled());
 }
 
 float Camera::pixelsPerMetre(float depth, float screenHeight) const {

@@ -43,6 +43,8 @@ public:
     float halfWidthAtUnitDepth() const { return halfHeightAtUnitDepth() * aspect(); }
     // Pixels per metre of something at this depth, on a screen this tall.
     float pixelsPerMetre(float depth, float screenHeight) const;
+
+    void copyTo(GameObject& target) const override;
 };
 
 }  // namespace kr

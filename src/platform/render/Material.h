@@ -9,11 +9,32 @@
 
 namespace kr {
 
-// How a surface mixes with what is behind it.
-enum class RenderingMode { Opaque, Cutout, Fade, Transparent };
+// How a surface mixes with what is behind it. The numbers are the standard
+// surface shader's mode codes, which material settings are written in.
+enum class RenderingMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
 
-// Factors of the blend equation: result = source x src + destination x dst.
-enum class BlendFactor { Zero, One, SrcAlpha, OneMinusSrcAlpha, DstColor, SrcColor };
+// Factors of the blend equation: result = source x src + destination x dst,
+// numbered by the usual blend-factor codes.
+enum class BlendFactor {
+    Zero = 0,
+    One = 1,
+    DstColor = 2,
+    SrcColor = 3,
+    OneMinusDstColor = 4,
+    SrcAlpha = 5,
+    OneMinusSrcColor = 6,
+    DstAlpha = 7,
+    OneMinusDstAlpha = 8,
+    SrcAlphaSaturate = 9,
+    OneMinusSrcAlpha = 10,
+};
+
+// The standard surface shader's keywords for its blended modes.
+namespace MaterialKeyword {
+inline constexpr std::string_view AlphaTest = "_ALPHATEST_ON";
+inline constexpr std::string_view AlphaBlend = "_ALPHABLEND_ON";
+inline constexpr std::string_view AlphaPremultiply = "_ALPHAPREMULTIPLY_ON";
+}  // namespace MaterialKeyword
 
 // Render queues in drawing order: lower queues are drawn first. Within a
 // queue, the draw list sorts triangles far to near.
@@ -29,14 +50,14 @@ inline constexpr int Transparent = 3000;
 // factors, depth writing and keywords, then the colour's alpha.
 struct Material {
     std::string name;
-    Color color = Color::white();            // main colour; alpha used by Fade/Transparent
-    std::string mainTexture;                 // named texture; empty = plain colour
-    int renderQueue = RenderQueue::Geometry; // see RenderQueue
+    Color color = Color::white();             // main colour; alpha used by Fade/Transparent
+    std::string mainTexture;                  // named texture; empty = plain colour
+    int renderQueue = RenderQueue::Geometry;  // see RenderQueue
     RenderingMode mode = RenderingMode::Opaque;
     BlendFactor srcBlend = BlendFactor::One;
     BlendFactor dstBlend = BlendFactor::Zero;
     bool zWrite = true;
-    bool lit = true;                          // false: drawn at its colour, no shading
+    bool lit = true;  // false: drawn at its colour, no shading
     std::set<std::string, std::less<>> keywords;
 
     void enableKeyword(std::string_view keyword) { keywords.emplace(keyword); }
@@ -45,7 +66,9 @@ struct Material {
     }
     bool isKeywordEnabled(std::string_view keyword) const { return keywords.contains(keyword); }
     // Whether the colour's alpha shows: blended modes and a non-zero source.
-    bool blends() const { return mode == RenderingMode::Fade || mode == RenderingMode::Transparent; }
+    bool blends() const {
+        return mode == RenderingMode::Fade || mode == RenderingMode::Transparent;
+    }
 
     static std::shared_ptr<const Material> make(std::string name, Color color,
                                                 int queue = RenderQueue::Geometry);

@@ -14,10 +14,13 @@ public:
     explicit MeshFilter(GameObject& owner, std::shared_ptr<const Mesh> mesh = nullptr)
         : Component(owner), mesh_(std::move(mesh)) {}
     // A named procedural mesh (see Mesh::named).
-    MeshFilter(GameObject& owner, std::string_view meshName) : MeshFilter(owner, Mesh::named(meshName)) {}
+    MeshFilter(GameObject& owner, std::string_view meshName)
+        : MeshFilter(owner, Mesh::named(meshName)) {}
 
     const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
     void setMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+
+    void copyTo(GameObject& target) const override;
 
 private:
     std::shared_ptr<const Mesh> mesh_;

@@ -42,6 +42,23 @@ void Renderer::setSharedMaterials(std::vector<std::shared_ptr<const Material>> m
     for (auto& m : materials) slots_.push_back(Slot{std::move(m), nullptr});
 }
 
+void Renderer::setSharedMaterialAt(std::size_t i, std::shared_ptr<const Material> material) {
+    while (slots_.size() <= i) slots_.push_back(Slot{});
+    slots_[i] = Slot{std::move(material), nullptr};
+}
+
+void Renderer::copyTo(GameObject& target) const {
+    copyMaterialsTo(target.addComponent<Renderer>());
+}
+
+void Renderer::copyMaterialsTo(Renderer& other) const {
+    other.slots_.clear();
+    for (const Slot& slot : slots_)
+        other.slots_.push_back(Slot{
+            slot.shared, slot.instance ? std::make_unique<Material>(*slot.instance) : nullptr});
+    other.setEnabled(enabled());
+}
+
 std::shared_ptr<const Mesh> Renderer::drawnMesh() const {
     const auto* filter = gameObject().getComponent<MeshFilter>();
     return filter ? filter->mesh() : nullptr;

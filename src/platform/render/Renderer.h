@@ -26,10 +26,22 @@ public:
     const std::shared_ptr<const Material>& sharedMaterial(std::size_t i = 0) const;
     // Replaces the assets and drops this renderer's instances.
     void setSharedMaterials(std::vector<std::shared_ptr<const Material>> materials);
-    void setSharedMaterial(std::shared_ptr<const Material> material) { setSharedMaterials({std::move(material)}); }
+    // Replaces asset i alone (the renderer's "material" is asset 0) and drops
+    // its instance; the other submeshes keep theirs.
+    void setSharedMaterialAt(std::size_t i, std::shared_ptr<const Material> material);
+    void setSharedMaterial(std::shared_ptr<const Material> material) {
+        setSharedMaterials({std::move(material)});
+    }
 
     // The mesh drawn: the MeshFilter's, or a skinned renderer's own.
     virtual std::shared_ptr<const Mesh> drawnMesh() const;
+
+    // The copy draws as this one does now: same assets, its own copies of
+    // this renderer's instances.
+    void copyTo(GameObject& target) const override;
+
+protected:
+    void copyMaterialsTo(Renderer& other) const;
 
 private:
     struct Slot {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/render/Renderer.h"
+#include "platform/scene/GameObject.h"
 
 namespace kr {
 
@@ -20,6 +21,11 @@ public:
     const std::shared_ptr<const Mesh>& sharedMesh() const { return mesh_; }
     void setSharedMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
     std::shared_ptr<const Mesh> drawnMesh() const override { return mesh_; }
+
+    void copyTo(GameObject& target) const override {
+        copyMaterialsTo(target.addComponent<SkinnedMeshRenderer>(
+            mesh_, std::vector<std::shared_ptr<const Material>>{}));
+    }
 
 private:
     std::shared_ptr<const Mesh> mesh_;

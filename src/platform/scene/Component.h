@@ -24,6 +24,11 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // Adds a copy of this component to `target`, when an object is copied.
+    // By default nothing is added: behaviours are not copied, since their
+    // fields point into the scene they were set up in.
+    virtual void copyTo(GameObject& /*target*/) const {}
+
 private:
     GameObject& owner_;
     bool enabled_ = true;

@@ -18,7 +18,9 @@ Transform::~Transform() {
     for (Transform* c : children_) c->parent_ = nullptr;
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::setPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
@@ -29,14 +31,17 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::setRotation(Quaternion world) {
-    localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
+    localRotation_ =
+        parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
 }
 
 Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_;
 }
 
-Vector3 Transform::transformPoint(Vector3 local) const { return position() + rotation() * local.scaled(lossyScale()); }
+Vector3 Transform::transformPoint(Vector3 local) const {
+    return position() + rotation() * local.scaled(lossyScale());
+}
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
     return (rotation().inverse() * (world - position())).scaled(safeInverse(lossyScale()));
@@ -46,12 +51,15 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
     const Vector3 worldPos = position();
     const Quaternion worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
+        // Exact for parents scaled along their own axes, as ours are.
+        localScale_ = parent_ ? worldScale.scaled(safeInverse(parent_->lossyScale())) : worldScale;
     }
     owner_.parentChanged();
 }

@@ -48,7 +48,7 @@ public:
     Vector3 transformDirection(Vector3 local) const { return rotation() * local; }
 
     Transform* parent() const { return parent_; }
-    // Re-parents; by default keeps the world position and rotation.
+    // Re-parents; by default keeps the world position, rotation and scale.
     void setParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }

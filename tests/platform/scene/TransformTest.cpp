@@ -181,8 +181,11 @@ TEST_P(Reparenting, KeepsWorldPoseOrLocalPoseAsAsked) {
     Transform& other = scene().createObject("Other").transform();
     other.setPosition({-4, 0, 2});
     other.setEulerAngles({0, -45, 0});
+    child_->setLocalScale({1, 0.5f, 3});
+    other.setLocalScale({4, 1, 2});
     const Vector3 worldPos = child_->position();
     const Quaternion worldRot = child_->rotation();
+    const Vector3 worldScale = child_->lossyScale();
     const Vector3 localPos = child_->localPosition();
 
     child_->setParent(c.toRoot ? nullptr : &other, c.worldPositionStays);
@@ -191,9 +194,11 @@ TEST_P(Reparenting, KeepsWorldPoseOrLocalPoseAsAsked) {
     if (c.worldPositionStays) {
         expectNear(child_->position(), worldPos);
         EXPECT_LT(degreesApart(child_->rotation(), worldRot), 1e-3);
+        expectNear(child_->lossyScale(), worldScale);
     } else {
         expectNear(child_->localPosition(), localPos);
         expectNear(child_->localEulerAngles(), {10, 20, 0}, 1e-3f);
+        expectNear(child_->localScale(), {1, 0.5f, 3});
     }
 }
 

@@ -1,0 +1,29 @@
+#include "presentation/Sound.h"
+
+#include "platform/Engine.h"
+
+namespace kr {
+
+Sound::~Sound() {
+    if (sound == this) sound = nullptr;
+}
+
+void Sound::PLAYSOUND(const AudioClipRef& audio) {
+    if (!audio || !sound) return;
+    sound->PlaySound(audio);
+}
+
+void Sound::PlaySound(const AudioClipRef& audioClip) {
+    if (!audioClip) return;
+    audioSource->playOneShot(audioClip);
+}
+
+void Sound::Mute() {
+    engine().audio().setListenerVolume(0);
+}
+
+void Sound::UnMute() {
+    engine().audio().setListenerVolume(1);
+}
+
+}  // namespace kr
