@@ -20,6 +20,7 @@
 #include "platform/ui/Joystick.h"
 #include "raid/OppositeTeam.h"
 #include "raid/RaiderIdenty.h"
+#include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/ComputerRaidPath.h"
 #include "scenes/HoldReach.h"
@@ -121,6 +122,11 @@ MatchDefence buildDefence(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& 
     Ref<TeamBRaiderController> raider = cpu;
     closer.isCaught = [raider] { return raider->isCatched; };
     closer.completeRaid = [raider] { raider->RaidComplete(); };
+    // After the raid its raider steps back into the computer's line-up.
+    Ref<SetOppositeRaider> choice = rosters.opposite;
+    cpu.raidEnd.add([choice] {
+        if (choice->raider) choice->ResetPosition();
+    });
 
     auto& group =
         scene.createObject("Team A Group Hold", &play).addComponent<TeamAdefendController>();
