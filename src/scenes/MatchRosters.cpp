@@ -7,6 +7,7 @@
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/TapBounds.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "raid/GamePlayPlayerDataBase.h"
@@ -94,6 +95,9 @@ RaidSelection& buildLineUp(Scene& scene, GameObject& screen, TeamSide side,
         pick.redSelection = selection;
         pick.cloth = model;
         selection.players.push_back(model);
+        // The player picks his own raiders only: a tap on the computer's
+        // line would show another card and overwrite the player's pick.
+        if (!teamA) model.getComponent<TapBounds>()->setEnabled(false);
     }
     return selection;
 }

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "platform/render/WorldText.h"
+#include "platform/ui/Image.h"
+#include "raid/SetOppositeRaider.h"
 #include "tests/scenes/CourtViewFixture.h"
 
 namespace kr::test {
@@ -35,6 +38,12 @@ protected:
                 &object(("Line-up " + std::string(team) + " " + std::to_string(slot)).c_str()));
         return models;
     }
+    std::string cardCaption(const char* team) {
+        return object(("Profile Picture " + std::string(team)).c_str())
+            .getComponent<Image>()
+            ->sprite()
+            .caption;
+    }
 };
 
 TEST_F(OneModelPerPlayerTest, ComputerRaidersGoBackToTheirPlaceInTheLineUp) {
@@ -56,6 +65,28 @@ TEST_F(OneModelPerPlayerTest, ComputerRaidersGoBackToTheirPlaceInTheLineUp) {
         onPreview = now;
     }
     EXPECT_GE(previews, 2);
+}
+
+TEST_F(OneModelPerPlayerTest, TheComputerRaidCardNamesTheRaiderWhoComesOn) {
+    start(1);
+    frames(10);
+    SetOppositeRaider& choice = *object("Computer Raider Choice").getComponent<SetOppositeRaider>();
+    GameObject& chosen = *choice.raider;
+    const std::string card = cardCaption("B");
+    const int pickedBefore = stored("TeamARaiderIndex");
+
+    // A player looks the line over, tapping the computer's models.
+    tapFigure(chosen);
+    for (GameObject* model : lineUp("B"))
+        if (model != &chosen) tapFigure(*model);
+    EXPECT_EQ(cardCaption("B"), card) << "the card stays on the computer's raider";
+    EXPECT_EQ(stored("TeamARaiderIndex"), pickedBefore) << "the player's own pick is untouched";
+
+    player.tap(centreOf("Go Defend")).idle(2).runAll();
+    ASSERT_TRUE(shows("Player Defence"));
+    const std::string number = object("Computer Raider Number").getComponent<WorldText>()->text();
+    EXPECT_EQ(card.rfind("#" + number + " ", 0), 0u)
+        << "card '" << card << "', raider wears " << number;
 }
 
 }  // namespace
