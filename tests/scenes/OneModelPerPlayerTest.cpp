@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/Autoplay.h"
+#include "match/PlayerInScore.h"
 #include "platform/render/WorldText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
 #include "tests/scenes/CourtViewFixture.h"
 
@@ -24,6 +28,12 @@ protected:
         scriptedPlayer->addComponent<Autoplay>();
     }
     bool shows(const char* name) { return object(name).activeInHierarchy(); }
+    int count(const char* tally) {
+        return object(tally).getComponent<PlayerInScore>()->outPlayerCount;
+    }
+    bool onAScreen() {
+        return (shows("Raid Choice") || shows("Defence Screen")) && !shows("Game Players");
+    }
     std::string state() {
         return std::string(shows("Raid Choice") ? "raid choice" : "") +
                (shows("Defence Screen") ? "defence screen" : "") +
@@ -38,6 +48,24 @@ protected:
                 &object(("Line-up " + std::string(team) + " " + std::to_string(slot)).c_str()));
         return models;
     }
+    // A standing figure's box on the screen: 0.6 m wide, 1.8 m tall.
+    Rect screenBox(GameObject& figure) {
+        const Vector3 feet = figure.transform().position();
+        const Vector2 left = onScreen(feet + Vector3{-0.3f, 0, 0});
+        const Vector2 right = onScreen(feet + Vector3{0.3f, 0, 0});
+        const Vector2 head = onScreen(feet + Vector3{0, 1.8f, 0});
+        return {left.x, head.y, right.x - left.x, left.y - head.y};
+    }
+    // How much of the smaller of two boxes the other covers, 0 to 1.
+    static float hiddenShare(const Rect& a, const Rect& b) {
+        const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+        const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+        if (w <= 0 || h <= 0) return 0;
+        return w * h / std::min(a.width * a.height, b.width * b.height);
+    }
+    static bool isOut(GameObject* model) {
+        return model->getComponent<RaidSelectionPlayer>()->isPlayerOut;
+    }
     std::string cardCaption(const char* team) {
         return object(("Profile Picture " + std::string(team)).c_str())
             .getComponent<Image>()
@@ -45,6 +73,43 @@ protected:
             .caption;
     }
 };
+
+TEST_F(OneModelPerPlayerTest, NoShirtShowsTwiceAndEveryScreenShowsBothWholeSquads) {
+    const struct {
+        int toss;
+        std::uint64_t seed;
+    } halves[] = {{0, 3}, {1, 5}};
+    for (const auto& half : halves) {
+        SCOPED_TRACE("toss " + std::to_string(half.toss) + ", seed " + std::to_string(half.seed));
+        start(half.toss, half.seed);
+        autoplay();
+        int screens = 0, raids = 0, failures = 0;
+        for (int frame = 0; frame < 60 * 70 && !shows("Half Time Panel") && failures < 3; ++frame) {
+            frames(1);
+            if (frame % 3 != 0) continue;
+            const Shown shown = shownNumbers();
+            for (int team = 0; team < 2; ++team) {
+                const auto& numbers = shown[static_cast<std::size_t>(team)];
+                bool twice = false;
+                for (const auto& entry : numbers) twice = twice || entry.second > 1;
+                if (twice) {
+                    ++failures;
+                    ADD_FAILURE() << "team " << team << " during " << state() << ": "
+                                  << describe(numbers);
+                }
+                if (onAScreen() && numbers.size() != 7) {
+                    ++failures;
+                    ADD_FAILURE() << "team " << team << " on " << state() << " shows "
+                                  << describe(numbers);
+                }
+            }
+            screens += onAScreen();
+            raids += shows("Player Raid") || shows("Player Defence");
+        }
+        EXPECT_GT(screens, 0);
+        EXPECT_GT(raids, 0);
+    }
+}
 
 TEST_F(OneModelPerPlayerTest, ComputerRaidersGoBackToTheirPlaceInTheLineUp) {
     start(1, 4);
@@ -67,13 +132,17 @@ TEST_F(OneModelPerPlayerTest, ComputerRaidersGoBackToTheirPlaceInTheLineUp) {
     EXPECT_GE(previews, 2);
 }
 
-TEST_F(OneModelPerPlayerTest, TheComputerRaidCardNamesTheRaiderWhoComesOn) {
+TEST_F(OneModelPerPlayerTest, TheComputerRaidCardNamesTheRaiderAndThePlayersSideStandsInItsLine) {
     start(1);
     frames(10);
     SetOppositeRaider& choice = *object("Computer Raider Choice").getComponent<SetOppositeRaider>();
     GameObject& chosen = *choice.raider;
     const std::string card = cardCaption("B");
     const int pickedBefore = stored("TeamARaiderIndex");
+
+    const Shown preview = shownNumbers();
+    EXPECT_EQ(preview[0].size(), 7u)
+        << "the player's side on the preview: " << describe(preview[0]);
 
     // A player looks the line over, tapping the computer's models.
     tapFigure(chosen);
@@ -87,6 +156,50 @@ TEST_F(OneModelPerPlayerTest, TheComputerRaidCardNamesTheRaiderWhoComesOn) {
     const std::string number = object("Computer Raider Number").getComponent<WorldText>()->text();
     EXPECT_EQ(card.rfind("#" + number + " ", 0), 0u)
         << "card '" << card << "', raider wears " << number;
+}
+
+TEST_F(OneModelPerPlayerTest, OutPlayersSitInTheirOwnPlaces) {
+    // Seeded halves played by the scripted player until one reaches a raid
+    // choice, its celebration over, with players of both sides out.
+    auto ready = [&] {
+        return count("Team A Tally") >= 2 && count("Team B Tally") >= 2 &&
+               object("Go Raid").getComponent<Button>()->clickable() && !shows("Celebration");
+    };
+    int readyFor = 0;
+    for (std::uint64_t seed = 1; seed <= 8 && readyFor < 3; ++seed) {
+        start(0, seed, 300);
+        autoplay();
+        for (int frame = 0; frame < 60 * 200 && readyFor < 3 && !shows("Half Time Panel");
+             ++frame) {
+            frames(1);
+            readyFor = ready() ? readyFor + 1 : 0;
+        }
+    }
+    ASSERT_EQ(readyFor, 3);
+    scene().destroy(*scriptedPlayer);
+    frames(1);
+
+    // Nobody piles up: no figure on screen stands a third hidden behind another.
+    std::vector<std::pair<std::string, Rect>> figures;
+    for (const WorldItem& item : buildDrawList(scene()).world)
+        if (const auto* label = std::get_if<WorldLabel>(&item)) {
+            const std::string name = label->object.substr(0, label->object.rfind(" Number"));
+            figures.emplace_back(name, screenBox(object(name.c_str())));
+        }
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        for (std::size_t j = i + 1; j < figures.size(); ++j)
+            EXPECT_LT(hiddenShare(figures[i].second, figures[j].second), 0.3f)
+                << figures[i].first << " and " << figures[j].first;
+
+    // The player's out models have left the line for the sitting block.
+    std::vector<GameObject*> out, in;
+    for (GameObject* model : lineUp("A")) (isOut(model) ? out : in).push_back(model);
+    ASSERT_GE(out.size(), 2u);
+    for (GameObject* model : out) {
+        const Vector3 at = model->transform().position();
+        EXPECT_TRUE(std::abs(at.x) > 5 || std::abs(at.z) > 6.5f)
+            << model->name() << " still on the mat at " << at.x << ", " << at.z;
+    }
 }
 
 }  // namespace
