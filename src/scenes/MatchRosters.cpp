@@ -177,6 +177,7 @@ MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& ga
     RaidSelection& selectionA =
         buildLineUp(scene, raidChoice, TeamSide::TeamA, prefs, db, a, -3.4f);
     seatTheOut(scene, raidChoice, selectionA, TeamSide::TeamA);
+    sayWhoIsOut(scene, raidChoice, selectionA, prefs);
     GameObject& defenceScreen = scene.createObject("Defence Screen", &turnScreens);
     defenceScreen.addComponent<UiRect>().stretch();
     RaidSelection& selectionB =

@@ -6,6 +6,7 @@
 namespace kr {
 
 class GameObject;
+class GetPlayerPrefData;
 class RaidSelection;
 class Scene;
 
@@ -16,7 +17,10 @@ Vector3 seatOf(TeamSide side, int slot);
 float seatFacing(TeamSide side);
 inline constexpr float kSeatedScale = 0.92f;
 
-// On a team's selection screen: its out models sit in their seats.
+// On a team's selection screen: its out models sit in their seats, and on
+// the player's own screen a tap on one says in a line that he is out.
 void seatTheOut(Scene& scene, GameObject& screen, RaidSelection& selection, TeamSide side);
+void sayWhoIsOut(Scene& scene, GameObject& screen, RaidSelection& selection,
+                 GetPlayerPrefData& prefs);
 
 }  // namespace kr

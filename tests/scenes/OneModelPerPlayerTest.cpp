@@ -158,7 +158,7 @@ TEST_F(OneModelPerPlayerTest, TheComputerRaidCardNamesTheRaiderAndThePlayersSide
         << "card '" << card << "', raider wears " << number;
 }
 
-TEST_F(OneModelPerPlayerTest, OutPlayersSitInTheirOwnPlaces) {
+TEST_F(OneModelPerPlayerTest, OutPlayersSitInTheirOwnPlacesAndATapOnOneSaysHeIsOut) {
     // Seeded halves played by the scripted player until one reaches a raid
     // choice, its celebration over, with players of both sides out.
     auto ready = [&] {
@@ -200,6 +200,25 @@ TEST_F(OneModelPerPlayerTest, OutPlayersSitInTheirOwnPlaces) {
         EXPECT_TRUE(std::abs(at.x) > 5 || std::abs(at.z) > 6.5f)
             << model->name() << " still on the mat at " << at.x << ", " << at.z;
     }
+
+    // A tap on one says so; the rule that an out model does nothing holds.
+    const int picked = stored("TeamARaiderIndex");
+    const std::string card = cardCaption("A");
+    int hooks = 0;
+    out[0]->getComponent<RaidSelectionPlayer>()->onTap.add([&] { ++hooks; });
+    EXPECT_EQ(shownTexts().find("is out"), std::string::npos);
+    tapFigure(*out[0]);
+    const std::string texts = shownTexts();
+    EXPECT_NE(texts.find("is out"), std::string::npos) << texts;
+    EXPECT_EQ(hooks, 0);
+    EXPECT_EQ(stored("TeamARaiderIndex"), picked);
+    EXPECT_EQ(cardCaption("A"), card);
+    seconds(4);
+    EXPECT_EQ(shownTexts().find("is out"), std::string::npos) << "the line goes again";
+
+    tapFigure(*in[0]);
+    EXPECT_EQ(shownTexts().find("is out"), std::string::npos) << "a player still in is picked";
+    EXPECT_EQ(stored("TeamARaiderIndex"), in[0]->getComponent<RaidSelectionPlayer>()->index);
 }
 
 }  // namespace
