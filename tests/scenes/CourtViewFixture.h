@@ -33,6 +33,7 @@ protected:
         if (!registered_) registerScenes(halfLength);
         registered_ = true;
         engine.scenes().loadNow(kMatchScene);
+        teamOfLabel_.clear();
         frames(2);
     }
 
@@ -82,6 +83,12 @@ private:
     // The team whose shirt the figure of a number label wears; -1 for
     // anyone else (the umpire).
     int teamWearing(const std::string& numberObject) {
+        auto known = teamOfLabel_.find(numberObject);
+        if (known == teamOfLabel_.end())
+            known = teamOfLabel_.emplace(numberObject, shirtOf(numberObject)).first;
+        return known->second;
+    }
+    int shirtOf(const std::string& numberObject) {
         const std::string suffix = " Number";
         if (numberObject.size() <= suffix.size()) return -1;
         GameObject* figure =
@@ -94,6 +101,7 @@ private:
         return -1;
     }
     bool registered_ = false;
+    std::map<std::string, int> teamOfLabel_;  // a figure's shirt never changes
 };
 
 }  // namespace kr::test

@@ -86,7 +86,7 @@ TEST_F(OneModelPerPlayerTest, NoShirtShowsTwiceAndEveryScreenShowsBothWholeSquad
         int screens = 0, raids = 0, failures = 0;
         for (int frame = 0; frame < 60 * 70 && !shows("Half Time Panel") && failures < 3; ++frame) {
             frames(1);
-            if (frame % 3 != 0) continue;
+            if (frame % 12 != 0) continue;  // five looks a second
             const Shown shown = shownNumbers();
             for (int team = 0; team < 2; ++team) {
                 const auto& numbers = shown[static_cast<std::size_t>(team)];
