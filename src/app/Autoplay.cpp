@@ -68,7 +68,10 @@ void Autoplay::onUpdate() {
 }
 
 bool Autoplay::pressWhenReady(Button& button, float& readyAt) {
-    if (!button.clickable()) return false;
+    if (!button.clickable()) {
+        readyAt = -1;  // a person looks again once the control is back
+        return false;
+    }
     if (readyAt < 0) readyAt = now() + kThinkTime;
     if (now() < readyAt) return false;
     readyAt = -1;
@@ -78,7 +81,11 @@ bool Autoplay::pressWhenReady(Button& button, float& readyAt) {
 
 void Autoplay::chooseRaider() {
     Button* go = goButton(*turns_, 0);
-    if (!go || !go->clickable() || !raider_ || !raider_->myRedSelection) return;
+    if (!go || !raider_ || !raider_->myRedSelection) return;
+    if (!go->clickable()) {
+        choiceReadyAt_ = -1;  // looks the line-up over again once it can go
+        return;
+    }
     if (choiceReadyAt_ < 0) {
         // Look over the line-up, tap one still in, then go.
         std::vector<RaidSelectionPlayer*> in;

@@ -187,6 +187,13 @@ GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& nam
     return figure;
 }
 
+void showFigure(GameObject& figure, bool shown) {
+    for (Renderer* r : figure.getComponents<Renderer>()) r->setEnabled(shown);
+    for (WorldText* number : figure.getComponents<WorldText>()) number->setEnabled(shown);
+    for (TapBounds* bounds : figure.getComponents<TapBounds>()) bounds->setEnabled(shown);
+    for (Transform* child : figure.transform().children()) showFigure(child->gameObject(), shown);
+}
+
 void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA,
                      const TeamLook& teamB) {
     // A horseshoe open towards the centre line: corners forward, the

@@ -43,4 +43,9 @@ void showRaiderNumber(GameObject& raider, std::function<int()> shirtNumber);
 GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name,
                         const std::string& tag, const TeamLook& look, int slot, bool facesPlusZ);
 
+// Shows or hides a figure from view without taking it off the court: its
+// meshes, shadow and number stop being drawn and taps pass it by. Its
+// active flag, which the rosters use for outs, is left alone.
+void showFigure(GameObject& figure, bool shown);
+
 }  // namespace kr

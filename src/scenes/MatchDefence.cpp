@@ -21,12 +21,14 @@
 #include "platform/ui/Joystick.h"
 #include "raid/OppositeTeam.h"
 #include "raid/RaiderIdenty.h"
+#include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/ClipPose.h"
 #include "scenes/ComputerRaidPath.h"
 #include "scenes/HoldReach.h"
 #include "scenes/MatchRosters.h"
 #include "scenes/MatchTurns.h"
+#include "scenes/OwnModelsAside.h"
 #include "scenes/PlaySwitch.h"
 #include "scenes/RaidCloser.h"
 #include "scenes/UiParts.h"
@@ -38,7 +40,7 @@ namespace {
 constexpr Color kMarker{0.25f, 0.95f, 0.45f, 1};
 
 GameObject& buildComputerRaider(Scene& scene, GameObject& play, const TeamLook& look,
-                                GetPlayerPrefData& prefs) {
+                                GetPlayerPrefData& prefs, const MatchRosters& rosters) {
     GameObject& raider = buildFigure(scene, play, "Computer Raider", "Enemy", look, 0, false);
     raider.transform().setPosition({0, 0, 1.6f});
     addPlayerBody(raider, true);
@@ -48,6 +50,9 @@ GameObject& buildComputerRaider(Scene& scene, GameObject& play, const TeamLook& 
     Ref<TeamBRaiderIdenty> picked = raider.addComponent<TeamBRaiderIdenty>();
     Ref<GetPlayerPrefData> set = prefs;
     showRaiderNumber(raider, [set, picked] { return shirtNumber(set->teamBValue, picked->index); });
+    auto& aside = raider.addComponent<OwnModelsAside>();
+    aside.player = [picked] { return picked->index; };
+    aside.otherModelsOf = courtAndBenchModels(rosters, TeamSide::TeamB);
     return raider;
 }
 
@@ -112,7 +117,7 @@ void buildLineBodies(Scene& scene) {
 MatchDefence buildDefence(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& rosters,
                           MatchTurns& turns, Score& scoreA, Score& scoreB, const TeamLook& lookB) {
     GameObject& play = turns.playerDefend;
-    GameObject& raiderObject = buildComputerRaider(scene, play, lookB, prefs);
+    GameObject& raiderObject = buildComputerRaider(scene, play, lookB, prefs, rosters);
     auto& dress = raiderObject.addComponent<OppositeTeam>();
     dress.finalPlayerData = prefs;
     dress.players = {raiderObject};
@@ -124,6 +129,14 @@ MatchDefence buildDefence(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& 
     Ref<TeamBRaiderController> raider = cpu;
     closer.isCaught = [raider] { return raider->isCatched; };
     closer.completeRaid = [raider] { raider->RaidComplete(); };
+    // After the raid its raider steps back into the computer's line-up,
+    // and whoever it put out goes to his seat at once rather than at the
+    // player's next raid.
+    Ref<SetOppositeRaider> choice = rosters.opposite;
+    cpu.raidEnd.add([choice, raider] {
+        if (choice->raider) choice->ResetPosition();
+        raider->PlayerUpdate();
+    });
 
     auto& group =
         scene.createObject("Team A Group Hold", &play).addComponent<TeamAdefendController>();

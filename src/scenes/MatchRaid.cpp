@@ -33,6 +33,7 @@
 #include "scenes/MatchTurns.h"
 #include "scenes/MatchZones.h"
 #include "scenes/MoveReach.h"
+#include "scenes/OwnModelsAside.h"
 #include "scenes/PlaySwitch.h"
 #include "scenes/RaidCloser.h"
 #include "scenes/RootMotionBody.h"
@@ -45,7 +46,7 @@ namespace {
 constexpr int kGrabbers[] = {2, 4};
 
 GameObject& buildRaiderFigure(Scene& scene, GameObject& play, const TeamLook& look,
-                              GetPlayerPrefData& prefs) {
+                              GetPlayerPrefData& prefs, const MatchRosters& rosters) {
     GameObject& raider = buildFigure(scene, play, "Raider", "Player", look, 0, true);
     raider.transform().setPosition({0, 0, -1.4f});
     addPlayerBody(raider, false);
@@ -53,6 +54,9 @@ GameObject& buildRaiderFigure(Scene& scene, GameObject& play, const TeamLook& lo
     Ref<TeamARaiderIdenty> picked = raider.addComponent<TeamARaiderIdenty>();
     Ref<GetPlayerPrefData> set = prefs;
     showRaiderNumber(raider, [set, picked] { return shirtNumber(set->teamAValue, picked->index); });
+    auto& aside = raider.addComponent<OwnModelsAside>();
+    aside.player = [picked] { return picked->index; };
+    aside.otherModelsOf = courtAndBenchModels(rosters, TeamSide::TeamA);
     return raider;
 }
 
@@ -115,7 +119,7 @@ MatchRaid buildRaid(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& roster
                     MatchTurns& turns, Score& scoreA, Score& scoreB, MatchDefence& defence,
                     const TeamLook& lookA) {
     GameObject& play = turns.playerRaid;
-    GameObject& raiderObject = buildRaiderFigure(scene, play, lookA, prefs);
+    GameObject& raiderObject = buildRaiderFigure(scene, play, lookA, prefs, rosters);
     auto base = animations::playerRaider();
     auto& anim = raiderObject.addComponent<Animator>(base);
     auto& raider = raiderObject.addComponent<PlayerController>();

@@ -7,6 +7,7 @@
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/TapBounds.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "raid/GamePlayPlayerDataBase.h"
@@ -16,6 +17,8 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
+#include "scenes/MatchPresence.h"
+#include "scenes/MatchSidelines.h"
 #include "scenes/UiParts.h"
 
 namespace kr {
@@ -33,11 +36,12 @@ GamePlayPlayerDataBase& buildDatabase(Scene& scene) {
     return db;
 }
 
-GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& gamePlayers, TeamSide side,
+// A team's seven court players under `root`, in their horseshoe.
+GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& root, TeamSide side,
                                 GetPlayerPrefData& prefs, GamePlayPlayerDataBase& db,
                                 const TeamLook& look, std::vector<GameObject*>& out) {
     const bool teamA = side == TeamSide::TeamA;
-    auto& court = scene.createObject(teamA ? "Team A Court" : "Team B Court", &gamePlayers)
+    auto& court = scene.createObject(teamA ? "Team A Court" : "Team B Court", &root)
                       .addComponent<GamePlayPlayers>();
     court.team = side;
     court.playerData = prefs;
@@ -45,7 +49,7 @@ GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& gamePlayers, TeamSide 
     for (int slot = 0; slot < 7; ++slot) {
         const std::string name = (teamA ? "Player " : "Enemy ") + std::to_string(slot + 1);
         GameObject& figure =
-            buildFigure(scene, gamePlayers, name, teamA ? "Player" : "Enemy", look, slot, teamA);
+            buildFigure(scene, root, name, teamA ? "Player" : "Enemy", look, slot, teamA);
         // Team B's left corner stands on the camera's right.
         const float x = teamA ? kFormationX[slot] : -kFormationX[slot];
         figure.transform().setLocalPosition(
@@ -94,25 +98,51 @@ RaidSelection& buildLineUp(Scene& scene, GameObject& screen, TeamSide side,
         pick.redSelection = selection;
         pick.cloth = model;
         selection.players.push_back(model);
+        // The player picks his own raiders only: a tap on the computer's
+        // line would show another card and overwrite the player's pick.
+        if (!teamA) model.getComponent<TapBounds>()->setEnabled(false);
     }
     return selection;
 }
 
-OutPlayers& buildOutSet(Scene& scene, const std::string& name, TeamSide side, int myType,
-                        GetPlayerPrefData& prefs, GamePlayPlayerDataBase& db, const TeamLook& look,
-                        Vector3 first, Vector3 step, bool facesPlusZ) {
+// A bench: one model per slot in its seat, shown as that slot goes out.
+OutPlayers& buildBench(Scene& scene, const std::string& name, TeamSide side,
+                       GetPlayerPrefData& prefs, GamePlayPlayerDataBase& db, const TeamLook& look) {
     GameObject& root = scene.createObject(name);
     auto& set = root.addComponent<OutPlayers>();
     set.team = side;
-    set.myType = myType;
+    set.myType = 0;
     set.playerData = prefs;
     set.allPlayerDatabase = db;
     for (int slot = 0; slot < 7; ++slot) {
         GameObject& model = buildFigure(scene, root, name + " " + std::to_string(slot + 1),
-                                        "Untagged", look, slot, facesPlusZ);
-        model.transform().setLocalPosition(first + step * static_cast<float>(slot));
-        model.transform().setLocalScale({0.92f, 0.92f, 0.92f});
-        model.setActive(myType != 0);  // a bench fills up; a line-up empties
+                                        "Untagged", look, slot, false);
+        model.transform().setLocalPosition(seatOf(side, slot));
+        model.transform().setLocalEulerAngles({0, seatFacing(side), 0});
+        model.transform().setLocalScale({kSeatedScale, kSeatedScale, kSeatedScale});
+        model.setActive(false);  // until his slot goes out
+        set.players.push_back(model);
+        set.skinnedMeshRenderer.push_back(model.getComponent<SkinnedMeshRenderer>());
+    }
+    return set;
+}
+
+// Team B's standing line-up, which the raids count down. Team B's court
+// players already stand in their half whenever team B is not on its own
+// screen, so these models are kept off court: shown, each player would
+// stand there twice.
+OutPlayers& buildStandingLineUp(Scene& scene, GetPlayerPrefData& prefs, GamePlayPlayerDataBase& db,
+                                const TeamLook& look) {
+    GameObject& root = scene.createObject("Team B Line-up");
+    root.setActive(false);
+    auto& set = root.addComponent<OutPlayers>();
+    set.team = TeamSide::TeamB;
+    set.myType = 1;
+    set.playerData = prefs;
+    set.allPlayerDatabase = db;
+    for (int slot = 0; slot < 7; ++slot) {
+        GameObject& model = buildFigure(scene, root, "Team B Line-up " + std::to_string(slot + 1),
+                                        "Untagged", look, slot, false);
         set.players.push_back(model);
         set.skinnedMeshRenderer.push_back(model.getComponent<SkinnedMeshRenderer>());
     }
@@ -135,19 +165,24 @@ MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& ga
                           GameObject& turnScreens, const TeamLook& a, const TeamLook& b) {
     GamePlayPlayerDataBase& db = buildDatabase(scene);
     std::vector<GameObject*> playersA, playersB;
+    GameObject& onCourtA = scene.createObject("Team A On Court");
+    GameObject& onCourtB = scene.createObject("Team B On Court");
     GamePlayPlayers& courtA =
-        buildCourtTeam(scene, gamePlayers, TeamSide::TeamA, prefs, db, a, playersA);
+        buildCourtTeam(scene, onCourtA, TeamSide::TeamA, prefs, db, a, playersA);
     GamePlayPlayers& courtB =
-        buildCourtTeam(scene, gamePlayers, TeamSide::TeamB, prefs, db, b, playersB);
+        buildCourtTeam(scene, onCourtB, TeamSide::TeamB, prefs, db, b, playersB);
 
     GameObject& raidChoice = scene.createObject("Raid Choice", &turnScreens);
     raidChoice.addComponent<UiRect>().stretch();
     RaidSelection& selectionA =
         buildLineUp(scene, raidChoice, TeamSide::TeamA, prefs, db, a, -3.4f);
+    seatTheOut(scene, raidChoice, selectionA, TeamSide::TeamA);
+    sayWhoIsOut(scene, raidChoice, selectionA, prefs);
     GameObject& defenceScreen = scene.createObject("Defence Screen", &turnScreens);
     defenceScreen.addComponent<UiRect>().stretch();
     RaidSelection& selectionB =
         buildLineUp(scene, defenceScreen, TeamSide::TeamB, prefs, db, b, 2.6f);
+    seatTheOut(scene, defenceScreen, selectionB, TeamSide::TeamB);
     auto& opposite = scene.createObject("Computer Raider Choice", &defenceScreen)
                          .addComponent<SetOppositeRaider>();
     for (const Ref<GameObject>& model : selectionB.players) opposite.players.push_back(model);
@@ -155,18 +190,44 @@ MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& ga
     spot.transform().setLocalPosition({0, 0, 0.9f});
     opposite.raiderPosition = spot;
 
-    OutPlayers& benchA = buildOutSet(scene, "Team A Bench", TeamSide::TeamA, 0, prefs, db, a,
-                                     {-6.3f, 0, -1.2f}, {0, 0, -0.8f}, true);
-    OutPlayers& benchB = buildOutSet(scene, "Team B Bench", TeamSide::TeamB, 0, prefs, db, b,
-                                     {6.3f, 0, 1.2f}, {0, 0, 0.8f}, false);
-    OutPlayers& standingB = buildOutSet(scene, "Team B Line-up", TeamSide::TeamB, 1, prefs, db, b,
-                                        {-3.0f, 0, 8.1f}, {1.0f, 0, 0}, false);
-    for (OutPlayers* bench : {&benchA, &benchB})
-        for (const Ref<GameObject>& model : bench->players)
-            model->transform().setLocalEulerAngles({0, bench == &benchA ? 90.0f : -90.0f, 0});
-    return {db,         courtA,     courtB,     std::move(playersA), std::move(playersB),
-            selectionA, selectionB, raidChoice, defenceScreen,       opposite,
-            benchA,     benchB,     standingB};
+    OutPlayers& benchA = buildBench(scene, "Team A Bench", TeamSide::TeamA, prefs, db, a);
+    OutPlayers& benchB = buildBench(scene, "Team B Bench", TeamSide::TeamB, prefs, db, b);
+    OutPlayers& standingB = buildStandingLineUp(scene, prefs, db, b);
+    followTheScreens({gamePlayers, raidChoice, defenceScreen, onCourtA, onCourtB,
+                      benchA.gameObject(), benchB.gameObject()});
+    return {.prefs = prefs,
+            .database = db,
+            .courtA = courtA,
+            .courtB = courtB,
+            .playersA = std::move(playersA),
+            .playersB = std::move(playersB),
+            .selectionA = selectionA,
+            .selectionB = selectionB,
+            .raidChoice = raidChoice,
+            .defenceScreen = defenceScreen,
+            .opposite = opposite,
+            .benchA = benchA,
+            .benchB = benchB,
+            .standingB = standingB};
+}
+
+std::function<std::vector<GameObject*>(int)> courtAndBenchModels(const MatchRosters& rosters,
+                                                                 TeamSide side) {
+    const bool teamA = side == TeamSide::TeamA;
+    Ref<GetPlayerPrefData> prefs = rosters.prefs;
+    std::vector<Ref<GameObject>> court, bench;
+    for (GameObject* figure : teamA ? rosters.playersA : rosters.playersB) court.push_back(*figure);
+    bench = (teamA ? rosters.benchA : rosters.benchB).players;
+    return [prefs, side, court, bench](int squadIndex) {
+        const TeamSquad squad = squadOf(side, *prefs);
+        std::vector<GameObject*> models;
+        for (std::size_t slot = 0; slot < 7; ++slot)
+            if (squad.playerIndex[slot] == squadIndex) {
+                models.push_back(court.at(slot).get());
+                models.push_back(bench.at(slot).get());
+            }
+        return models;
+    };
 }
 
 }  // namespace kr

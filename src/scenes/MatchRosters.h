@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "raid/TeamSide.h"
 #include "scenes/MatchCourt.h"
 
 namespace kr {
@@ -19,6 +21,7 @@ class SetOppositeRaider;
 // players on court, the raid-choice and defence-screen line-ups with their
 // profile cards, team A's bench, team B's bench and standing line-up.
 struct MatchRosters {
+    GetPlayerPrefData& prefs;
     GamePlayPlayerDataBase& database;
     GamePlayPlayers& courtA;
     GamePlayPlayers& courtB;
@@ -38,8 +41,17 @@ struct MatchRosters {
 void fillPlayerDatabase(GamePlayPlayerDataBase& database);
 
 // The two screens go under `turnScreens`, the turn sequencer's object, so
-// they leave with it when a turn is played.
+// they leave with it when a turn is played. Each team's court players
+// stand in their half while a turn is played (`gamePlayers` shows) and
+// while the other team's screen shows; a team's screen shows its own
+// line-up instead, with its out players seated in their sitting block.
 MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& gamePlayers,
                           GameObject& turnScreens, const TeamLook& a, const TeamLook& b);
+
+// Finds, by squad index, the court figure and the bench model of one
+// player of a team: the models a raider stands in for. It keeps what it
+// needs, so it outlives the builders.
+std::function<std::vector<GameObject*>(int)> courtAndBenchModels(const MatchRosters& rosters,
+                                                                 TeamSide side);
 
 }  // namespace kr

@@ -85,8 +85,9 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     const TeamLook lookA = lookOf(teams.a, store, "Player");
     const TeamLook lookB = lookOf(teams.b, store, "Computer");
 
-    // The court, the players on it and the line-ups around it. The court's
-    // players show once a turn is played; before it the line-ups do.
+    // The court, the players on it and the line-ups around it. A team's
+    // court players show while a turn is played and while the other team's
+    // screen is up; on its own screen a team shows in its line-up.
     buildCourt(scene);
     buildLineBodies(scene);
     GameObject& gamePlayers = scene.createObject("Game Players");

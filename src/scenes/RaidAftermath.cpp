@@ -25,6 +25,7 @@ void RaidAftermath::onEnabled() {
         loaded_ = true;
         return;
     }
+    showGoButtons(false);  // not even for the frame before the card shows
     aftermath_ = startRoutine("Aftermath", aftermath());
 }
 

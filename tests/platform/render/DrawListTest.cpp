@@ -80,7 +80,9 @@ TEST_F(MatchDrawList, TheCourtCentreIsOnTheMatInFrontOfTheCamera) {
 }
 
 TEST_F(MatchDrawList, FloorUnderLinesUnderFiguresAndFarBeforeNear) {
-    scene().find("Game Players")->setActive(true);  // as when a turn is played
+    // As when a turn is played: the court shows and the turn's screens leave.
+    scene().find("Game Players")->setActive(true);
+    scene().find("Turns")->setActive(false);
     const DrawList list = buildDrawList(scene());
     std::size_t lastMat = 0, firstLine = list.world.size(), lastLine = 0, firstFigure = list.world.size();
     for (std::size_t i = 0; i < list.world.size(); ++i) {
