@@ -19,17 +19,26 @@ namespace kr {
 namespace {
 
 std::optional<Key> keyFor(SDL_Keycode code) {
-    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_a && code <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_RETURN: return Key::Enter;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        default: return std::nullopt;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_RETURN:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -85,8 +94,8 @@ public:
         image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
         Uint32 flags = config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
         if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   config.width, config.height, flags);
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
         if (!window_) return fail("no window: ", error);
         // A hidden window is read back, which the software renderer does reliably.
         Uint32 rendererFlags = config.hidden ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
@@ -118,7 +127,8 @@ public:
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (!surface) return fail("no surface: ", error);
         // The software renderer keeps the last frame after presenting it.
-        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                       surface->pitch) == 0;
         if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
         ok = ok && savePng(surface, file, error);
         SDL_FreeSurface(surface);
@@ -141,13 +151,16 @@ private:
     }
 
     Vector2 canvasPoint(const CanvasSpace& canvas, int x, int y) const {
-        return canvas.toCanvas({static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_});
+        return canvas.toCanvas(
+            {static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_});
     }
 
     void handle(Engine& engine, const SDL_Event& e, const CanvasSpace& canvas) {
         Input& input = engine.input();
         switch (e.type) {
-            case SDL_QUIT: engine.quit(); break;
+            case SDL_QUIT:
+                engine.quit();
+                break;
             case SDL_KEYDOWN:
                 if (auto key = keyFor(e.key.keysym.sym); key && !e.key.repeat) input.pressKey(*key);
                 break;
@@ -168,8 +181,11 @@ private:
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: handleFinger(input, e.tfinger, canvas); break;
-            default: break;
+            case SDL_FINGERUP:
+                handleFinger(input, e.tfinger, canvas);
+                break;
+            default:
+                break;
         }
     }
 

@@ -11,23 +11,30 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+SDL_Color sdlColor(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
 }
 
 // The outline of a rectangle with round corners, clockwise on screen.
 std::vector<SDL_FPoint> roundedOutline(float x, float y, float w, float h, float r) {
     r = std::clamp(r, 0.0f, std::min(w, h) / 2);
     constexpr int kSteps = 6;
-    const SDL_FPoint centres[4] = {{x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
+    const SDL_FPoint centres[4] = {
+        {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
     std::vector<SDL_FPoint> points;
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -kPi / 2 + corner * kPi / 2;
         for (int i = 0; i <= kSteps; ++i) {
             const float a = start + (kPi / 2) * i / kSteps;
-            points.push_back({centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
+            points.push_back(
+                {centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
         }
     }
     return points;
@@ -78,7 +85,8 @@ void SdlPainter::paint(const DrawList& list) {
 
 void SdlPainter::flushTriangles() {
     if (batch_.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr,
+                       0);
     batch_.clear();
 }
 
@@ -100,9 +108,11 @@ void SdlPainter::paintLabel(const WorldLabel& label) {
     draw(text_.render(label.text, size), label.color);
 }
 
-void SdlPainter::fan(SDL_FPoint centre, const std::vector<SDL_FPoint>& rim, Color top, Color bottom, float y0,
-                     float y1) {
-    auto colourAt = [&](float y) { return sdlColor(y1 > y0 ? mix(top, bottom, (y - y0) / (y1 - y0)) : top); };
+void SdlPainter::fan(SDL_FPoint centre, const std::vector<SDL_FPoint>& rim, Color top, Color bottom,
+                     float y0, float y1) {
+    auto colourAt = [&](float y) {
+        return sdlColor(y1 > y0 ? mix(top, bottom, (y - y0) / (y1 - y0)) : top);
+    };
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(rim.size() * 3);
     for (std::size_t i = 0; i < rim.size(); ++i) {
@@ -111,12 +121,14 @@ void SdlPainter::fan(SDL_FPoint centre, const std::vector<SDL_FPoint>& rim, Colo
         vertices.push_back({a, colourAt(a.y), {0, 0}});
         vertices.push_back({b, colourAt(b.y), {0, 0}});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
 }
 
 void SdlPainter::paintShape(const UiShape& shape, const CanvasSpace& canvas) {
     const float s = canvas.scale;
-    const float x = shape.rect.x * s, y = shape.rect.y * s, w = shape.rect.width * s, h = shape.rect.height * s;
+    const float x = shape.rect.x * s, y = shape.rect.y * s, w = shape.rect.width * s,
+                h = shape.rect.height * s;
     if (!shape.imageFile.empty()) {
         if (SDL_Texture* texture = image(shape.imageFile)) {
             const SDL_Color c = sdlColor(shape.color);
@@ -130,9 +142,15 @@ void SdlPainter::paintShape(const UiShape& shape, const CanvasSpace& canvas) {
     const Color bottom = shape.bottomColor.value_or(shape.color);
     std::vector<SDL_FPoint> rim;
     switch (shape.shape) {
-        case Image::Shape::Rectangle: rim = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}; break;
-        case Image::Shape::Rounded: rim = roundedOutline(x, y, w, h, shape.cornerRadius * s); break;
-        case Image::Shape::Ellipse: rim = ellipseOutline(x, y, w, h); break;
+        case Image::Shape::Rectangle:
+            rim = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+            break;
+        case Image::Shape::Rounded:
+            rim = roundedOutline(x, y, w, h, shape.cornerRadius * s);
+            break;
+        case Image::Shape::Ellipse:
+            rim = ellipseOutline(x, y, w, h);
+            break;
     }
     fan({x + w / 2, y + h / 2}, rim, shape.color, bottom, y, y + h);
 }
@@ -150,7 +168,8 @@ void SdlPainter::paintText(const UiText& text, const CanvasSpace& canvas) {
     const SDL_Color c = sdlColor(text.color);
     SDL_SetTextureColorMod(g.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(g.texture, c.a);
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(g.width), static_cast<float>(g.height)};
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(g.width),
+                        static_cast<float>(g.height)};
     SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
 }
 

@@ -28,7 +28,8 @@ private:
     void paintLabel(const WorldLabel& label);
     void paintShape(const UiShape& shape, const CanvasSpace& canvas);
     void paintText(const UiText& text, const CanvasSpace& canvas);
-    void fan(SDL_FPoint centre, const std::vector<SDL_FPoint>& rim, Color top, Color bottom, float y0, float y1);
+    void fan(SDL_FPoint centre, const std::vector<SDL_FPoint>& rim, Color top, Color bottom,
+             float y0, float y1);
     SDL_Texture* image(const std::string& file);
 
     SDL_Renderer* renderer_;

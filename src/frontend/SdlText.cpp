@@ -42,7 +42,8 @@ SdlText::Glyphs SdlText::render(const std::string& text, int pixelSize, int outl
     }
     Glyphs glyphs;
     if (TTF_Font* f = font(pixelSize, outline)) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             glyphs.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             glyphs.width = surface->w;
             glyphs.height = surface->h;

@@ -58,7 +58,9 @@ protected:
         const Vector3 v = findMainCamera(*engine_->scene())->worldToViewportPoint(world);
         return {v.x * 1280, (1 - v.y) * 720};
     }
-    Picture::Pixel at(Vector2 p) const { return picture_->at(static_cast<int>(p.x), static_cast<int>(p.y)); }
+    Picture::Pixel at(Vector2 p) const {
+        return picture_->at(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
     Color material(const char* object) const {
         return engine_->scene()->find(object)->getComponent<Renderer>()->sharedMaterial()->color;
     }
@@ -74,14 +76,16 @@ bool near(Picture::Pixel p, Color c, int tolerance) {
     return std::abs(p.r - c.r * 255) <= tolerance && std::abs(p.g - c.g * 255) <= tolerance &&
            std::abs(p.b - c.b * 255) <= tolerance;
 }
-bool whiteish(Picture::Pixel p) { return p.r > 215 && p.g > 215 && p.b > 210; }
+bool whiteish(Picture::Pixel p) {
+    return p.r > 215 && p.g > 215 && p.b > 210;
+}
 
 TEST_F(MatchScreenshot, TheMatShowsItsColourAroundTheCentre) {
     const Color mat = material("Mat");
     for (Vector3 spot : {Vector3{1, 0, 1.8f}, Vector3{-2, 0, -1.5f}, Vector3{3, 0, 1}})
         EXPECT_TRUE(near(at(pixelOf(spot)), mat, 14))
-            << "at " << spot.x << "," << spot.z << ": " << at(pixelOf(spot)).r << "," << at(pixelOf(spot)).g << ","
-            << at(pixelOf(spot)).b;
+            << "at " << spot.x << "," << spot.z << ": " << at(pixelOf(spot)).r << ","
+            << at(pixelOf(spot)).g << "," << at(pixelOf(spot)).b;
 }
 
 TEST_F(MatchScreenshot, TheCentreLineRunsAcrossTheMat) {
@@ -96,7 +100,8 @@ TEST_F(MatchScreenshot, TheCentreLineRunsAcrossTheMat) {
 
 TEST_F(MatchScreenshot, TheClockShowsText) {
     const CanvasSpace canvas = CanvasSpace::forScreen({1280, 720});
-    const Rect clock = engine_->scene()->find("Match Clock")->getComponent<UiRect>()->rectIn(canvas);
+    const Rect clock =
+        engine_->scene()->find("Match Clock")->getComponent<UiRect>()->rectIn(canvas);
     int ink = 0, face = 0;
     for (int y = static_cast<int>(clock.y); y < clock.y + clock.height; ++y)
         for (int x = static_cast<int>(clock.x); x < clock.x + clock.width; ++x) {

@@ -18,8 +18,7 @@ struct RunCase {
     float movedZ;
 };
 
-class RootMotionScriptTest : public StandsTest,
-                             public ::testing::WithParamInterface<RunCase> {};
+class RootMotionScriptTest : public StandsTest, public ::testing::WithParamInterface<RunCase> {};
 
 // The figure's clip walks it forward and sideways by itself; with the
 // script attached only "Runspeed" moves it, along world z.

@@ -10,7 +10,9 @@ std::uint64_t splitmix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::setSeed(std::uint64_t seed) {
@@ -38,8 +40,8 @@ int Random::range(int minInclusive, int maxExclusive) {
         return v;
     }
     if (maxExclusive <= minInclusive) return minInclusive;
-    const std::uint64_t span = static_cast<std::uint64_t>(
-        static_cast<std::int64_t>(maxExclusive) - static_cast<std::int64_t>(minInclusive));
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
+                                                          static_cast<std::int64_t>(minInclusive));
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
     std::uint64_t bits = nextBits();

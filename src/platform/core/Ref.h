@@ -15,7 +15,9 @@ public:
     Referenceable() = default;
     Referenceable(const Referenceable&) : alive_(std::make_shared<char>(0)) {}
     // Copying an object never copies its identity: the token stays its own.
-    Referenceable& operator=(const Referenceable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
+    Referenceable& operator=(const Referenceable&) {
+        return *this;
+    }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Referenceable() = default;
 
     std::weak_ptr<const char> lifeToken() const { return alive_; }
@@ -35,8 +37,8 @@ public:
         if (target) *this = Ref(*target);
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT: implicit like a pointer
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : Ref(other.get()) {}  // NOLINT: implicit like a pointer
 
     T* operator->() const { return &require(); }
     T& operator*() const { return require(); }

@@ -35,11 +35,17 @@ struct Vector3 {
     constexpr Vector3 scaled(Vector3 o) const { return {x * o.x, y * o.y, z * o.z}; }
 };
 
-inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
-inline constexpr float dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
+inline constexpr float dot(Vector3 a, Vector3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline constexpr Vector3 cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline float distance(Vector3 a, Vector3 b) { return (a - b).length(); }
+inline float distance(Vector3 a, Vector3 b) {
+    return (a - b).length();
+}
 
 }  // namespace kr

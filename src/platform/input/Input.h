@@ -31,8 +31,12 @@ public:
     bool key(Key key) const { return held_[index(key)]; }
     bool backKeyDown() const { return keyDown(kBackKey); }
 
-    void pressPointer(int pointer, Vector2 position) { pending_.push_back({PointerEvent::Kind::Press, pointer, position}); }
-    void movePointer(int pointer, Vector2 position) { pending_.push_back({PointerEvent::Kind::Move, pointer, position}); }
+    void pressPointer(int pointer, Vector2 position) {
+        pending_.push_back({PointerEvent::Kind::Press, pointer, position});
+    }
+    void movePointer(int pointer, Vector2 position) {
+        pending_.push_back({PointerEvent::Kind::Move, pointer, position});
+    }
     void releasePointer(int pointer, Vector2 position) {
         pending_.push_back({PointerEvent::Kind::Release, pointer, position});
     }

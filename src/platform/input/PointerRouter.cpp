@@ -1,7 +1,7 @@
 #include "platform/input/PointerRouter.h"
 
-#include "platform/input/TapBounds.h"
 #include "platform/Engine.h"
+#include "platform/input/TapBounds.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -25,12 +25,14 @@ void tapObject(Scene& scene, GameObject& object) {
 template <class T>
 T* controlFor(GameObject& hit) {
     for (Transform* t = &hit.transform(); t; t = t->parent())
-        if (T* control = t->gameObject().getComponent<T>(); control && control->enabled()) return control;
+        if (T* control = t->gameObject().getComponent<T>(); control && control->enabled())
+            return control;
     return nullptr;
 }
 
 // Hooks raised from here run outside any behaviour's step: log what they throw.
-void guarded(Scene& scene, const GameObject& object, const char* what, const std::function<void()>& fn) {
+void guarded(Scene& scene, const GameObject& object, const char* what,
+             const std::function<void()>& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
@@ -55,13 +57,20 @@ GameObject* pickObject(const Scene& scene, const Camera& camera, Vector2 viewpor
     return nearest;
 }
 
-void PointerRouter::route(Scene& scene, const std::vector<PointerEvent>& events, const CanvasSpace& canvas) {
+void PointerRouter::route(Scene& scene, const std::vector<PointerEvent>& events,
+                          const CanvasSpace& canvas) {
     dropLost();
     for (const PointerEvent& e : events) {
         switch (e.kind) {
-            case PointerEvent::Kind::Press: press(scene, e, canvas); break;
-            case PointerEvent::Kind::Move: move(e, canvas); break;
-            case PointerEvent::Kind::Release: release(scene, e, canvas); break;
+            case PointerEvent::Kind::Press:
+                press(scene, e, canvas);
+                break;
+            case PointerEvent::Kind::Move:
+                move(e, canvas);
+                break;
+            case PointerEvent::Kind::Release:
+                release(scene, e, canvas);
+                break;
         }
     }
 }

@@ -32,7 +32,8 @@ ScriptedInput& ScriptedInput::tap(Vector2 point, int pointer) {
     return alsoThisFrame([=](Engine& e) { e.input().releasePointer(pointer, point); });
 }
 
-ScriptedInput& ScriptedInput::drag(Vector2 from, Vector2 to, int steps, int pointer, bool releaseAtEnd) {
+ScriptedInput& ScriptedInput::drag(Vector2 from, Vector2 to, int steps, int pointer,
+                                   bool releaseAtEnd) {
     press(from, pointer);
     for (int i = 1; i <= steps; ++i) {
         const float f = static_cast<float>(i) / static_cast<float>(steps);

@@ -45,7 +45,8 @@ std::optional<float> rayCapsule(Vector3 o, Vector3 d, Vector3 a, float r, float 
     };
     // The side: an infinite cylinder about the y axis, cut to the segment.
     const float ox = o.x - a.x, oz = o.z - a.z;
-    const float qa = d.x * d.x + d.z * d.z, qb = 2 * (ox * d.x + oz * d.z), qc = ox * ox + oz * oz - r * r;
+    const float qa = d.x * d.x + d.z * d.z, qb = 2 * (ox * d.x + oz * d.z),
+                qc = ox * ox + oz * oz - r * r;
     if (qa > 1e-12f) {
         const float disc = qb * qb - 4 * qa * qc;
         if (disc >= 0) {

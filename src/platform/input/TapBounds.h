@@ -23,10 +23,10 @@ public:
     static TapBounds& capsule(GameObject& owner, Vector3 base, float radius, float height);
 
     Shape shape = Shape::Box;
-    Vector3 center;               // box centre, or the capsule's base
-    Vector3 size{1, 1, 1};        // box edges
-    float radius = 0.3f;          // capsule
-    float height = 1.8f;          // capsule, bottom to top
+    Vector3 center;         // box centre, or the capsule's base
+    Vector3 size{1, 1, 1};  // box edges
+    float radius = 0.3f;    // capsule
+    float height = 1.8f;    // capsule, bottom to top
 
     // Distance along the ray to the first hit, if any.
     std::optional<float> intersect(const Ray& worldRay) const;

@@ -38,8 +38,10 @@ public:
         auto top = [&](float x, float z) {
             return Vector3{c.x + (x - c.x) * topScale, hi.y, c.z + (z - c.z) * topScale};
         };
-        const Vector3 b0{lo.x, lo.y, lo.z}, b1{hi.x, lo.y, lo.z}, b2{hi.x, lo.y, hi.z}, b3{lo.x, lo.y, hi.z};
-        const Vector3 t0 = top(lo.x, lo.z), t1 = top(hi.x, lo.z), t2 = top(hi.x, hi.z), t3 = top(lo.x, hi.z);
+        const Vector3 b0{lo.x, lo.y, lo.z}, b1{hi.x, lo.y, lo.z}, b2{hi.x, lo.y, hi.z},
+            b3{lo.x, lo.y, hi.z};
+        const Vector3 t0 = top(lo.x, lo.z), t1 = top(hi.x, lo.z), t2 = top(hi.x, hi.z),
+                      t3 = top(lo.x, hi.z);
         quad(b0, b1, b2, b3, submesh);  // bottom, facing down
         quad(t0, t3, t2, t1, submesh);  // top
         quad(b0, t0, t1, b1, submesh);  // -z
@@ -53,12 +55,14 @@ public:
         auto point = [&](int ring, int seg) {
             const float theta = kPi * ring / rings;  // 0 at the top
             const float phi = 2 * kPi * seg / segments;
-            return centre + Vector3{radii.x * std::sin(theta) * std::cos(phi), radii.y * std::cos(theta),
+            return centre + Vector3{radii.x * std::sin(theta) * std::cos(phi),
+                                    radii.y * std::cos(theta),
                                     radii.z * std::sin(theta) * std::sin(phi)};
         };
         for (int r = 0; r < rings; ++r)
             for (int s = 0; s < segments; ++s) {
-                const Vector3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
+                const Vector3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1),
+                              d = point(r, s + 1);
                 const int sub = paint((a + b + c + d) / 4 - centre);
                 if (r > 0) addTri(a, d, c, sub);
                 if (r < rings - 1) addTri(a, c, b, sub);
@@ -72,9 +76,11 @@ public:
         if (!mesh_.vertices.empty()) {
             mesh_.boundsMin = mesh_.boundsMax = mesh_.vertices.front();
             for (const Vector3& v : mesh_.vertices) {
-                mesh_.boundsMin = {std::min(mesh_.boundsMin.x, v.x), std::min(mesh_.boundsMin.y, v.y),
+                mesh_.boundsMin = {std::min(mesh_.boundsMin.x, v.x),
+                                   std::min(mesh_.boundsMin.y, v.y),
                                    std::min(mesh_.boundsMin.z, v.z)};
-                mesh_.boundsMax = {std::max(mesh_.boundsMax.x, v.x), std::max(mesh_.boundsMax.y, v.y),
+                mesh_.boundsMax = {std::max(mesh_.boundsMax.x, v.x),
+                                   std::max(mesh_.boundsMax.y, v.y),
                                    std::max(mesh_.boundsMax.z, v.z)};
             }
         }
@@ -130,11 +136,13 @@ std::shared_ptr<const Mesh> makeCapsule() {
     for (int r = kCapRings; r >= 0; --r) rings.emplace_back(rings[r].first, -rings[r].second);
     auto point = [&](std::size_t ring, int seg) {
         const float phi = 2 * kPi * seg / kSegments;
-        return Vector3{rings[ring].first * std::cos(phi), rings[ring].second, rings[ring].first * std::sin(phi)};
+        return Vector3{rings[ring].first * std::cos(phi), rings[ring].second,
+                       rings[ring].first * std::sin(phi)};
     };
     for (std::size_t r = 0; r + 1 < rings.size(); ++r)
         for (int s = 0; s < kSegments; ++s) {
-            const Vector3 a = point(r, s), bb = point(r + 1, s), c = point(r + 1, s + 1), d = point(r, s + 1);
+            const Vector3 a = point(r, s), bb = point(r + 1, s), c = point(r + 1, s + 1),
+                          d = point(r, s + 1);
             if (rings[r].first > 0) b.addTri(a, d, c, 0);
             if (rings[r + 1].first > 0) b.addTri(a, c, bb, 0);
         }
@@ -169,9 +177,9 @@ std::shared_ptr<const Mesh> makeFigure(const FigurePose& pose) {
         const Vector3 hip{x, 0.92f, 0};
         const FigurePose::Limb& leg = side < 0 ? pose.leftLeg : pose.rightLeg;
         b.place([&](Vector3 v) { return body(raised(v, hip, leg, side)); });
-        b.box({x - 0.06f, 0.0f, -0.07f}, {x + 0.06f, 0.07f, 0.17f}, S);          // bare foot
-        b.box({x - 0.065f, 0.07f, -0.07f}, {x + 0.065f, 0.52f, 0.07f}, S, 1.2f); // shin
-        b.box({x - 0.085f, 0.52f, -0.09f}, {x + 0.085f, 0.92f, 0.09f}, P, 1.1f); // thigh, shorts
+        b.box({x - 0.06f, 0.0f, -0.07f}, {x + 0.06f, 0.07f, 0.17f}, S);           // bare foot
+        b.box({x - 0.065f, 0.07f, -0.07f}, {x + 0.065f, 0.52f, 0.07f}, S, 1.2f);  // shin
+        b.box({x - 0.085f, 0.52f, -0.09f}, {x + 0.085f, 0.92f, 0.09f}, P, 1.1f);  // thigh, shorts
         const float ax = 0.28f * side;
         const Vector3 shoulder{ax, 1.44f, 0};
         const FigurePose::Limb& arm = side < 0 ? pose.leftArm : pose.rightArm;
@@ -180,9 +188,9 @@ std::shared_ptr<const Mesh> makeFigure(const FigurePose& pose) {
         b.box({ax - 0.065f, 1.18f, -0.065f}, {ax + 0.065f, 1.46f, 0.065f}, J);     // sleeve
     }
     b.place(body);
-    b.box({-0.2f, 0.86f, -0.11f}, {0.2f, 1.0f, 0.11f}, P);           // hips
-    b.box({-0.2f, 0.98f, -0.12f}, {0.2f, 1.48f, 0.12f}, J, 1.15f);   // torso, wider at the shoulders
-    b.box({-0.05f, 1.48f, -0.05f}, {0.05f, 1.57f, 0.05f}, S);        // neck
+    b.box({-0.2f, 0.86f, -0.11f}, {0.2f, 1.0f, 0.11f}, P);          // hips
+    b.box({-0.2f, 0.98f, -0.12f}, {0.2f, 1.48f, 0.12f}, J, 1.15f);  // torso, wider at the shoulders
+    b.box({-0.05f, 1.48f, -0.05f}, {0.05f, 1.57f, 0.05f}, S);       // neck
     b.sphere({0, 1.67f, 0.01f}, {0.105f, 0.125f, 0.115f}, 6, 10, [](Vector3 p) {
         // Hair over the crown and down the back of the head.
         return (p.y > 0.045f || (p.z < -0.04f && p.y > -0.04f)) ? H : S;

@@ -12,24 +12,43 @@ void Behaviour::setEnabled(bool enabled) {
 
 RoutineHandle Behaviour::startRoutine(std::string name, Routine routine) {
     if (!gameObject().activeInHierarchy() || gameObject().destroyed()) {
-        log().error("routine \"" + name + "\" not started: '" + gameObject().name() + "' is inactive");
+        log().error("routine \"" + name + "\" not started: '" + gameObject().name() +
+                    "' is inactive");
         return {};
     }
     return gameObject().scene().routines().start(*this, std::move(name), std::move(routine));
 }
 
-void Behaviour::stopRoutine(RoutineHandle handle) { gameObject().scene().routines().stop(handle); }
-void Behaviour::stopRoutine(std::string_view name) { gameObject().scene().routines().stop(*this, name); }
-void Behaviour::stopAllRoutines() { gameObject().scene().routines().stopAll(*this); }
+void Behaviour::stopRoutine(RoutineHandle handle) {
+    gameObject().scene().routines().stop(handle);
+}
+void Behaviour::stopRoutine(std::string_view name) {
+    gameObject().scene().routines().stop(*this, name);
+}
+void Behaviour::stopAllRoutines() {
+    gameObject().scene().routines().stopAll(*this);
+}
 bool Behaviour::isRoutineRunning(std::string_view name) const {
     return gameObject().scene().routines().isRunning(*this, name);
 }
 
-Time& Behaviour::time() const { return engine().time(); }
-Log& Behaviour::log() const { return engine().log(); }
-Random& Behaviour::random() const { return engine().random(); }
-SettingsStore& Behaviour::settings() const { return engine().settings(); }
-Input& Behaviour::input() const { return engine().input(); }
-SceneManager& Behaviour::scenes() const { return engine().scenes(); }
+Time& Behaviour::time() const {
+    return engine().time();
+}
+Log& Behaviour::log() const {
+    return engine().log();
+}
+Random& Behaviour::random() const {
+    return engine().random();
+}
+SettingsStore& Behaviour::settings() const {
+    return engine().settings();
+}
+Input& Behaviour::input() const {
+    return engine().input();
+}
+SceneManager& Behaviour::scenes() const {
+    return engine().scenes();
+}
 
 }  // namespace kr

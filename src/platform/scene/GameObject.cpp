@@ -5,20 +5,27 @@
 
 namespace kr {
 
-Transform& Component::transform() const { return owner_.transform(); }
+Transform& Component::transform() const {
+    return owner_.transform();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_.activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_.activeInHierarchy();
+}
 
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children are owned by the scene too; just let go of them.
-    for (Transform* child : std::vector<Transform*>(transform_.children())) child->setParent(nullptr, false);
+    for (Transform* child : std::vector<Transform*>(transform_.children()))
+        child->setParent(nullptr, false);
     components_.clear();
 }
 
-Engine& GameObject::engine() const { return scene_.engine(); }
+Engine& GameObject::engine() const {
+    return scene_.engine();
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
@@ -32,7 +39,9 @@ void GameObject::setActive(bool active) {
     scene_.refreshActivation(*this);
 }
 
-void GameObject::parentChanged() { scene_.refreshActivation(*this); }
+void GameObject::parentChanged() {
+    scene_.refreshActivation(*this);
+}
 
 int GameObject::sendMessage(std::string_view operation) {
     int receivers = 0;
@@ -45,10 +54,13 @@ int GameObject::sendMessage(std::string_view operation) {
         });
     }
     if (receivers == 0)
-        engine().log().error("'" + name_ + "' has no receiver for \"" + std::string(operation) + "\"");
+        engine().log().error("'" + name_ + "' has no receiver for \"" + std::string(operation) +
+                             "\"");
     return receivers;
 }
 
-void GameObject::componentAdded(Component& component) { scene_.registerComponent(component); }
+void GameObject::componentAdded(Component& component) {
+    scene_.registerComponent(component);
+}
 
 }  // namespace kr

@@ -12,10 +12,10 @@ Scene::Scene(Engine& engine, int index, std::string name)
     : engine_(engine),
       index_(index),
       name_(std::move(name)),
-      routines_(engine.time(), [this](Behaviour& owner, const std::string& routine,
-                                      std::exception_ptr error) {
-          reportRoutineError(owner, routine, error);
-      }) {}
+      routines_(engine.time(),
+                [this](Behaviour& owner, const std::string& routine, std::exception_ptr error) {
+                    reportRoutineError(owner, routine, error);
+                }) {}
 
 Scene::~Scene() {
     behaviours_.clear();
@@ -67,7 +67,8 @@ void Scene::logStepError(Behaviour& behaviour, std::string_view step, std::strin
                         "): " + std::string(what));
 }
 
-void Scene::reportRoutineError(Behaviour& owner, const std::string& name, std::exception_ptr error) {
+void Scene::reportRoutineError(Behaviour& owner, const std::string& name,
+                               std::exception_ptr error) {
     const std::string step = "routine" + (name.empty() ? std::string() : " \"" + name + "\"");
     call(owner, step, [&] { std::rethrow_exception(error); });
 }
@@ -200,7 +201,8 @@ void Scene::removeDestroyed() {
 }
 
 void Scene::applicationQuit() {
-    forEachActiveBehaviour([this](Behaviour& b) { call(b, "application quit", [&] { b.onApplicationQuit(); }); });
+    forEachActiveBehaviour(
+        [this](Behaviour& b) { call(b, "application quit", [&] { b.onApplicationQuit(); }); });
 }
 
 void Scene::teardown() {

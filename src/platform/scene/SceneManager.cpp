@@ -4,7 +4,9 @@
 
 namespace kr {
 
-SceneManager::~SceneManager() { unload(); }
+SceneManager::~SceneManager() {
+    unload();
+}
 
 void SceneManager::registerScene(int index, std::string name, Builder builder) {
     registry_[index] = Entry{std::move(name), std::move(builder)};
@@ -46,7 +48,8 @@ void SceneManager::loadNow(int index) {
     try {
         it->second.builder(*current_);
     } catch (const std::exception& e) {
-        engine_.log().error("scene \"" + it->second.name + "\" could not be built fully: " + e.what());
+        engine_.log().error("scene \"" + it->second.name +
+                            "\" could not be built fully: " + e.what());
     }
     current_->awaken();
     sceneLoaded.raise(*current_);

@@ -71,6 +71,8 @@ inline WaitAwaitable wait(float seconds) {
     return {{RoutineWait::Kind::Seconds, seconds}};
 }
 // Resume on the next frame.
-inline WaitAwaitable nextFrame() { return {{RoutineWait::Kind::NextFrame, 0}}; }
+inline WaitAwaitable nextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0}};
+}
 
 }  // namespace kr

@@ -15,7 +15,9 @@ inline constexpr float kCanvasHeight = 720;
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 
-    bool contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool contains(Vector2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     Vector2 center() const { return {x + width / 2, y + height / 2}; }
     bool operator==(const Rect&) const = default;
 };
@@ -39,7 +41,9 @@ struct CanvasSpace {
     Vector2 toPixels(Vector2 units) const { return units * scale; }
     // Viewport coordinates of a camera: 0..1 across, y up from the bottom.
     Vector2 toViewport(Vector2 units) const { return {units.x / width, 1 - units.y / height}; }
-    Vector2 fromViewport(Vector2 viewport) const { return {viewport.x * width, (1 - viewport.y) * height}; }
+    Vector2 fromViewport(Vector2 viewport) const {
+        return {viewport.x * width, (1 - viewport.y) * height};
+    }
 };
 
 }  // namespace kr

@@ -16,7 +16,8 @@ public:
     enum class Type { Simple, Filled };
     enum class Shape { Rectangle, Rounded, Ellipse };
 
-    explicit Image(GameObject& owner, Sprite sprite = {}) : Component(owner), sprite_(std::move(sprite)) {}
+    explicit Image(GameObject& owner, Sprite sprite = {})
+        : Component(owner), sprite_(std::move(sprite)) {}
 
     const Sprite& sprite() const { return sprite_; }
     void setSprite(Sprite sprite) { sprite_ = std::move(sprite); }
@@ -28,9 +29,9 @@ public:
 
     Type type = Type::Simple;
     Shape shape = Shape::Rectangle;
-    float cornerRadius = 8;             // units, for Shape::Rounded
-    std::optional<Color> bottomColor;   // a vertical gradient down to this colour
-    bool raycastTarget = true;          // takes pointers, so the world below does not
+    float cornerRadius = 8;            // units, for Shape::Rounded
+    std::optional<Color> bottomColor;  // a vertical gradient down to this colour
+    bool raycastTarget = true;         // takes pointers, so the world below does not
 
 private:
     Sprite sprite_;

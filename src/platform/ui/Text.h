@@ -14,7 +14,8 @@ class Text : public Component {
 public:
     enum class Align { Left, Center, Right };
 
-    explicit Text(GameObject& owner, std::string text = {}) : Component(owner), text_(std::move(text)) {}
+    explicit Text(GameObject& owner, std::string text = {})
+        : Component(owner), text_(std::move(text)) {}
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }

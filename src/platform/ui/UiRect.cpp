@@ -37,7 +37,8 @@ Rect UiRect::parentRectIn(const CanvasSpace& canvas) const {
 Rect UiRect::rectIn(const CanvasSpace& canvas) const {
     const Rect p = parentRectIn(canvas);
     const Vector2 spanMin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
-    const Vector2 span{(anchorMax.x - anchorMin.x) * p.width, (anchorMax.y - anchorMin.y) * p.height};
+    const Vector2 span{(anchorMax.x - anchorMin.x) * p.width,
+                       (anchorMax.y - anchorMin.y) * p.height};
     const Vector2 size = span + sizeDelta;
     const Vector2 pivotAt = spanMin + span.scaled(pivot) + anchoredPosition;
     const Vector2 origin = pivotAt - size.scaled(pivot);

@@ -13,7 +13,17 @@ namespace kr {
 // The parent is the nearest ancestor with a UiRect, else the whole canvas.
 class UiRect : public Component {
 public:
-    enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+    enum class Anchor {
+        TopLeft,
+        Top,
+        TopRight,
+        Left,
+        Center,
+        Right,
+        BottomLeft,
+        Bottom,
+        BottomRight
+    };
 
     explicit UiRect(GameObject& owner) : Component(owner) {}
     // Fixed size at an anchor point; `offset` moves it (units, y down).
@@ -22,8 +32,8 @@ public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition;    // pivot's offset from the anchors' point, units
-    Vector2 sizeDelta{100, 100}; // size beyond the anchors' span, units
+    Vector2 anchoredPosition;     // pivot's offset from the anchors' point, units
+    Vector2 sizeDelta{100, 100};  // size beyond the anchors' span, units
 
     void place(Anchor anchor, Vector2 offset, Vector2 size);
     // Fills the parent, less a margin on every side.

@@ -31,7 +31,8 @@ bool takesPointerAt(const GameObject& object, const CanvasSpace& canvas, Vector2
     if (!rect.contains(point)) return false;
     if (const auto* stick = object.getComponent<Joystick>(); stick && stick->enabled())
         return stick->inside(rect, point);
-    if (const auto* button = object.getComponent<Button>(); button && button->enabled()) return true;
+    if (const auto* button = object.getComponent<Button>(); button && button->enabled())
+        return true;
     const auto* image = object.getComponent<Image>();
     return image && image->enabled() && image->raycastTarget;
 }

@@ -4,10 +4,10 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/TapBounds.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SceneBuilderFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
-#include "platform/render/SceneBuilderFixture.h"
 
 namespace kr::test {
 namespace {
@@ -76,8 +76,8 @@ TEST_F(TapTest, PickingUsesTheWholeCapsuleAndNothingBesideIt) {
         const GameObject* o = pickObject(scene(), camera, {v.x, v.y});
         return o ? o->name() : std::string("nothing");
     };
-    EXPECT_EQ(pick({0, 0.85f, 6}), "Near");   // the head's round top
-    EXPECT_EQ(pick({0.28f, 0, 6}), "Near");   // the side
+    EXPECT_EQ(pick({0, 0.85f, 6}), "Near");  // the head's round top
+    EXPECT_EQ(pick({0.28f, 0, 6}), "Near");  // the side
     EXPECT_EQ(pick({0.45f, 0, 6}), "nothing");
     EXPECT_EQ(pick({0, 1.0f, 6}), "nothing");  // above the head: Far is lower in the view
 }
@@ -93,7 +93,8 @@ TEST_F(TapTest, TheUiTakesATapBeforeTheWorld) {
         {"a button over the figure", [](GameObject&) {}, 1, 0},
         {"a button that is not interactable still covers it",
          [](GameObject& b) { b.getComponent<Button>()->setInteractable(false); }, 0, 0},
-        {"a picture alone covers it", [](GameObject& b) { b.getComponent<Button>()->setEnabled(false); }, 0, 0},
+        {"a picture alone covers it",
+         [](GameObject& b) { b.getComponent<Button>()->setEnabled(false); }, 0, 0},
         {"a picture that lets taps through",
          [](GameObject& b) {
              b.getComponent<Button>()->setEnabled(false);

@@ -8,13 +8,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneBuilderFixture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "platform/render/SceneBuilderFixture.h"
 #include "scenes/GameScenes.h"
 
 namespace kr::test {
@@ -23,18 +23,23 @@ namespace {
 std::vector<const WorldTriangle*> trianglesOf(const DrawList& list, const std::string& object) {
     std::vector<const WorldTriangle*> found;
     for (const WorldItem& item : list.world)
-        if (const auto* t = std::get_if<WorldTriangle>(&item); t && t->object == object) found.push_back(t);
+        if (const auto* t = std::get_if<WorldTriangle>(&item); t && t->object == object)
+            found.push_back(t);
     return found;
 }
 
 bool drawsObject(const DrawList& list, const std::string& object) {
-    auto named = [&](const auto& item) { return std::visit([&](const auto& i) { return i.object == object; }, item); };
+    auto named = [&](const auto& item) {
+        return std::visit([&](const auto& i) { return i.object == object; }, item);
+    };
     return std::any_of(list.world.begin(), list.world.end(), named) ||
            std::any_of(list.ui.begin(), list.ui.end(), named);
 }
 
 bool inside(const WorldTriangle& t, Vector2 p) {
-    auto side = [&](Vector2 a, Vector2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    auto side = [&](Vector2 a, Vector2 b) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
     const float d0 = side(t.points[0], t.points[1]), d1 = side(t.points[1], t.points[2]),
                 d2 = side(t.points[2], t.points[0]);
     return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
@@ -48,8 +53,8 @@ GameObject& addCamera(Scene& scene, Vector3 eye, Vector3 lookAt) {
     return object;
 }
 
-GameObject& addBox(Scene& scene, const std::string& name, Vector3 at, std::shared_ptr<const Material> material,
-                   GameObject* parent = nullptr) {
+GameObject& addBox(Scene& scene, const std::string& name, Vector3 at,
+                   std::shared_ptr<const Material> material, GameObject* parent = nullptr) {
     GameObject& box = scene.createObject(name, parent);
     box.transform().setPosition(at);
     box.addComponent<MeshFilter>("Box");
@@ -76,7 +81,8 @@ TEST_F(MatchDrawList, TheCourtCentreIsOnTheMatInFrontOfTheCamera) {
     const Vector3 v = camera->worldToViewportPoint({0, 0, 0});
     const Vector2 centre{v.x * 1280, (1 - v.y) * 720};
     EXPECT_TRUE(centre.x > 0 && centre.x < 1280 && centre.y > 0 && centre.y < 720);
-    EXPECT_TRUE(std::any_of(mat.begin(), mat.end(), [&](const WorldTriangle* t) { return inside(*t, centre); }));
+    EXPECT_TRUE(std::any_of(mat.begin(), mat.end(),
+                            [&](const WorldTriangle* t) { return inside(*t, centre); }));
 }
 
 TEST_F(MatchDrawList, FloorUnderLinesUnderFiguresAndFarBeforeNear) {
@@ -84,13 +90,16 @@ TEST_F(MatchDrawList, FloorUnderLinesUnderFiguresAndFarBeforeNear) {
     scene().find("Game Players")->setActive(true);
     scene().find("Turns")->setActive(false);
     const DrawList list = buildDrawList(scene());
-    std::size_t lastMat = 0, firstLine = list.world.size(), lastLine = 0, firstFigure = list.world.size();
+    std::size_t lastMat = 0, firstLine = list.world.size(), lastLine = 0,
+                firstFigure = list.world.size();
     for (std::size_t i = 0; i < list.world.size(); ++i) {
-        const std::string& name = std::visit([](const auto& item) -> const std::string& { return item.object; },
-                                             list.world[i]);
+        const std::string& name = std::visit(
+            [](const auto& item) -> const std::string& { return item.object; }, list.world[i]);
         if (name == "Mat") lastMat = i;
-        if (name == "Centre Line" || name == "Point") firstLine = std::min(firstLine, i), lastLine = i;
-        if (name.rfind("Player ", 0) == 0 || name.rfind("Enemy ", 0) == 0) firstFigure = std::min(firstFigure, i);
+        if (name == "Centre Line" || name == "Point")
+            firstLine = std::min(firstLine, i), lastLine = i;
+        if (name.rfind("Player ", 0) == 0 || name.rfind("Enemy ", 0) == 0)
+            firstFigure = std::min(firstFigure, i);
     }
     EXPECT_LT(lastMat, firstLine);
     EXPECT_LT(lastLine, firstFigure);
@@ -132,7 +141,7 @@ TEST_F(SceneBuilderFixture, OnlyFacesTurnedTowardsTheCameraAreDrawn) {
         addBox(s, "Turned Box", {3, 0, 0}, nullptr).transform().setLocalEulerAngles({0, 45, 0});
     });
     const DrawList list = buildDrawList(scene());
-    EXPECT_EQ(trianglesOf(list, "Box").size(), 2u);  // straight on: its front face only
+    EXPECT_EQ(trianglesOf(list, "Box").size(), 2u);         // straight on: its front face only
     EXPECT_EQ(trianglesOf(list, "Turned Box").size(), 4u);  // two faces at an angle
 }
 
@@ -144,12 +153,14 @@ TEST_F(SceneBuilderFixture, DisabledComponentsAndInactiveObjectsAreNotDrawn) {
     auto component = [](auto* c) { c->setEnabled(false); };
     const std::vector<Case> cases = {
         {"Box Renderer", [&](GameObject& o) { component(o.getComponent<Renderer>()); }},
-        {"Box In Hidden Parent", [](GameObject& o) { o.transform().parent()->gameObject().setActive(false); }},
+        {"Box In Hidden Parent",
+         [](GameObject& o) { o.transform().parent()->gameObject().setActive(false); }},
         {"Number", [&](GameObject& o) { component(o.getComponent<WorldText>()); }},
         {"Picture", [&](GameObject& o) { component(o.getComponent<Image>()); }},
         {"Caption", [&](GameObject& o) { component(o.getComponent<Text>()); }},
         {"Stick", [&](GameObject& o) { component(o.getComponent<Joystick>()); }},
-        {"Panel Child", [](GameObject& o) { o.transform().parent()->gameObject().setActive(false); }},
+        {"Panel Child",
+         [](GameObject& o) { o.transform().parent()->gameObject().setActive(false); }},
     };
     build([](Scene& s) {
         addCamera(s, {0, 2, -10}, {0, 0, 0});
@@ -161,7 +172,8 @@ TEST_F(SceneBuilderFixture, DisabledComponentsAndInactiveObjectsAreNotDrawn) {
         s.createObject("Stick").addComponent<Joystick>();
         s.createObject("Panel Child", &s.createObject("Panel")).addComponent<Image>();
     });
-    for (const Case& c : cases) EXPECT_TRUE(drawsObject(buildDrawList(scene()), c.object)) << c.object;
+    for (const Case& c : cases)
+        EXPECT_TRUE(drawsObject(buildDrawList(scene()), c.object)) << c.object;
     for (const Case& c : cases) c.turnOff(*scene().find(c.object));
     const DrawList list = buildDrawList(scene());
     for (const Case& c : cases) EXPECT_FALSE(drawsObject(list, c.object)) << c.object;
@@ -199,23 +211,28 @@ TEST_F(SceneBuilderFixture, FigureSubmeshesTakeTheirOwnMaterials) {
         GameObject& figure = s.createObject("Figure");
         figure.addComponent<SkinnedMeshRenderer>(
             Mesh::named("Figure"),
-            std::vector<std::shared_ptr<const Material>>{Material::make("Jersey", Color::red()),
-                                                         Material::make("Skin", {0.6f, 0.4f, 0.3f, 1}),
-                                                         Material::make("Shorts", Color::black()),
-                                                         Material::make("Hair", Color::black())});
+            std::vector<std::shared_ptr<const Material>>{
+                Material::make("Jersey", Color::red()),
+                Material::make("Skin", {0.6f, 0.4f, 0.3f, 1}),
+                Material::make("Shorts", Color::black()), Material::make("Hair", Color::black())});
     });
     const DrawList list = buildDrawList(scene());
     const auto tris = trianglesOf(list, "Figure");
-    auto hasColour = [&](auto pred) { return std::any_of(tris.begin(), tris.end(), [&](auto* t) { return pred(t->color); }); };
-    EXPECT_TRUE(hasColour([](Color c) { return c.r > 0.3f && c.g == 0 && c.b == 0; }));      // jersey
-    EXPECT_TRUE(hasColour([](Color c) { return c.r > 0.3f && c.g > 0.2f && c.b > 0.15f; })); // skin
+    auto hasColour = [&](auto pred) {
+        return std::any_of(tris.begin(), tris.end(), [&](auto* t) { return pred(t->color); });
+    };
+    EXPECT_TRUE(hasColour([](Color c) { return c.r > 0.3f && c.g == 0 && c.b == 0; }));  // jersey
+    EXPECT_TRUE(
+        hasColour([](Color c) { return c.r > 0.3f && c.g > 0.2f && c.b > 0.15f; }));  // skin
 }
 
 TEST(Camera, ViewportPointsAndWorldPointsRoundTrip) {
     EngineOptions options;
     options.echoLog = false;
     Engine engine(std::move(options));
-    engine.scenes().registerScene(7, "Test", [](Scene& s) { addCamera(s, {0, 8, -15}, {0, 0, 0}); });
+    engine.scenes().registerScene(7, "Test", [](Scene& s) {
+        addCamera(s, {0, 8, -15}, {0, 0, 0});
+    });
     engine.scenes().loadNow(7);
     const Camera& camera = *findMainCamera(*engine.scene());
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/ScriptedInput.h"
-#include "platform/ui/UiRect.h"
 #include "platform/render/SceneBuilderFixture.h"
+#include "platform/ui/UiRect.h"
 
 namespace kr::test {
 namespace {
@@ -16,7 +16,8 @@ protected:
         build([](Scene& s) {
             for (auto [name, x] : {std::pair{"Raid", 200.0f}, std::pair{"Defence", 1080.0f}}) {
                 GameObject& o = s.createObject(name);
-                o.addComponent<UiRect>(UiRect::Anchor::TopLeft, Vector2{x - 100, 400}, Vector2{200, 200});
+                o.addComponent<UiRect>(UiRect::Anchor::TopLeft, Vector2{x - 100, 400},
+                                       Vector2{200, 200});
                 o.addComponent<Joystick>();
             }
         });
@@ -40,9 +41,9 @@ TEST_F(JoystickTest, ValueIsTheThumbOffsetInRadiiKeptInTheCircle) {
     const std::vector<Case> cases = {
         {{200, 500}, {0, 0}},
         {{250, 500}, {0.5f, 0}},
-        {{200, 400}, {0, 1}},          // up the screen is +y
+        {{200, 400}, {0, 1}},  // up the screen is +y
         {{200, 560}, {0, -0.6f}},
-        {{500, 500}, {1, 0}},          // far outside: clamped to the rim
+        {{500, 500}, {1, 0}},  // far outside: clamped to the rim
         {{500, 800}, {0.70711f, -0.70711f}},
     };
     for (const Case& c : cases) {
@@ -80,7 +81,11 @@ TEST_F(JoystickTest, TurningTheStickOffWhileDraggedReleasesIt) {
 }
 
 TEST_F(JoystickTest, TwoPointersWorkTwoSticks) {
-    script.press({200, 500}, 1).press({1080, 500}, 2).moveTo({200, 450}, 1).moveTo({1180, 500}, 2).runAll();
+    script.press({200, 500}, 1)
+        .press({1080, 500}, 2)
+        .moveTo({200, 450}, 1)
+        .moveTo({1180, 500}, 2)
+        .runAll();
     EXPECT_NEAR(raid->value().y, 0.5f, 1e-4f);
     EXPECT_NEAR(defence->value().x, 1.0f, 1e-4f);
     script.release({200, 450}, 1).runAll();

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/SceneBuilderFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTree.h"
-#include "platform/render/SceneBuilderFixture.h"
 
 namespace kr::test {
 namespace {
 
 using Anchor = UiRect::Anchor;
 
-GameObject& element(Scene& s, const char* name, Anchor anchor, Vector2 offset, Vector2 size, GameObject* parent = nullptr) {
+GameObject& element(Scene& s, const char* name, Anchor anchor, Vector2 offset, Vector2 size,
+                    GameObject* parent = nullptr) {
     GameObject& o = s.createObject(name, parent);
     o.addComponent<UiRect>(anchor, offset, size);
     o.addComponent<Image>();
@@ -97,7 +98,7 @@ TEST(UiRect, StretchedElementsKeepTheirMarginsOnAnyCanvas) {
         EXPECT_FLOAT_EQ(r.y, 20);
         EXPECT_FLOAT_EQ(r.width, canvas.width - 40);
         EXPECT_FLOAT_EQ(r.height, canvas.height - 40);
-        EXPECT_GE(canvas.width, kCanvasWidth - 1e-3f);   // the reference always fits whole
+        EXPECT_GE(canvas.width, kCanvasWidth - 1e-3f);  // the reference always fits whole
         EXPECT_GE(canvas.height, kCanvasHeight - 1e-3f);
     }
 }
