@@ -30,9 +30,9 @@ std::vector<SDL_FPoint> roundedOutline(float x, float y, float w, float h, float
         {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
     std::vector<SDL_FPoint> points;
     for (int corner = 0; corner < 4; ++corner) {
-        const float start = -kPi / 2 + corner * kPi / 2;
+        const float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
         for (int i = 0; i <= kSteps; ++i) {
-            const float a = start + (kPi / 2) * i / kSteps;
+            const float a = start + (kPi / 2) * static_cast<float>(i) / kSteps;
             points.push_back(
                 {centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
         }
@@ -44,7 +44,7 @@ std::vector<SDL_FPoint> ellipseOutline(float x, float y, float w, float h) {
     constexpr int kSteps = 48;
     std::vector<SDL_FPoint> points;
     for (int i = 0; i < kSteps; ++i) {
-        const float a = 2 * kPi * i / kSteps;
+        const float a = 2 * kPi * static_cast<float>(i) / kSteps;
         points.push_back({x + w / 2 + w / 2 * std::cos(a), y + h / 2 + h / 2 * std::sin(a)});
     }
     return points;
@@ -99,7 +99,8 @@ void SdlPainter::paintLabel(const WorldLabel& label) {
         const SDL_Color sc = sdlColor(c);
         SDL_SetTextureColorMod(g.texture, sc.r, sc.g, sc.b);
         SDL_SetTextureAlphaMod(g.texture, sc.a);
-        const SDL_FRect dst{label.position.x - g.width / 2.0f, label.position.y - g.height / 2.0f,
+        const SDL_FRect dst{label.position.x - static_cast<float>(g.width) / 2.0f,
+                            label.position.y - static_cast<float>(g.height) / 2.0f,
                             static_cast<float>(g.width), static_cast<float>(g.height)};
         SDL_RenderCopyF(renderer_, g.texture, nullptr, &dst);
     };
@@ -161,10 +162,11 @@ void SdlPainter::paintText(const UiText& text, const CanvasSpace& canvas) {
     if (!g.texture) return;
     const float s = canvas.scale;
     const float left = text.rect.x * s, width = text.rect.width * s;
-    float x = left + (width - g.width) / 2;
+    const auto glyphWidth = static_cast<float>(g.width);
+    float x = left + (width - glyphWidth) / 2;
     if (text.align == Text::Align::Left) x = left;
-    if (text.align == Text::Align::Right) x = left + width - g.width;
-    const float y = text.rect.y * s + (text.rect.height * s - g.height) / 2;
+    if (text.align == Text::Align::Right) x = left + width - glyphWidth;
+    const float y = text.rect.y * s + (text.rect.height * s - static_cast<float>(g.height)) / 2;
     const SDL_Color c = sdlColor(text.color);
     SDL_SetTextureColorMod(g.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(g.texture, c.a);

@@ -15,9 +15,8 @@ public:
     Referenceable() = default;
     Referenceable(const Referenceable&) : alive_(std::make_shared<char>(0)) {}
     // Copying an object never copies its identity: the token stays its own.
-    Referenceable& operator=(const Referenceable&) {
-        return *this;
-    }  // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied
+    Referenceable& operator=(const Referenceable&) { return *this; }
     virtual ~Referenceable() = default;
 
     std::weak_ptr<const char> lifeToken() const { return alive_; }

@@ -53,8 +53,9 @@ public:
     void sphere(Vector3 centre, Vector3 radii, int rings, int segments,
                 const std::function<int(Vector3)>& paint) {
         auto point = [&](int ring, int seg) {
-            const float theta = kPi * ring / rings;  // 0 at the top
-            const float phi = 2 * kPi * seg / segments;
+            const float theta =
+                kPi * static_cast<float>(ring) / static_cast<float>(rings);  // 0 at the top
+            const float phi = 2 * kPi * static_cast<float>(seg) / static_cast<float>(segments);
             return centre + Vector3{radii.x * std::sin(theta) * std::cos(phi),
                                     radii.y * std::cos(theta),
                                     radii.z * std::sin(theta) * std::sin(phi)};
@@ -116,7 +117,7 @@ std::shared_ptr<const Mesh> makeDisc() {
     const auto centre = b.vertex({0, 0, 0});
     std::vector<std::uint32_t> rim;
     for (int i = 0; i < kSegments; ++i) {
-        const float a = 2 * kPi * i / kSegments;
+        const float a = 2 * kPi * static_cast<float>(i) / kSegments;
         rim.push_back(b.vertex({0.5f * std::cos(a), 0, 0.5f * std::sin(a)}));
     }
     for (int i = 0; i < kSegments; ++i) b.triangle(centre, rim[(i + 1) % kSegments], rim[i]);
@@ -130,12 +131,12 @@ std::shared_ptr<const Mesh> makeCapsule() {
     constexpr int kCapRings = 4, kSegments = 12;
     std::vector<std::pair<float, float>> rings;  // radius, height
     for (int r = 0; r <= kCapRings; ++r) {
-        const float theta = kPi / 2 * r / kCapRings;
+        const float theta = kPi / 2 * static_cast<float>(r) / kCapRings;
         rings.emplace_back(0.5f * std::sin(theta), 0.5f + 0.5f * std::cos(theta));
     }
     for (int r = kCapRings; r >= 0; --r) rings.emplace_back(rings[r].first, -rings[r].second);
     auto point = [&](std::size_t ring, int seg) {
-        const float phi = 2 * kPi * seg / kSegments;
+        const float phi = 2 * kPi * static_cast<float>(seg) / kSegments;
         return Vector3{rings[ring].first * std::cos(phi), rings[ring].second,
                        rings[ring].first * std::sin(phi)};
     };

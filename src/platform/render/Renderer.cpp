@@ -12,8 +12,9 @@ const std::shared_ptr<const Material>& defaultMaterial() {
 }
 }  // namespace
 
-Renderer::Renderer(GameObject& owner, std::shared_ptr<const Material> material) : Component(owner) {
-    setSharedMaterial(material ? std::move(material) : defaultMaterial());
+Renderer::Renderer(GameObject& owner, const std::shared_ptr<const Material>& material)
+    : Component(owner) {
+    setSharedMaterial(material ? material : defaultMaterial());
 }
 
 Material& Renderer::material(std::size_t i) {

@@ -15,7 +15,7 @@ namespace kr {
 // jersey colour) never shows on another object that shares the asset.
 class Renderer : public Component {
 public:
-    explicit Renderer(GameObject& owner, std::shared_ptr<const Material> material = nullptr);
+    explicit Renderer(GameObject& owner, const std::shared_ptr<const Material>& material = nullptr);
 
     // This renderer's own instance of material i, made on first use.
     Material& material(std::size_t i = 0);

@@ -8,7 +8,9 @@ struct Screen {
     int width = 1280;
     int height = 720;
 
-    float aspect() const { return height > 0 ? static_cast<float>(width) / height : 1.0f; }
+    float aspect() const {
+        return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    }
 };
 
 }  // namespace kr

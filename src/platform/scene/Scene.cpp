@@ -14,7 +14,7 @@ Scene::Scene(Engine& engine, int index, std::string name)
       name_(std::move(name)),
       routines_(engine.time(),
                 [this](Behaviour& owner, const std::string& routine, std::exception_ptr error) {
-                    reportRoutineError(owner, routine, error);
+                    reportRoutineError(owner, routine, std::move(error));
                 }) {}
 
 Scene::~Scene() {

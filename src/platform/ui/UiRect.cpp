@@ -7,7 +7,8 @@ namespace kr {
 namespace {
 Vector2 anchorPoint(UiRect::Anchor anchor) {
     const int i = static_cast<int>(anchor);
-    return {0.5f * static_cast<float>(i % 3), 0.5f * static_cast<float>(i / 3)};
+    const int column = i % 3, row = i / 3;  // anchors run in rows of three
+    return {0.5f * static_cast<float>(column), 0.5f * static_cast<float>(row)};
 }
 }  // namespace
 

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Checks that includes point the one way the layers allow:
+#   app -> frontend -> scenes -> game folders -> content, platform
+# Fails with each offending include, as "file:line: include".
+set -uo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+game='match|raid|defence|setup|presentation'
+status=0
+
+# forbid FOLDER PATTERN WHY: every include under FOLDER matching PATTERN is refused.
+forbid() {
+    local folder=$1 pattern=$2 why=$3 hits
+    [[ -d $folder ]] || return 0
+    hits=$(grep -rnE --include='*.h' --include='*.cpp' "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($pattern)" "$folder")
+    if [[ -n $hits ]]; then
+        echo "layering: $why" >&2
+        echo "$hits" >&2
+        status=1
+    fi
+}
+
+forbid src/platform "($game|scenes|content|app|frontend|selfplay)/" \
+    "the engine (src/platform) knows no game folder"
+forbid src/platform "SDL" "SDL stays inside src/frontend"
+for folder in src/match src/raid src/defence src/setup src/presentation src/content src/scenes; do
+    forbid "$folder" "frontend/|SDL|app/|selfplay/" "$folder does not reach the front end, SDL or the program"
+done
+forbid src/content "($game|scenes)/" "src/content includes only the engine (src/platform) and itself"
+for folder in src/match src/raid src/defence src/setup src/presentation; do
+    forbid "$folder" "scenes/" "$folder (a game folder) does not reach up into the scenes"
+done
+
+[[ $status -eq 0 ]] && echo "layering: every include points down"
+exit $status
