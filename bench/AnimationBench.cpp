@@ -59,8 +59,8 @@ void BM_ThirtyAnimatorsOneStep(benchmark::State& state) {
             kr::GameObject& o = scene.createObject("Figure " + std::to_string(i));
             o.addComponent<Footsteps>();
             auto& a = o.addComponent<kr::Animator>(controller);
-            a.SetFloat("Walk", 0.1f * static_cast<float>(i % 10) - 0.5f);
-            a.SetFloat("Side Walk", 0.05f * static_cast<float>(i % 7));
+            a.setFloat("Walk", 0.1f * static_cast<float>(i % 10) - 0.5f);
+            a.setFloat("Side Walk", 0.05f * static_cast<float>(i % 7));
         }
     });
     engine.scenes().loadNow(0);

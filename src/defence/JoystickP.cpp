@@ -21,16 +21,16 @@ void JoystickP::SelectDefendPlayers(const std::vector<Ref<Animator>>& fromAnims,
 void JoystickP::OnDrag() {
     const auto value = joystick_->value();
     for (const Ref<Animator>& anim : animators) {
-        anim->SetFloat("Walk", value.y);
-        anim->SetFloat("Side Walk", value.x);
+        anim->setFloat("Walk", value.y);
+        anim->setFloat("Side Walk", value.x);
     }
 }
 
 void JoystickP::OnRelease() {
     for (const Ref<Animator>& anim : animators) {
-        anim->SetFloat("Walk", 0);
-        anim->SetFloat("Side Walk", 0);
-        anim->SetTrigger("Idle");
+        anim->setFloat("Walk", 0);
+        anim->setFloat("Side Walk", 0);
+        anim->setTrigger("Idle");
         anim->transform().setLocalEulerAngles({0, 0, 0});
     }
 }

@@ -7,7 +7,7 @@ namespace kr {
 
 namespace {
 void fire(TeamBNCPController& controller, const char* trigger) {
-    controller.animator->SetTrigger(trigger);
+    controller.animator->setTrigger(trigger);
 }
 float worldZ(const TeamBNCPController& controller) {
     return controller.transform().position().z;

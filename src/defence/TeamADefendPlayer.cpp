@@ -39,7 +39,7 @@ void TeamADefendPlayer::onUpdate() {
         tetra->setActive(canCatch);
     }
     if (distance < kHoldReach && isHoldPressed) {
-        requireComponent<Animator>(gameObject()).SetTrigger("Hold");
+        requireComponent<Animator>(gameObject()).setTrigger("Hold");
         requireComponent<LookAt>(gameObject()).setEnabled(true);
     }
 }
@@ -48,7 +48,7 @@ void TeamADefendPlayer::onTapped() {
     if (!canCatch) return;
     isHoldPressed = true;
     requireComponent<LookAt>(gameObject()).setEnabled(true);
-    requireComponent<Animator>(gameObject()).SetTrigger("Run");
+    requireComponent<Animator>(gameObject()).setTrigger("Run");
 }
 
 void TeamADefendPlayer::Touched() {
@@ -58,9 +58,9 @@ void TeamADefendPlayer::Touched() {
 
 void TeamADefendPlayer::CheckHoldSuccess() {
     if (!requireComponent<TeamBRaiderController>(*target).isCatched)
-        requireComponent<Animator>(gameObject()).SetTrigger("Run");
+        requireComponent<Animator>(gameObject()).setTrigger("Run");
     Animator& raider = requireComponent<Animator>(*target);
-    if (raider.currentStateName() == "Raid") raider.SetTrigger("Fall");
+    if (raider.currentStateName() == "Raid") raider.setTrigger("Fall");
 }
 
 void TeamADefendPlayer::HoldSeccess() {

@@ -15,13 +15,13 @@ void TeamAdefendController::SelectDefendPlayers(const std::vector<Ref<Animator>>
 
 void TeamAdefendController::AnimTrigger(const std::vector<Ref<Animator>>& anims,
                                         const std::string& trigger) {
-    for (const Ref<Animator>& anim : anims) anim->SetTrigger(trigger);
+    for (const Ref<Animator>& anim : anims) anim->setTrigger(trigger);
 }
 
 void TeamAdefendController::Hold() {
     temp = random().range(0, static_cast<int>(selectedAnims.size()));
     if (selectedAnims.empty()) return;
-    selectedAnims[static_cast<std::size_t>(temp)]->SetTrigger("Hold");
+    selectedAnims[static_cast<std::size_t>(temp)]->setTrigger("Hold");
     startRoutine("OthersHold", OthersHold());
 }
 
@@ -29,7 +29,7 @@ Routine TeamAdefendController::OthersHold() {
     co_await wait(0.5f);
     // The list is read afresh at every step: scene events may change it.
     for (std::size_t i = 0; i < selectedAnims.size(); ++i) {
-        if (static_cast<int>(i) != temp) selectedAnims[i]->SetTrigger("Hold");
+        if (static_cast<int>(i) != temp) selectedAnims[i]->setTrigger("Hold");
         co_await wait(0.2f);
     }
 }

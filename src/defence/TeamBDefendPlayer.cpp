@@ -32,17 +32,17 @@ void TeamBDefendPlayer::onBegin() {
 void TeamBDefendPlayer::onUpdate() {
     distance = kr::distance(target->transform().position(), transform().position());
     if (distance < kHoldReach && !isHoldSuccess) {
-        anim->SetTrigger("Hold");
+        anim->setTrigger("Hold");
         isHoldSuccess = true;
     }
 }
 
 void TeamBDefendPlayer::onContactBegin(const Contact& contact) {
-    if (contact.gameObject().compareTag("Limit")) anim->SetTrigger("Idle");
+    if (contact.gameObject().compareTag("Limit")) anim->setTrigger("Idle");
 }
 
 void TeamBDefendPlayer::CallAnimation(const std::string& trigger) {
-    anim->SetTrigger(trigger);
+    anim->setTrigger(trigger);
 }
 
 // The local rotation now is what the defender turns back to after the hold.

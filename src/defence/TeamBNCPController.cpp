@@ -79,7 +79,7 @@ void TeamBNCPController::HoldCallFromSidePlayer() {
 }
 
 void TeamBNCPController::HoldSeccess() {
-    requireComponent<Animator>(*target).SetTrigger("Fall");
+    requireComponent<Animator>(*target).setTrigger("Fall");
     requireComponent<PlayerController>(*target).Catched();
 }
 

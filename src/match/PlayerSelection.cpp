@@ -51,10 +51,10 @@ void PlayerSelection::ContinueToDefend() {
 void PlayerSelection::Replay(int index) {
     umpire->setActive(true);
     if (index == 0) {
-        requireComponent<Animator>(firstChild(*umpire)).SetTrigger("Right");
+        requireComponent<Animator>(firstChild(*umpire)).setTrigger("Right");
         tempTeam = getPlayerData->teamAValue;
     } else if (index == 1) {
-        requireComponent<Animator>(firstChild(*umpire)).SetTrigger("Left");
+        requireComponent<Animator>(firstChild(*umpire)).setTrigger("Left");
         tempTeam = getPlayerData->teamBValue;
     }
 }
@@ -74,7 +74,7 @@ GameObject& PlayerSelection::popUpPanel() const {
 Routine PlayerSelection::PlayCelebrationVideo(int index) {
     popUpPanel().setActive(true);
     if (popUpClip) {
-        videoPlayerPopups->SetClip(popUpClip);
+        videoPlayerPopups->setClip(popUpClip);
         co_await wait(static_cast<float>(popUpClip->length));
     } else {
         co_await wait(0);
@@ -87,8 +87,8 @@ Routine PlayerSelection::PlayCelebrationVideo(int index) {
     if (clips.empty()) throw EngineError("no celebration clips for team " + std::to_string(index));
     const VideoClipRef clip =
         clips[static_cast<std::size_t>(random().range(0, static_cast<int>(clips.size())))];
-    celebrationPlayer->SetClip(clip);
-    celebrationPlayer->Play();
+    celebrationPlayer->setClip(clip);
+    celebrationPlayer->play();
     co_await wait(static_cast<float>(clip->length));
     InningOverCheck();
     popUpClip = nullptr;

@@ -5,7 +5,7 @@ namespace kr {
 bool AVController::stepToNextClip() {
     ++clipIndex;
     if (clipIndex >= static_cast<int>(AVClips.size())) return false;
-    videoPlayer->SetClip(AVClips[static_cast<std::size_t>(clipIndex)]);
+    videoPlayer->setClip(AVClips[static_cast<std::size_t>(clipIndex)]);
     return true;
 }
 

@@ -17,9 +17,9 @@ void AnimationTest::onUpdate() {
     t.setPosition(clampedPosition);
 
     Animator& animator = requireComponent<Animator>(gameObject());
-    if (input().keyDown(Key::F)) animator.SetTrigger("Front");
-    if (input().keyDown(Key::I)) animator.SetTrigger("Idle");
-    if (input().keyDown(Key::B)) animator.SetTrigger("Back");
+    if (input().keyDown(Key::F)) animator.setTrigger("Front");
+    if (input().keyDown(Key::I)) animator.setTrigger("Idle");
+    if (input().keyDown(Key::B)) animator.setTrigger("Back");
 
     const float dt = time().deltaTime();
     const auto walk = [&](float direction) {
@@ -30,7 +30,7 @@ void AnimationTest::onUpdate() {
     if (animator.isInState("Front")) walk(1);
     if (animator.isInState("Back")) walk(-1);
 
-    if (t.position().x <= -2.0f) animator.SetTrigger("Idle");
+    if (t.position().x <= -2.0f) animator.setTrigger("Idle");
 }
 
 }  // namespace kr

@@ -28,7 +28,7 @@ auto switchTo(bool visibilityStatus) {
 
 auto triggerOn(std::string trigger) {
     return [trigger = std::move(trigger)](GameObject& o) {
-        requireComponent<Animator>(o).SetTrigger(trigger);
+        requireComponent<Animator>(o).setTrigger(trigger);
     };
 }
 

@@ -40,7 +40,7 @@ void push(Rigidbody& body, float velocity, Random& random) {
     const float low = velocity - kPushSpread;
     const float high = velocity + kPushSpread;
     // Braced, so the three draws are made in order x, y, z.
-    body.AddForce(
+    body.addForce(
         Vector3{random.range(low, high), random.range(low, high), random.range(low, high)});
 }
 

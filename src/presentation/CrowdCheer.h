@@ -10,7 +10,7 @@ inline constexpr const char* kCheerTrigger = "Cel";
 
 // Cheers a member that has an animator; one without stays as it is.
 inline void cheer(const GameObject& member) {
-    if (Animator* animator = member.getComponent<Animator>()) animator->SetTrigger(kCheerTrigger);
+    if (Animator* animator = member.getComponent<Animator>()) animator->setTrigger(kCheerTrigger);
 }
 
 }  // namespace kr

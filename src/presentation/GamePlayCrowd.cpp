@@ -14,7 +14,7 @@ void GamePlayCrowd::Celebration() {
     for (const Ref<GameObject>& member : crowdMembers) {
         Animator* animator = member->getComponent<Animator>();
         if (!animator) continue;
-        if (random().range(0, 100) < kCheeringOutOf100) animator->SetTrigger(kCheerTrigger);
+        if (random().range(0, 100) < kCheeringOutOf100) animator->setTrigger(kCheerTrigger);
     }
 }
 

@@ -10,7 +10,7 @@ namespace kr {
 
 void Logo::onBegin() {
     videoPlayer = requireComponent<VideoPlayer>(gameObject());
-    videoPlayer->Prepare();
+    videoPlayer->prepare();
     const double wholeSeconds = std::trunc(videoLength(*videoPlayer));
     startRoutine("LoadNextScene", loadAfter(static_cast<float>(wholeSeconds)));
 }

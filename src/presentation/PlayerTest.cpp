@@ -23,7 +23,7 @@ constexpr Moves kMoves[] = {
 
 void setOnAll(const std::vector<Ref<GameObject>>& players, std::string_view trigger) {
     for (const Ref<GameObject>& player : players)
-        requireComponent<Animator>(*player).SetTrigger(trigger);
+        requireComponent<Animator>(*player).setTrigger(trigger);
 }
 
 }  // namespace

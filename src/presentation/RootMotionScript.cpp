@@ -7,7 +7,7 @@ namespace kr {
 
 void RootMotionScript::onAnimatorMove(Animator& animator) {
     Vector3 position = transform().position();
-    position.z += 2.0f * (animator.GetFloat("Runspeed") * time().deltaTime());
+    position.z += 2.0f * (animator.getFloat("Runspeed") * time().deltaTime());
     transform().setPosition(position);
 }
 

@@ -20,7 +20,7 @@ void UmpireController::onBegin() {
 void UmpireController::onEnabled() {
     if (trigger != 1 && trigger != 2) return;
     if (!started()) return;  // the animator is looked up at the first frame
-    anim->SetTrigger(trigger == 2 ? "Right" : "Left");
+    anim->setTrigger(trigger == 2 ? "Right" : "Left");
 }
 
 void UmpireController::LeftTeamScore() {

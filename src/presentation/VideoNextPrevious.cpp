@@ -4,8 +4,8 @@ namespace kr {
 
 void VideoNextPrevious::show(int clip) {
     index = clip;
-    videoPlayer->SetClip(scrollElement[static_cast<std::size_t>(index)]);
-    videoPlayer->Play();
+    videoPlayer->setClip(scrollElement[static_cast<std::size_t>(index)]);
+    videoPlayer->play();
 }
 
 // The end test comes first; the start test only when it fails. With two

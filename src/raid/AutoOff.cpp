@@ -8,7 +8,7 @@ namespace kr {
 void AutoOff::onEnabled() {
     if (lineTouched) return;
     lineTouched = true;
-    requireComponent<Animator>(gameObject()).SetTrigger("start");
+    requireComponent<Animator>(gameObject()).setTrigger("start");
 }
 
 }  // namespace kr

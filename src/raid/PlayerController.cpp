@@ -107,7 +107,7 @@ void PlayerController::touchDefender(GameObject& defender) {
     ++touchedPlayersList;
     identy.isTouched = true;
     if (random().range(0, kHoldChances) <= kHoldLastWin)
-        requireComponent<Animator>(defender).SetTrigger("Hold");
+        requireComponent<Animator>(defender).setTrigger("Hold");
     engine().device().vibrate();
 }
 
@@ -157,7 +157,7 @@ void PlayerController::raiderOut() {
 void PlayerController::Catched() {
     if (!isCatched) {
         isCatched = true;
-        requireComponent<Animator>(gameObject()).SetTrigger("Fall");
+        requireComponent<Animator>(gameObject()).setTrigger("Fall");
         requireComponent<Rigidbody>(gameObject()).isKinematic = true;
         catched.raise();
         teamBScore->TacklePoint(pointValue);
@@ -225,7 +225,7 @@ void PlayerController::Hand() {
         putInSlot("Hand", leftHand, "leftHand");
     else if (x > 0)
         putInSlot("Hand", rightHand, "rightHand");
-    anim->SetTrigger("Hand");
+    anim->setTrigger("Hand");
 }
 
 void PlayerController::Leg() {
@@ -234,7 +234,7 @@ void PlayerController::Leg() {
         putInSlot("Kick", leftLeg, "leftLeg");
     else if (x > 0)
         putInSlot("Kick", rightLeg, "rightLeg");
-    anim->SetTrigger("Leg");
+    anim->setTrigger("Leg");
 }
 
 void PlayerController::Fall() {

@@ -16,23 +16,23 @@ void RaiderJoystick::onCreated() {
 
 void RaiderJoystick::onUpdate() {
     if (!animator) return;
-    if (input().keyDown(Key::H)) animator->SetTrigger("Hand");
-    if (input().keyDown(Key::L)) animator->SetTrigger("Leg");
-    if (input().keyDown(Key::F)) animator->SetTrigger("Fall");
+    if (input().keyDown(Key::H)) animator->setTrigger("Hand");
+    if (input().keyDown(Key::L)) animator->setTrigger("Leg");
+    if (input().keyDown(Key::F)) animator->setTrigger("Fall");
 }
 
 void RaiderJoystick::OnDrag() {
     if (!animator) return;
     const Vector2 value = joystick_->value();
-    animator->SetFloat("Walk", value.y);
-    animator->SetFloat("Side Walk", value.x);
+    animator->setFloat("Walk", value.y);
+    animator->setFloat("Side Walk", value.x);
 }
 
 void RaiderJoystick::OnRelease() {
     if (!animator) return;
-    animator->SetFloat("Walk", 0);
-    animator->SetFloat("Side Walk", 0);
-    animator->SetTrigger("Idle");
+    animator->setFloat("Walk", 0);
+    animator->setFloat("Side Walk", 0);
+    animator->setTrigger("Idle");
 }
 
 }  // namespace kr

@@ -93,7 +93,7 @@ void TeamBRaiderController::Catched() {
     if (isCatched) return;
     isCatched = true;
     canPlayerOff = true;
-    if (!raidOut) requireComponent<Animator>(gameObject()).SetTrigger("Fall");
+    if (!raidOut) requireComponent<Animator>(gameObject()).setTrigger("Fall");
     teamAScore->TacklePoint(pointValue);
     myRedSelection->OutPlayer(1);
     selfGameplayers->OutPlayer(1);
@@ -113,7 +113,7 @@ void TeamBRaiderController::CalculateClosePlayers() {
         if (distance(transform().position(), defender->transform().position()) >= kCloseInDistance)
             continue;
         requireComponent<LookAt>(gameObject()).setEnabled(true);
-        requireComponent<Animator>(*defender).SetTrigger("Run");
+        requireComponent<Animator>(*defender).setTrigger("Run");
     }
 }
 

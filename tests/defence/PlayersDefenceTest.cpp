@@ -110,7 +110,7 @@ TEST_F(PlayersDefenceTest, CheckHoldSuccessSendsTheDefenderAgainAndFellsARaiding
     defence->CheckHoldSuccess();
     EXPECT_TRUE(anim->isTriggerSet("Run"));
     EXPECT_TRUE(raider.isTriggerSet("Fall"));
-    anim->ResetTrigger("Run");
+    anim->resetTrigger("Run");
     defence->HoldSeccess();
     EXPECT_TRUE(cpu->isCatched);
     defence->CheckHoldSuccess();
@@ -201,11 +201,11 @@ TEST_F(PlayersDefenceTest, ReleasingTheDefenceJoystickStandsEachDefenderFacingAh
     }
     stickObject.setActive(true);
     stick.onDrag.raise();  // as the stick does while dragged, value (0, 0) here
-    for (const Ref<Animator>& anim : steer.animators) anim->SetFloat("Walk", 0.7f);
+    for (const Ref<Animator>& anim : steer.animators) anim->setFloat("Walk", 0.7f);
     stick.onRelease.raise();
     for (const Ref<Animator>& anim : steer.animators) {
-        EXPECT_EQ(anim->GetFloat("Walk"), 0.0f);
-        EXPECT_EQ(anim->GetFloat("Side Walk"), 0.0f);
+        EXPECT_EQ(anim->getFloat("Walk"), 0.0f);
+        EXPECT_EQ(anim->getFloat("Side Walk"), 0.0f);
         EXPECT_TRUE(anim->isTriggerSet("Idle"));
         EXPECT_LT(angleBetween(anim->transform().localRotation(), Quaternion::identity()), 0.01f);
     }

@@ -32,7 +32,7 @@ TEST_P(RootMotionScriptTest, DrivesAlongWorldZByRunspeedInGameTime) {
     walk.rootVelocity = {1, 0, 3};
     Animator& animator = runner.addComponent<Animator>(controller({}, walk));
     runner.addComponent<RootMotionScript>();
-    animator.SetFloat("Runspeed", c.runspeed);
+    animator.setFloat("Runspeed", c.runspeed);
     frames(1);  // the first frame starts the animator
     engine.time().setTimeScale(c.timeScale);
     frames(1, c.frame);

@@ -57,7 +57,7 @@ protected:
         raiderObject = &s.createObject("Computer Raider", gamePlay);
         raiderObject->transform().setPosition({0, 0, 3});
         raiderObject->addComponent<CapsuleCollider>();
-        raiderObject->addComponent<Animator>(defenderController()).SetTrigger("Raid");
+        raiderObject->addComponent<Animator>(defenderController()).setTrigger("Raid");
         auto& raiderLook = raiderObject->addComponent<LookAt>();
         raiderLook.setEnabled(false);
         cpu = &raiderObject->addComponent<TeamBRaiderController>();

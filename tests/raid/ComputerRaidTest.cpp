@@ -118,7 +118,7 @@ TEST_F(ComputerRaidTest, AfterTheFirstReturnAHeldRaiderNoLongerFalls) {
     startComputerRaid();
     returnRaid();
     Animator& anim = *raiderObject->getComponent<Animator>();
-    anim.ResetTrigger("Fall");
+    anim.resetTrigger("Fall");
     touch("Center");
     cpu->Catched();
     EXPECT_TRUE(cpu->raidOut);

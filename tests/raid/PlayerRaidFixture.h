@@ -61,7 +61,7 @@ inline std::shared_ptr<const AnimatorController> raiderMoves() {
 // Whether `trigger` was fired since the last look; takes it off.
 inline bool took(Animator& anim, const char* trigger) {
     const bool set = anim.isTriggerSet(trigger);
-    if (set) anim.ResetTrigger(trigger);
+    if (set) anim.resetTrigger(trigger);
     return set;
 }
 

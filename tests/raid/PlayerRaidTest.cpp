@@ -448,12 +448,12 @@ protected:
 TEST_F(PlayerRaidJoystickTest, DraggingSetsTheWalkFloatsAndReleasingStandsTheRaider) {
     holdStick({0.25f, -0.5f});
     frames(1);
-    EXPECT_FLOAT_EQ(figure->GetFloat("Walk"), -0.5f);
-    EXPECT_FLOAT_EQ(figure->GetFloat("Side Walk"), 0.25f);
+    EXPECT_FLOAT_EQ(figure->getFloat("Walk"), -0.5f);
+    EXPECT_FLOAT_EQ(figure->getFloat("Side Walk"), 0.25f);
     EXPECT_FALSE(figure->isTriggerSet("Idle"));
     releaseStick();
-    EXPECT_EQ(figure->GetFloat("Walk"), 0.0f);
-    EXPECT_EQ(figure->GetFloat("Side Walk"), 0.0f);
+    EXPECT_EQ(figure->getFloat("Walk"), 0.0f);
+    EXPECT_EQ(figure->getFloat("Side Walk"), 0.0f);
     EXPECT_TRUE(took(*figure, "Idle"));
 }
 
@@ -490,7 +490,7 @@ TEST_F(PlayerRaidJoystickTest, WithoutTheRaidersAnimatorNothingHappens) {
     frames(1);
     releaseStick();
     EXPECT_EQ(engine.log().errorCount(), errors);
-    EXPECT_EQ(figure->GetFloat("Walk"), 0.0f);
+    EXPECT_EQ(figure->getFloat("Walk"), 0.0f);
     EXPECT_FALSE(figure->isTriggerSet("Hand"));
 }
 

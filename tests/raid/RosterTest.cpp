@@ -148,7 +148,7 @@ TEST_F(RosterTest, LineMarkerPlaysOncePerRaidItIsShownIn) {
     AutoOff& autoOff = marker.addComponent<AutoOff>();
     marker.setActive(true);
     EXPECT_TRUE(anim.isTriggerSet("start"));
-    anim.ResetTrigger("start");
+    anim.resetTrigger("start");
     marker.setActive(false);
     marker.setActive(true);
     EXPECT_FALSE(anim.isTriggerSet("start")) << "shown twice in one raid plays once";

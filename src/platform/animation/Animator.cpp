@@ -60,7 +60,7 @@ void Animator::setController(AnimatorControllerRef controller) {
     if (controller_->defaultState() >= 0) enter(controller_->defaultState());
 }
 
-void Animator::SetTrigger(std::string_view name) {
+void Animator::setTrigger(std::string_view name) {
     if (!controller_)
         return warnOnce("no controller",
                         "trigger \"" + std::string(name) + "\" set without a controller");
@@ -70,7 +70,7 @@ void Animator::SetTrigger(std::string_view name) {
     if (std::find(triggers_.begin(), triggers_.end(), t) == triggers_.end()) triggers_.push_back(t);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
+void Animator::resetTrigger(std::string_view name) {
     const int t = controller_ ? controller_->findTrigger(name) : -1;
     if (t < 0)
         return warnOnce("trigger " + std::string(name), "no trigger \"" + std::string(name) + "\"");
@@ -82,7 +82,7 @@ bool Animator::isTriggerSet(std::string_view name) const {
     return t >= 0 && std::find(triggers_.begin(), triggers_.end(), t) != triggers_.end();
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
+void Animator::setFloat(std::string_view name, float value) {
     const int f = controller_ ? controller_->findFloat(name) : -1;
     if (f < 0)
         return warnOnce("float " + std::string(name),
@@ -90,7 +90,7 @@ void Animator::SetFloat(std::string_view name, float value) {
     floats_[static_cast<std::size_t>(f)] = value;
 }
 
-float Animator::GetFloat(std::string_view name) const {
+float Animator::getFloat(std::string_view name) const {
     const int f = controller_ ? controller_->findFloat(name) : -1;
     if (f >= 0) return floats_[static_cast<std::size_t>(f)];
     warnOnce("float " + std::string(name), "no float parameter \"" + std::string(name) + "\"");

@@ -53,11 +53,11 @@ public:
         return ref_.overrideTable();
     }
 
-    void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
+    void setTrigger(std::string_view name);
+    void resetTrigger(std::string_view name);
     bool isTriggerSet(std::string_view name) const;
-    void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;  // 0 for an unknown name
+    void setFloat(std::string_view name, float value);
+    float getFloat(std::string_view name) const;  // 0 for an unknown name
 
     // Playback speed: 1 normal, 0 frozen; never negative.
     float speed() const { return speed_; }

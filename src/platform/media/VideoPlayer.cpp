@@ -7,16 +7,16 @@
 namespace kr {
 
 void VideoPlayer::onEnabled() {
-    if (playOnAwake && clip) Play();
+    if (playOnAwake && clip) play();
 }
 
-void VideoPlayer::SetClip(VideoClipRef newClip) {
+void VideoPlayer::setClip(VideoClipRef newClip) {
     clip = std::move(newClip);
     playing_ = false;
-    if (playOnAwake && clip && isActiveAndEnabled()) Play();
+    if (playOnAwake && clip && isActiveAndEnabled()) play();
 }
 
-void VideoPlayer::Play() {
+void VideoPlayer::play() {
     if (!clip) return;
     prepared_ = true;
     playing_ = true;
@@ -24,7 +24,7 @@ void VideoPlayer::Play() {
     paint();
 }
 
-void VideoPlayer::Stop() {
+void VideoPlayer::stop() {
     playing_ = false;
     time_ = 0;
 }

@@ -23,10 +23,10 @@ public:
 
     // Gives the player a clip; one that plays by itself starts it at once
     // when its object is shown.
-    void SetClip(VideoClipRef newClip);
-    void Prepare() { prepared_ = clip != nullptr; }
-    void Play();
-    void Stop();
+    void setClip(VideoClipRef newClip);
+    void prepare() { prepared_ = clip != nullptr; }
+    void play();
+    void stop();
     bool isPlaying() const { return playing_; }
     bool isPrepared() const { return prepared_; }
     double playbackTime() const { return time_; }

@@ -26,7 +26,7 @@ public:
     // Adds a force (newtons, world) to act over the whole next physics step,
     // so the velocity changes by force / mass x step seconds. Forces added
     // while the game is paused wait; a body kinematic at that step drops them.
-    void AddForce(Vector3 force) { pendingForce_ += force; }
+    void addForce(Vector3 force) { pendingForce_ += force; }
     Vector3 pendingForce() const { return pendingForce_; }
 
     // The copy starts at rest, with no forces waiting.

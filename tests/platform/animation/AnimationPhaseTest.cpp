@@ -75,7 +75,7 @@ TEST_F(AnimationPhase, DisabledAnimatorHoldsAndStartsOverWhenEnabled) {
                              .state("Cel", clip("Cel", 2.0f, true))
                              .onTrigger("Cel", "Cel")
                              .build());
-    a.SetTrigger("Cel");
+    a.setTrigger("Cel");
     frames(30);
     a.setEnabled(false);
     frames(30);

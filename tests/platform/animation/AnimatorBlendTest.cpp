@@ -29,8 +29,8 @@ protected:
     // The root velocity the blend gives for the parameters, in world m/s.
     Vector3 velocityAt(BlendSpace2D space, float walk, float sideWalk) {
         Animator& a = figure(AnimatorControllerBuilder().state("Move", std::move(space)).build());
-        a.SetFloat("Walk", walk);
-        a.SetFloat("Side Walk", sideWalk);
+        a.setFloat("Walk", walk);
+        a.setFloat("Side Walk", sideWalk);
         frames(1, kFrame);
         EXPECT_NEAR(distance(a.transform().position(), a.deltaPosition()), 0.0f, 1e-5f)
             << "the animator moves by its step";
@@ -99,7 +99,7 @@ TEST_F(AnimatorBlend, StateTimeRunsAtTheWeightedLengthOfItsClips) {
         "Side Walk", "Walk", {motion("Idle", 0, 0, {}), motion("Walk Forward", 0, 1, kForward)}};
     space.motions[1].clip.length = 3.0f;
     Animator& a = figure(AnimatorControllerBuilder().state("Move", space).build());
-    a.SetFloat("Walk", 0.5f);  // half idle (1 s), half forward (3 s): a 2 s round
+    a.setFloat("Walk", 0.5f);  // half idle (1 s), half forward (3 s): a 2 s round
     frames(4, kFrame);
     EXPECT_NEAR(a.normalizedTime(), 0.5, 1e-6);
 }

@@ -100,7 +100,7 @@ TEST_F(AnimatorEvents, BlendFiresTheEventsOfItsHeaviestClip) {
                        {withEvent(clip("Walk", 1.0f, true), 0.5f, "Step"), 0, 1}}};
     Animator& a = figure(AnimatorControllerBuilder().state("Move", walk).build());
     Listener& l = listenerOn(a, {"Breathe", "Step"});
-    a.SetFloat("Walk", 0.75f);
+    a.setFloat("Walk", 0.75f);
     frames(4, 0.25f);
     EXPECT_EQ(l.heard, std::vector<std::string>{"Step"});
 }

@@ -34,7 +34,7 @@ TEST_F(AnimatorOverride, RunsTheBaseStateMachine) {
     Animator& a = figure(table);
     EXPECT_EQ(a.controller(), table->base());
     EXPECT_EQ(a.currentStateName(), "Move");
-    a.SetTrigger("Leg");
+    a.setTrigger("Leg");
     frames(1);
     EXPECT_EQ(a.currentStateName(), "Leg");
 }
@@ -43,7 +43,7 @@ TEST_F(AnimatorOverride, SwappedSlotPlaysFromTheNextEntryOn) {
     Animator& a = figure(table);
     auto& listener = a.gameObject().addComponent<Listener>(
         std::vector<std::string>{"HandStarted", "LeftHandStarted"});
-    a.SetTrigger("Hand");
+    a.setTrigger("Hand");
     frames(1);
     ASSERT_EQ(a.currentClip()->name, "Hand");
 
@@ -53,7 +53,7 @@ TEST_F(AnimatorOverride, SwappedSlotPlaysFromTheNextEntryOn) {
     frames(30);
     ASSERT_EQ(a.currentStateName(), "Move");
 
-    a.SetTrigger("Hand");
+    a.setTrigger("Hand");
     frames(1);
     EXPECT_EQ(a.currentClip()->name, "Left Hand");
     EXPECT_LT(a.deltaPosition().x, 0.0f) << "the replacement's root motion";
@@ -76,8 +76,8 @@ TEST_F(AnimatorOverride, OneTableServesEveryAnimatorThatRunsIt) {
     Animator& first = figure(table, "First");
     Animator& second = figure(table, "Second");
     table->set("Fall", clip("Fall Back", 2.0f));
-    first.SetTrigger("Fall");
-    second.SetTrigger("Fall");
+    first.setTrigger("Fall");
+    second.setTrigger("Fall");
     frames(1);
     EXPECT_EQ(first.currentClip()->name, "Fall Back");
     EXPECT_EQ(second.currentClip()->name, "Fall Back");
@@ -85,12 +85,12 @@ TEST_F(AnimatorOverride, OneTableServesEveryAnimatorThatRunsIt) {
 
 TEST_F(AnimatorOverride, GivingTheTableReplacesThePlainController) {
     Animator& a = figure(raider());
-    a.SetTrigger("Fall");
+    a.setTrigger("Fall");
     frames(1);
     table->set("Fall", clip("Fall Back", 2.0f));
     a.setController(table);
     EXPECT_EQ(a.currentStateName(), "Move") << "a new controller starts in its default state";
-    a.SetTrigger("Fall");
+    a.setTrigger("Fall");
     frames(1);
     EXPECT_EQ(a.currentClip()->name, "Fall Back");
 }

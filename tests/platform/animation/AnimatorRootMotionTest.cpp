@@ -78,7 +78,7 @@ TEST_F(AnimatorRootMotion, SpeedScalesTheMotionAndZeroStillLetsTriggersSwitch) {
     frames(1, kFrame);
     expectNear(a.transform().position(), {0, 0, 1});
     a.setSpeed(0);
-    a.SetTrigger("Stand");
+    a.setTrigger("Stand");
     frames(1, kFrame);
     EXPECT_EQ(a.currentStateName(), "Stand");
     EXPECT_EQ(a.normalizedTime(), 0.0);
@@ -87,7 +87,7 @@ TEST_F(AnimatorRootMotion, SpeedScalesTheMotionAndZeroStillLetsTriggersSwitch) {
 TEST_F(AnimatorRootMotion, PlaybackModeHoldsTriggersUntilItStops) {
     Animator& a = figure(runner());
     a.startPlayback();
-    a.SetTrigger("Stand");
+    a.setTrigger("Stand");
     frames(3);
     EXPECT_EQ(a.currentStateName(), "Run");
     EXPECT_TRUE(a.isTriggerSet("Stand"));
@@ -106,7 +106,7 @@ public:
         offered = animator.deltaPosition();
         ++calls;
         Vector3 p = transform().position();
-        p.z += 2.0f * animator.GetFloat("Runspeed") * time().deltaTime();
+        p.z += 2.0f * animator.getFloat("Runspeed") * time().deltaTime();
         transform().setPosition(p);
     }
     Vector3 offered;
@@ -116,7 +116,7 @@ public:
 TEST_F(AnimatorRootMotion, BehaviourThatTakesTheStepGetsItAndTheAnimatorMovesNothing) {
     Animator& a = figure(runner());
     auto& drive = a.gameObject().addComponent<RunspeedDrive>();
-    a.SetFloat("Runspeed", 1.5f);
+    a.setFloat("Runspeed", 1.5f);
     frames(1, 0.02f);
     EXPECT_EQ(drive.calls, 1);
     expectNear(drive.offered, {0, 0, 0.04f});

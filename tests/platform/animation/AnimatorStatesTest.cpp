@@ -31,7 +31,7 @@ TEST_F(AnimatorStates, StartInTheDefaultState) {
 
 TEST_F(AnimatorStates, TriggerSwitchesAtTheAnimationStepAndIsUsedUp) {
     Animator& a = figure(defender());
-    a.SetTrigger("Front");
+    a.setTrigger("Front");
     EXPECT_EQ(a.currentStateName(), "Idle");
     EXPECT_TRUE(a.isTriggerSet("Front"));
     frames(1);
@@ -44,8 +44,8 @@ TEST_F(AnimatorStates, TriggerSwitchesAtTheAnimationStepAndIsUsedUp) {
 
 TEST_F(AnimatorStates, TriggersSetTogetherTakeOneTransitionAFrameInTheOrderSet) {
     Animator& a = figure(defender());
-    a.SetTrigger("Hold");
-    a.SetTrigger("Fall");
+    a.setTrigger("Hold");
+    a.setTrigger("Fall");
     frames(1);
     EXPECT_EQ(a.currentStateName(), "Hold");
     EXPECT_TRUE(a.isTriggerSet("Fall"));
@@ -60,7 +60,7 @@ TEST_F(AnimatorStates, TriggerFiredEveryFrameLetsItsStatePlayOn) {
     auto& listener =
         a.gameObject().addComponent<Listener>(std::vector<std::string>{"CheckHoldSuccess"});
     for (int i = 0; i < 27; ++i) {  // 0.45 s
-        a.SetTrigger("Hold");
+        a.setTrigger("Hold");
         frames(1);
     }
     EXPECT_EQ(a.currentStateName(), "Hold");
@@ -73,10 +73,10 @@ TEST_F(AnimatorStates, RestartingTransitionPlaysTheStateAgain) {
                              .state("Hand", clip("Hand", 1.0f))
                              .onTrigger("Hand", "Hand", Reentry::Restart)
                              .build());
-    a.SetTrigger("Hand");
+    a.setTrigger("Hand");
     frames(30);
     ASSERT_NEAR(a.normalizedTime(), 0.5, 1e-3);
-    a.SetTrigger("Hand");
+    a.setTrigger("Hand");
     frames(1);
     EXPECT_NEAR(a.normalizedTime(), 1.0 / 60.0, 1e-4);
 }
@@ -88,12 +88,12 @@ TEST_F(AnimatorStates, TriggerWithNoWayOutOfTheCurrentStateWaitsForOneOrAReset) 
                              .onTrigger("Walk", "Walk")
                              .onTriggerFrom("Walk", "Stop", "Idle")
                              .build());
-    a.SetTrigger("Stop");
+    a.setTrigger("Stop");
     frames(1);
     EXPECT_EQ(a.currentStateName(), "Idle");
     EXPECT_TRUE(a.isTriggerSet("Stop"));
 
-    a.SetTrigger("Walk");
+    a.setTrigger("Walk");
     frames(1);
     EXPECT_EQ(a.currentStateName(), "Walk");
     frames(1);
@@ -101,20 +101,20 @@ TEST_F(AnimatorStates, TriggerWithNoWayOutOfTheCurrentStateWaitsForOneOrAReset) 
         << "the waiting trigger fires once its state is reached";
     EXPECT_FALSE(a.isTriggerSet("Stop"));
 
-    a.SetTrigger("Stop");
-    a.ResetTrigger("Stop");
+    a.setTrigger("Stop");
+    a.resetTrigger("Stop");
     EXPECT_FALSE(a.isTriggerSet("Stop"));
 }
 
 TEST_F(AnimatorStates, ClipThatEndsGoesToItsExitOrHoldsItsLastPose) {
     Animator& a = figure(defender());
-    a.SetTrigger("Hold");
+    a.setTrigger("Hold");
     frames(29);
     EXPECT_EQ(a.currentStateName(), "Hold");
     frames(2);
     EXPECT_EQ(a.currentStateName(), "Idle");
 
-    a.SetTrigger("Fall");
+    a.setTrigger("Fall");
     frames(120);
     EXPECT_EQ(a.currentStateName(), "Fall");
     EXPECT_DOUBLE_EQ(a.normalizedTime(), 1.0);
@@ -129,9 +129,9 @@ TEST_F(AnimatorStates, LoopingStateCountsItsRounds) {
 TEST_F(AnimatorStates, UnknownNamesWarnOnceAndChangeNothing) {
     Animator& a = figure(defender());
     for (int i = 0; i < 2; ++i) {
-        a.SetTrigger("Jump");
-        a.SetFloat("Speed", 3.0f);
-        EXPECT_EQ(a.GetFloat("Speed"), 0.0f);
+        a.setTrigger("Jump");
+        a.setFloat("Speed", 3.0f);
+        EXPECT_EQ(a.getFloat("Speed"), 0.0f);
         EXPECT_FALSE(a.isInState("Swim"));
     }
     frames(1);
@@ -143,10 +143,10 @@ TEST_F(AnimatorStates, UnknownNamesWarnOnceAndChangeNothing) {
 
 TEST_F(AnimatorStates, WithoutAControllerEverythingIsQuiet) {
     Animator& a = figure(nullptr);
-    a.SetTrigger("Front");
+    a.setTrigger("Front");
     frames(2);
     EXPECT_EQ(a.currentStateName(), "");
-    EXPECT_EQ(a.GetFloat("Walk"), 0.0f);
+    EXPECT_EQ(a.getFloat("Walk"), 0.0f);
     EXPECT_EQ(engine.log().errorCount(), 0);
 }
 
@@ -161,18 +161,18 @@ TEST_F(AnimatorStates, FaultyContentIsReportedAndTheRestRuns) {
     EXPECT_EQ(controller->problems().size(), 2u);
     Animator& a = figure(controller);
     EXPECT_EQ(warningsAbout("\"Nowhere\""), 1);
-    a.SetTrigger("Fly");
-    a.SetTrigger("Hand");
+    a.setTrigger("Fly");
+    a.setTrigger("Hand");
     frames(30);
     EXPECT_EQ(a.currentStateName(), "Hand");
 }
 
 TEST_F(AnimatorStates, AnotherControllerRestartsInItsDefaultState) {
     Animator& a = figure(defender());
-    a.SetFloat("Runspeed", 3.0f);
-    a.SetTrigger("Front");
+    a.setFloat("Runspeed", 3.0f);
+    a.setTrigger("Front");
     frames(10);
-    a.SetTrigger("Hold");
+    a.setTrigger("Hold");
 
     auto outLook = AnimatorControllerBuilder()
                        .state("Sit", clip("Sit", 1.0f, true))
@@ -182,7 +182,7 @@ TEST_F(AnimatorStates, AnotherControllerRestartsInItsDefaultState) {
                        .build();
     a.setController(outLook);
     EXPECT_EQ(a.currentStateName(), "Sit");
-    EXPECT_EQ(a.GetFloat("Runspeed"), 0.5f);
+    EXPECT_EQ(a.getFloat("Runspeed"), 0.5f);
     EXPECT_FALSE(a.isTriggerSet("Hold")) << "triggers set for the old controller are dropped";
     frames(1);
     EXPECT_EQ(a.currentStateName(), "Sit");
@@ -191,7 +191,7 @@ TEST_F(AnimatorStates, AnotherControllerRestartsInItsDefaultState) {
 TEST_F(AnimatorStates, TheSameControllerAgainChangesNothing) {
     auto controller = defender();
     Animator& a = figure(controller);
-    a.SetTrigger("Front");
+    a.setTrigger("Front");
     frames(10);
     a.setController(controller);
     EXPECT_EQ(a.currentStateName(), "Front");
@@ -203,7 +203,7 @@ class Signaller : public Behaviour {
 public:
     using Behaviour::Behaviour;
     void onEnabled() override {
-        if (animator) animator->SetTrigger("Right");
+        if (animator) animator->setTrigger("Right");
     }
     Animator* animator = nullptr;
 };

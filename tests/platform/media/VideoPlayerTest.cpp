@@ -48,7 +48,7 @@ protected:
 TEST_F(VideoPlayerTest, PlaysInGameTimeAndStopsOnItsLastFrame) {
     player->clip = timeStampClip(2.0);
     player->gameObject().setActive(true);
-    player->Play();
+    player->play();
     seconds(1.0);
     EXPECT_NEAR(paintedAt(), 1.0, 0.02);
     engine.time().setTimeScale(0);
@@ -76,7 +76,7 @@ TEST_F(VideoPlayerTest, PlayOnAwakeStartsWhenShownWithAClip) {
 TEST_F(VideoPlayerTest, ClearingASurfaceDropsItsFrame) {
     player->clip = timeStampClip(1.0);
     player->gameObject().setActive(true);
-    player->Play();
+    player->play();
     ASSERT_FALSE(surface->frame().shapes.empty());
     RenderTargets targets;
     targets.setActive(surface);

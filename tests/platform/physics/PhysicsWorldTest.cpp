@@ -84,7 +84,7 @@ TEST_F(PhysicsWorldTest, PauseFreezesBodiesAndEvents) {
 
     engine_.time().setTimeScale(0);
     raider.transform().setPosition({0, 0, 6});  // into the far zone while paused
-    b.getComponent<Rigidbody>()->AddForce({0, 600, 0});
+    b.getComponent<Rigidbody>()->addForce({0, 600, 0});
     frames(10);
     EXPECT_EQ(b.transform().position(), ballAt);
     EXPECT_EQ(hearing_.size(), heardBefore);  // not even a stay
@@ -152,7 +152,7 @@ TEST_F(PhysicsWorldTest, SameSceneAndStepsGiveTheSameRun) {
                 &ball("Ball" + std::to_string(i), {0.3f * f, 1.0f + 0.6f * f, 0.1f * f}));
             listen(*moving.back());
         }
-        moving[2]->getComponent<Rigidbody>()->AddForce({300, 0, 0});
+        moving[2]->getComponent<Rigidbody>()->addForce({300, 0, 0});
         GameObject& raider = figure("Raider", "Player", {-3, 0, 0});
         listen(raider);
         listen(zone("Field", {0, 1, 0}, {2, 2, 2}));

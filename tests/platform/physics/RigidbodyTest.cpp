@@ -46,8 +46,8 @@ TEST_F(RigidbodyTest, AddForceActsOverTheNextStepOnly) {
     auto& body = *b.getComponent<Rigidbody>();
     body.useGravity = false;
     body.mass = 2;
-    body.AddForce({6, 0, 0});
-    body.AddForce({6, 0, 0});  // forces add up
+    body.addForce({6, 0, 0});
+    body.addForce({6, 0, 0});  // forces add up
     frames(1);
     const float v = 12.0f / 2 / 60;  // F / m x step
     EXPECT_NEAR(body.velocity.x, v, 1e-6f);
@@ -62,13 +62,13 @@ TEST_F(RigidbodyTest, ReleasedKinematicBodyTakesGravityAndThePushOfTheSameFrame)
     auto& body = *b.getComponent<Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;
-    body.AddForce({0, 1000, 0});  // a kinematic body drops what it is given
+    body.addForce({0, 1000, 0});  // a kinematic body drops what it is given
     frames(5);
     EXPECT_FLOAT_EQ(b.transform().position().y, 5);
 
     body.isKinematic = false;
     body.useGravity = true;
-    body.AddForce({0, 100, 0});
+    body.addForce({0, 100, 0});
     frames(1);
     EXPECT_NEAR(body.velocity.y, (100 - 9.81f) / 60, 1e-5f);
 }
