@@ -23,6 +23,14 @@ forbid() {
 forbid src/platform "($game|scenes|content|app|frontend|selfplay)/" \
     "the engine (src/platform) knows no game folder"
 forbid src/platform "SDL" "SDL stays inside src/frontend"
+for folder in src/platform/*/; do
+    forbid "${folder%/}" "platform/(Engine|ScriptedInput)\.h" \
+        "the engine's pieces ($folder) do not reach up to the frame loop that drives them"
+done
+for folder in src/match src/raid src/defence src/setup src/presentation src/content src/scenes; do
+    forbid "$folder" "platform/(Engine|ScriptedInput)\.h" \
+        "$folder uses the engine through its services (platform/scene/Services.h)"
+done
 for folder in src/match src/raid src/defence src/setup src/presentation src/content src/scenes; do
     forbid "$folder" "frontend/|SDL|app/|selfplay/" "$folder does not reach the front end, SDL or the program"
 done

@@ -12,7 +12,7 @@ namespace kr {
 namespace {
 
 TeamResult teamResult(Scene& scene, const char* side, const std::string& scoreName) {
-    SettingsStore& store = scene.engine().settings();
+    SettingsStore& store = scene.services().settings();
     const std::string k(side);
     TeamResult r;
     r.name = teamAt(store.getInt(k == "A" ? "TeamA" : "TeamB")).name;

@@ -1,7 +1,11 @@
 #include "match/GameManager.h"
 
 #include "match/SceneIndex.h"
-#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Services.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/Time.h"
 
 namespace kr {
 
@@ -37,7 +41,7 @@ void GameManager::onBegin() {
 void GameManager::onUpdate() {
     if (!input().backKeyDown()) return;
     leaveMatch();
-    engine().quit();
+    services().quit();
 }
 
 void GameManager::onApplicationQuit() {
@@ -102,7 +106,7 @@ void GameManager::RestartMatch() {
 
 void GameManager::Quit() {
     leaveMatch();
-    engine().quit();
+    services().quit();
 }
 
 }  // namespace kr

@@ -1,8 +1,11 @@
 #include "match/PlayerSelection.h"
 
-#include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/media/RenderTexture.h"
 #include "platform/scene/Require.h"
+#include "platform/scene/Services.h"
+#include "platform/store/SettingsStore.h"
 
 namespace kr {
 
@@ -97,7 +100,7 @@ Routine PlayerSelection::PlayCelebrationVideo(int index) {
 }
 
 void PlayerSelection::ClearOutRenderTexture(const RenderTextureRef& renderTexture) {
-    RenderTargets& targets = engine().renderTargets();
+    RenderTargets& targets = services().renderTargets();
     const RenderTextureRef previous = targets.activeRef();
     targets.setActive(renderTexture);
     targets.clear(Color::clear());

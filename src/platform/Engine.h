@@ -12,8 +12,10 @@
 #include "platform/media/AudioMixer.h"
 #include "platform/media/RenderTexture.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/FrameSystem.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
 
@@ -32,16 +34,6 @@ struct FrameProfile {
     double total = 0;
 };
 
-// A step run by the frame loop between start and update (physics). Kept as
-// an interface so the engine core does not depend on the physics library.
-class FrameSystem {
-public:
-    virtual ~FrameSystem() = default;
-    virtual void step(Scene& scene, float gameSeconds) = 0;
-    // At the end of the frame, just before destroyed objects are removed.
-    virtual void beforeRemovals(Scene&) {}
-};
-
 class PhysicsWorld;
 
 struct EngineOptions {
@@ -54,29 +46,29 @@ struct EngineOptions {
 // (keys, then pointers routed to the UI and to taps on objects), start
 // steps, physics, update, routines whose wait ended, animation, late update,
 // then removals, the application quit and a pending scene load.
-class Engine {
+class Engine final : public Services {
 public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    Log& log() { return log_; }
-    Random& random() { return random_; }
-    SettingsStore& settings() { return settings_; }
-    Input& input() { return input_; }
-    Time& time() { return time_; }
-    SceneManager& scenes() { return scenes_; }
-    AnimationSystem& animation() { return animation_; }
-    RenderTargets& renderTargets() { return renderTargets_; }
-    Device& device() { return device_; }
+    Log& log() override { return log_; }
+    Random& random() override { return random_; }
+    SettingsStore& settings() override { return settings_; }
+    Input& input() override { return input_; }
+    Time& time() override { return time_; }
+    SceneManager& scenes() override { return scenes_; }
+    AnimationSystem& animation() override { return animation_; }
+    RenderTargets& renderTargets() override { return renderTargets_; }
+    Device& device() override { return device_; }
     // Templates and other assets the game loads by name.
-    Resources& resources() { return resources_; }
+    Resources& resources() override { return resources_; }
     // Every sound playing; moved on at the end of each frame.
-    AudioMixer& audio() { return audio_; }
+    AudioMixer& audio() override { return audio_; }
     // The surface drawn on; the front end keeps it to the window's size.
     Screen& screen() { return screen_; }
-    const Screen& screen() const { return screen_; }
+    const Screen& screen() const override { return screen_; }
     Scene* scene() const { return scenes_.current(); }
 
     // The engine's own physics world, which runs each frame unless
@@ -91,7 +83,7 @@ public:
     std::uint64_t runFixed(float step, double seconds);
 
     // Quits at the end of this frame, after every behaviour's quit step.
-    void quit() { quitRequested_ = true; }
+    void quit() override { quitRequested_ = true; }
     bool hasQuit() const { return quit_; }
 
     const FrameProfile& lastFrameProfile() const { return profile_; }

@@ -1,12 +1,15 @@
 #include "presentation/CommonActions.h"
 
-#include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ObjectCopy.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Require.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Time.h"
 #include "presentation/ObjectLists.h"
 
 namespace kr {
@@ -49,7 +52,7 @@ bool isStop(std::string_view action) {
     return action == "Stop" || action == "stop";
 }
 
-Routine visibilityInSlices(Engine& engine, bool visibilityStatus, float initialDelay,
+Routine visibilityInSlices(Services& services, bool visibilityStatus, float initialDelay,
                            float duration, const ObjectList& myObject) {
     co_await wait(initialDelay);
     const auto count = static_cast<float>(myObject.size());
@@ -58,7 +61,7 @@ Routine visibilityInSlices(Engine& engine, bool visibilityStatus, float initialD
         while (remaining > 0) {
             myObject.at(i)->setActive(visibilityStatus);
             co_await nextFrame();
-            remaining -= engine.time().deltaTime();
+            remaining -= services.time().deltaTime();
         }
     }
 }
@@ -101,7 +104,7 @@ Routine spawnBeforeCamera(Ref<Camera> camera, Ref<GameObject> spawnObject, float
 }  // namespace
 
 void CommonActions::LevelChange(const std::string& levelName) {
-    engine_.scenes().load(levelName);
+    services_.scenes().load(levelName);
 }
 
 Routine CommonActions::Visibility(bool visibilityStatus, float initialDelay, HeldList myObject) {
@@ -114,7 +117,7 @@ Routine CommonActions::Visibility(bool visibilityStatus, float initialDelay, Hel
 
 Routine CommonActions::Visibility(bool visibilityStatus, float initialDelay, float duration,
                                   HeldList myObject) {
-    return visibilityInSlices(engine_, visibilityStatus, initialDelay, duration, myObject.get());
+    return visibilityInSlices(services_, visibilityStatus, initialDelay, duration, myObject.get());
 }
 
 Routine CommonActions::AnimatorAction(std::string_view action, float initialDelay,
@@ -185,9 +188,9 @@ Routine CommonActions::SpawnToCameraFront(Ref<Camera> camera, Ref<GameObject> sp
 }
 
 GameObject& CommonActions::Highlight(const ObjectList& myObject) {
-    const auto shellTemplate = engine_.resources().load<Prefab>(kHighlightTemplate);
+    const auto shellTemplate = services_.resources().load<Prefab>(kHighlightTemplate);
     if (!shellTemplate) throw MissingReference("no \"Highlight\" template among the resources");
-    Scene* scene = engine_.scene();
+    Scene* scene = services_.scenes().current();
     if (!scene) throw MissingReference("no scene to make a highlight in");
     GameObject* result = &scene->createObject("GameObject");
     forEachObject(myObject, [&](GameObject& o) { result = &shellFor(*shellTemplate, o); });
@@ -195,7 +198,7 @@ GameObject& CommonActions::Highlight(const ObjectList& myObject) {
 }
 
 void CommonActions::Highlight(const ObjectLists& myObject) {
-    const auto shellTemplate = engine_.resources().load<Prefab>(kHighlightTemplate);
+    const auto shellTemplate = services_.resources().load<Prefab>(kHighlightTemplate);
     if (!shellTemplate) throw MissingReference("no \"Highlight\" template among the resources");
     forEachObject(myObject, [&](GameObject& o) { shellFor(*shellTemplate, o); });
 }

@@ -17,7 +17,7 @@
 
 namespace kr {
 
-class Engine;
+class Services;
 
 using ObjectList = std::vector<Ref<GameObject>>;
 using ObjectLists = std::vector<ObjectList>;
@@ -46,7 +46,7 @@ using HeldLists = std::reference_wrapper<const ObjectLists>;
 // state of its own, only the engine whose scenes, clock and log the steps use.
 class CommonActions {
 public:
-    explicit CommonActions(Engine& engine) : engine_(engine) {}
+    explicit CommonActions(Services& services) : services_(services) {}
 
     // Loads the scene named `levelName` in place of this one (at the end of
     // the frame, as every scene load).
@@ -147,7 +147,7 @@ public:
 private:
     GameObject& tagged(std::string_view tag) const;
 
-    Engine& engine_;
+    Services& services_;
 };
 
 }  // namespace kr

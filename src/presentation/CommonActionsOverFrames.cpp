@@ -1,10 +1,12 @@
 // The steps of CommonActions that act frame by frame: fades of objects and
 // sounds, and rigid bodies let go one after another.
 
-#include "platform/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Require.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Time.h"
 #include "presentation/CommonActions.h"
 #include "presentation/MaterialPresets.h"
 #include "presentation/ObjectLists.h"
@@ -27,8 +29,8 @@ void setAlphaOf(const ObjectList& objects, float alpha) {
 }
 
 // Game time of the frame just begun.
-float frameTime(Engine& engine) {
-    return engine.time().deltaTime();
+float frameTime(Services& services) {
+    return services.time().deltaTime();
 }
 
 void release(Rigidbody& body) {
@@ -45,20 +47,20 @@ void push(Rigidbody& body, float velocity, Random& random) {
 }
 
 template <class Lists>
-Routine releaseAllWithPush(Engine& engine, float initialDelay, float velocity,
+Routine releaseAllWithPush(Services& services, float initialDelay, float velocity,
                            const Lists& rigidbodis) {
     co_await wait(initialDelay);
     forEachObject(rigidbodis, [&](GameObject& o) {
         Rigidbody& body = requireComponent<Rigidbody>(o);
         release(body);
-        push(body, velocity, engine.random());
+        push(body, velocity, services.random());
     });
 }
 
 // One body after another, each over `duration` / N seconds of slice, let go
 // (and pushed, unless `velocity` is 0) on every frame of its slice. With
 // `accelerating`, the slice runs out faster each frame, body after body.
-Routine releaseInSlices(Engine& engine, float initialDelay, float duration, float velocity,
+Routine releaseInSlices(Services& services, float initialDelay, float duration, float velocity,
                         const ObjectList& rigidbodis, bool accelerating) {
     float myTime = 0;
     co_await wait(initialDelay);
@@ -68,22 +70,22 @@ Routine releaseInSlices(Engine& engine, float initialDelay, float duration, floa
         while (t > 0) {
             Rigidbody& body = requireComponent<Rigidbody>(*rigidbodis.at(i));
             release(body);
-            if (velocity != 0) push(body, velocity, engine.random());
-            if (accelerating) myTime += frameTime(engine) / duration;
+            if (velocity != 0) push(body, velocity, services.random());
+            if (accelerating) myTime += frameTime(services) / duration;
             co_await nextFrame();
-            t -= accelerating ? frameTime(engine) * myTime : frameTime(engine);
+            t -= accelerating ? frameTime(services) * myTime : frameTime(services);
         }
     }
 }
 
-Routine fadeAllOut(Engine& engine, float fadeTime, float initialDelay,
+Routine fadeAllOut(Services& services, float fadeTime, float initialDelay,
                    const ObjectList& objectToFade) {
     co_await wait(initialDelay);
     forEachObject(objectToFade, [](GameObject& o) { applyFadePreset(materialOf(o)); });
     float i = 1;
     setAlphaOf(objectToFade, i);
     co_await nextFrame();
-    for (i -= frameTime(engine) / fadeTime; i > kFadedOut; i -= frameTime(engine) / fadeTime) {
+    for (i -= frameTime(services) / fadeTime; i > kFadedOut; i -= frameTime(services) / fadeTime) {
         setAlphaOf(objectToFade, i);
         co_await nextFrame();
     }
@@ -91,13 +93,13 @@ Routine fadeAllOut(Engine& engine, float fadeTime, float initialDelay,
 
 // Fading in does not switch to the fade preset first: only a material left
 // faded out shows the alpha rising.
-Routine fadeAllIn(Engine& engine, float fadeTime, float initialDelay,
+Routine fadeAllIn(Services& services, float fadeTime, float initialDelay,
                   const ObjectList& objectToFade) {
     co_await wait(initialDelay);
     float i = 0;
     setAlphaOf(objectToFade, i);
     co_await nextFrame();
-    for (i += frameTime(engine) / fadeTime; i < kFadedIn; i += frameTime(engine) / fadeTime) {
+    for (i += frameTime(services) / fadeTime; i < kFadedIn; i += frameTime(services) / fadeTime) {
         setAlphaOf(objectToFade, i);
         co_await nextFrame();
     }
@@ -105,7 +107,7 @@ Routine fadeAllIn(Engine& engine, float fadeTime, float initialDelay,
 }
 
 // Each object in turn; the next starts in the frame the last one finished.
-Routine fadeEachOut(Engine& engine, float fadeTime, float initialDelay,
+Routine fadeEachOut(Services& services, float fadeTime, float initialDelay,
                     const ObjectList& objectToFade) {
     co_await wait(initialDelay);
     forEachObject(objectToFade, [](GameObject& o) { applyFadePreset(materialOf(o)); });
@@ -113,21 +115,23 @@ Routine fadeEachOut(Engine& engine, float fadeTime, float initialDelay,
         float i = 1;
         setAlpha(materialOf(*objectToFade.at(t)), i);
         co_await nextFrame();
-        for (i -= frameTime(engine) / fadeTime; i > kFadedOut; i -= frameTime(engine) / fadeTime) {
+        for (i -= frameTime(services) / fadeTime; i > kFadedOut;
+             i -= frameTime(services) / fadeTime) {
             setAlpha(materialOf(*objectToFade.at(t)), i);
             co_await nextFrame();
         }
     }
 }
 
-Routine fadeEachIn(Engine& engine, float fadeTime, float initialDelay,
+Routine fadeEachIn(Services& services, float fadeTime, float initialDelay,
                    const ObjectList& objectToFade) {
     co_await wait(initialDelay);
     for (std::size_t t = 0; t < objectToFade.size(); ++t) {
         float i = 0;
         setAlpha(materialOf(*objectToFade.at(t)), i);
         co_await nextFrame();
-        for (i += frameTime(engine) / fadeTime; i < kFadedIn; i += frameTime(engine) / fadeTime) {
+        for (i += frameTime(services) / fadeTime; i < kFadedIn;
+             i += frameTime(services) / fadeTime) {
             setAlpha(materialOf(*objectToFade.at(t)), i);
             co_await nextFrame();
         }
@@ -143,13 +147,13 @@ Routine playThenSetVolume(Ref<AudioSource> audioSource, AudioClipRef audioClip, 
 }
 
 // Here `fadeTime` is a rate: the volume falls by that much per second.
-Routine fadeSoundOut(Engine& engine, Ref<AudioSource> audioSource, float fadeTime,
+Routine fadeSoundOut(Services& services, Ref<AudioSource> audioSource, float fadeTime,
                      float initialDelay) {
     co_await wait(initialDelay);
     float i = 1;
     audioSource->setVolume(i);
     co_await nextFrame();
-    for (i -= frameTime(engine) * fadeTime; i > 0; i -= frameTime(engine) * fadeTime) {
+    for (i -= frameTime(services) * fadeTime; i > 0; i -= frameTime(services) * fadeTime) {
         audioSource->setVolume(i);
         co_await nextFrame();
     }
@@ -160,22 +164,22 @@ Routine fadeSoundOut(Engine& engine, Ref<AudioSource> audioSource, float fadeTim
 }  // namespace
 
 Routine CommonActions::RigidbodyActivator(float initialDelay, float velocity, HeldList rigidbodis) {
-    return releaseAllWithPush(engine_, initialDelay, velocity, rigidbodis.get());
+    return releaseAllWithPush(services_, initialDelay, velocity, rigidbodis.get());
 }
 
 Routine CommonActions::RigidbodyActivator(float initialDelay, float velocity,
                                           HeldLists rigidbodis) {
-    return releaseAllWithPush(engine_, initialDelay, velocity, rigidbodis.get());
+    return releaseAllWithPush(services_, initialDelay, velocity, rigidbodis.get());
 }
 
 Routine CommonActions::RigidbodyActivatorLinear(float initialDelay, float duration, float velocity,
                                                 HeldList rigidbodis) {
-    return releaseInSlices(engine_, initialDelay, duration, velocity, rigidbodis.get(), false);
+    return releaseInSlices(services_, initialDelay, duration, velocity, rigidbodis.get(), false);
 }
 
 Routine CommonActions::RigidbodyActivatorAcc(float initialDelay, float duration, float velocity,
                                              HeldList rigidbodis) {
-    return releaseInSlices(engine_, initialDelay, duration, velocity, rigidbodis.get(), true);
+    return releaseInSlices(services_, initialDelay, duration, velocity, rigidbodis.get(), true);
 }
 
 Routine CommonActions::AudioPlay(Ref<AudioSource> audioSource, AudioClipRef audioClip, float volume,
@@ -185,19 +189,19 @@ Routine CommonActions::AudioPlay(Ref<AudioSource> audioSource, AudioClipRef audi
 
 Routine CommonActions::AudioFadeOut(Ref<AudioSource> audioSource, float fadeTime,
                                     float initialDelay) {
-    return fadeSoundOut(engine_, std::move(audioSource), fadeTime, initialDelay);
+    return fadeSoundOut(services_, std::move(audioSource), fadeTime, initialDelay);
 }
 
 Routine CommonActions::FadeObjectLinear(bool fadeAway, float fadeTime, float initialDelay,
                                         HeldList objectToFade) {
-    return fadeAway ? fadeAllIn(engine_, fadeTime, initialDelay, objectToFade.get())
-                    : fadeAllOut(engine_, fadeTime, initialDelay, objectToFade.get());
+    return fadeAway ? fadeAllIn(services_, fadeTime, initialDelay, objectToFade.get())
+                    : fadeAllOut(services_, fadeTime, initialDelay, objectToFade.get());
 }
 
 Routine CommonActions::FadeObjectOneByOne(bool fadeAway, float fadeTime, float initialDelay,
                                           HeldList objectToFade) {
-    return fadeAway ? fadeEachIn(engine_, fadeTime, initialDelay, objectToFade.get())
-                    : fadeEachOut(engine_, fadeTime, initialDelay, objectToFade.get());
+    return fadeAway ? fadeEachIn(services_, fadeTime, initialDelay, objectToFade.get())
+                    : fadeEachOut(services_, fadeTime, initialDelay, objectToFade.get());
 }
 
 }  // namespace kr

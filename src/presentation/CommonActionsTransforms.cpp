@@ -5,7 +5,9 @@
 #include <cctype>
 #include <optional>
 
-#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Services.h"
 #include "presentation/CommonActions.h"
 
 namespace kr {
@@ -110,13 +112,13 @@ Vector3 scaledTarget(Vector3 source, int sourceAxis, Vector3 target,
     return target;
 }
 
-Routine copyScale(Engine& engine, float initialDelay, std::string axisSourceObject,
+Routine copyScale(Services& services, float initialDelay, std::string axisSourceObject,
                   Ref<GameObject> sourceObject, std::string axisTargetObject,
                   const ObjectList& targetObjects) {
     co_await wait(initialDelay);
     const std::optional<int> sourceAxis = axisNamed(axisSourceObject);
     if (!sourceAxis) {
-        engine.log().info("BC...Which axisSourceObject is this?");
+        services.log().info("BC...Which axisSourceObject is this?");
         co_return;
     }
     const std::optional<int> targetAxis = axisNamed(axisTargetObject);
@@ -161,12 +163,12 @@ void CommonActions::SetRotation(std::string_view sourceTransformTaype,
 Routine CommonActions::SetScale(float initialDelay, std::string axisSourceObject,
                                 Ref<GameObject> sourceObject, std::string axisTargetObject,
                                 HeldList targetObjects) {
-    return copyScale(engine_, initialDelay, std::move(axisSourceObject), std::move(sourceObject),
+    return copyScale(services_, initialDelay, std::move(axisSourceObject), std::move(sourceObject),
                      std::move(axisTargetObject), targetObjects.get());
 }
 
 GameObject& CommonActions::tagged(std::string_view tag) const {
-    if (const Scene* scene = engine_.scene())
+    if (const Scene* scene = services_.scenes().current())
         for (GameObject* o : scene->findAllWithTag(tag))
             if (o->activeInHierarchy() && !o->destroyed()) return *o;
     throw MissingReference("no active object tagged \"" + std::string(tag) + "\"");

@@ -3,7 +3,7 @@
 namespace kr {
 
 ObjectChanger::ObjectChanger(GameObject& owner)
-    : Behaviour(owner), commonAction(owner.engine()), self_{Ref<GameObject>(owner)} {}
+    : Behaviour(owner), commonAction(owner.services()), self_{Ref<GameObject>(owner)} {}
 
 void ObjectChanger::onBegin() {
     startRoutine("ChangeObjects", swapAfterDelay());

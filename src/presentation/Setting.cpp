@@ -1,11 +1,11 @@
 #include "presentation/Setting.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/Services.h"
 
 namespace kr {
 
 void Setting::QuitApp() {
-    engine().quit();
+    services().quit();
 }
 
 }  // namespace kr

@@ -1,6 +1,7 @@
 #include "presentation/Sound.h"
 
-#include "platform/Engine.h"
+#include "platform/media/AudioMixer.h"
+#include "platform/scene/Services.h"
 
 namespace kr {
 
@@ -19,11 +20,11 @@ void Sound::PlaySound(const AudioClipRef& audioClip) {
 }
 
 void Sound::Mute() {
-    engine().audio().setListenerVolume(0);
+    services().audio().setListenerVolume(0);
 }
 
 void Sound::UnMute() {
-    engine().audio().setListenerVolume(1);
+    services().audio().setListenerVolume(1);
 }
 
 }  // namespace kr

@@ -6,12 +6,15 @@
 #include "defence/LookAt.h"
 #include "defence/TeamBNCPController.h"
 #include "match/PlayerSelection.h"
-#include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Device.h"
+#include "platform/core/Random.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Require.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Joystick.h"
 #include "raid/Identy.h"
 #include "raid/LineMarkers.h"
@@ -108,7 +111,7 @@ void PlayerController::touchDefender(GameObject& defender) {
     identy.isTouched = true;
     if (random().range(0, kHoldChances) <= kHoldLastWin)
         requireComponent<Animator>(defender).setTrigger("Hold");
-    engine().device().vibrate();
+    services().device().vibrate();
 }
 
 void PlayerController::RaidComplete() {
@@ -151,7 +154,7 @@ void PlayerController::raiderOut() {
     selfGameplayers->OutPlayer(1);
     teamA->OutSidePlayer(1);
     selfPlayerInScore->UnActivePlayer(1);
-    engine().device().vibrate();
+    services().device().vibrate();
 }
 
 void PlayerController::Catched() {
@@ -165,7 +168,7 @@ void PlayerController::Catched() {
         selfGameplayers->OutPlayer(1);
         teamA->OutSidePlayer(1);
         selfPlayerInScore->UnActivePlayer(1);
-        engine().device().vibrate();
+        services().device().vibrate();
         SuperTakle();
     }
     CalculateClosePlayers();

@@ -3,10 +3,11 @@
 #include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
 #include "match/PlayerSelection.h"
-#include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Device.h"
 #include "platform/physics/Contact.h"
 #include "platform/scene/Require.h"
+#include "platform/scene/Services.h"
 #include "raid/Identy.h"
 #include "raid/LineMarkers.h"
 
@@ -53,7 +54,7 @@ void TeamBRaiderController::touchDefender(GameObject& defender) {
     requireComponent<TeamADefendPlayer>(defender).Touched();
     ++touchedPlayersList;
     identy.isTouched = true;
-    engine().device().vibrate();
+    services().device().vibrate();
 }
 
 void TeamBRaiderController::RaidComplete() {
@@ -84,7 +85,7 @@ void TeamBRaiderController::RaidComplete() {
         teamBStanding->OutSidePlayer(1);
         selfPlayerInScore->UnActivePlayer(1);
         emptyRaid = 0;
-        engine().device().vibrate();
+        services().device().vibrate();
     }
     rearmLineMarkers(scoreLines);
 }

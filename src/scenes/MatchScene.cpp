@@ -10,8 +10,8 @@
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
 #include "match/Timer.h"
-#include "platform/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -80,7 +80,7 @@ void clearStageAtHalfEnd(GameManager& manager, PlayerSelection& turns) {
 
 void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     auto& prefs = scene.createObject("Player Pref Data").addComponent<GetPlayerPrefData>();
-    SettingsStore& store = scene.engine().settings();
+    SettingsStore& store = scene.services().settings();
     const Pairing teams = storedPairing(store);
     const TeamLook lookA = lookOf(teams.a, store, "Player");
     const TeamLook lookB = lookOf(teams.b, store, "Computer");
@@ -139,11 +139,10 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
 
     // Wiring. The clock's time-over ends whichever half is being played,
     // unless an all-out not yet checked came first and ends it itself.
-    Engine& engine = scene.engine();
     Ref<GameManager> gm = manager;
     Ref<PlayerSelection> sequencer = turns.turns;
-    timer.timeOver.add([gm, sequencer, &engine] {
-        const int half = engine.settings().getInt("GameHalfIndex");
+    timer.timeOver.add([gm, sequencer, &store] {
+        const int half = store.getInt("GameHalfIndex");
         sequencer->InningOverCheck();
         if (half == 0) gm->FirstHalfActivation();
         if (half == 1) gm->SecondHalf();

@@ -3,14 +3,16 @@
 #include <array>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Services.h"
+#include "platform/store/SettingsStore.h"
 
 namespace kr {
 
 void SavePlayerPefData::onUpdate() {
     if (!input().backKeyDown()) return;
     settings().setInt("GameHalfIndex", 0);
-    engine().quit();
+    services().quit();
 }
 
 void SavePlayerPefData::SaveData() {

@@ -74,7 +74,7 @@ TEST_F(EngineFrameTest, QuitRunsEveryActiveBehavioursQuitStepAfterRemovalsThenSt
     a->on(Step::Update, [this, a, b] {
         scene().destroy(b->gameObject());
         a->scenes().load(1);
-        a->engine().quit();
+        a->services().quit();
     });
     frames(1);
     EXPECT_EQ(journal_, (Journal{"physics", "A update", "B update", "A late update",
@@ -240,7 +240,7 @@ TEST_F(EngineFrameTest, FixedRunStopsOnTheFrameTheGameQuits) {
     Probe* a = nullptr;
     load([&](Scene& s) { a = &probeOn(s, "A"); });
     a->on(Step::Update, [a] {
-        if (a->time().frameCount() == 3) a->engine().quit();
+        if (a->time().frameCount() == 3) a->services().quit();
     });
     EXPECT_EQ(engine_.runFixed(kStep, 10.0), 3u);
     EXPECT_TRUE(engine_.hasQuit());

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/input/ScriptedInput.h"
+#include "platform/ScriptedInput.h"
 #include "platform/input/TapBounds.h"
 #include "platform/media/AudioSource.h"
 #include "platform/render/Camera.h"

@@ -6,7 +6,7 @@
 
 #include "app/GameEngine.h"
 #include "content/Teams.h"
-#include "platform/input/ScriptedInput.h"
+#include "platform/ScriptedInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/SkinnedMeshRenderer.h"

@@ -7,7 +7,7 @@
 #include "match/PlayerSelection.h"
 #include "match/Score.h"
 #include "match/Timer.h"
-#include "platform/input/ScriptedInput.h"
+#include "platform/ScriptedInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"

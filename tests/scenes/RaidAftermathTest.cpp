@@ -9,7 +9,7 @@
 #include "content/Teams.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
-#include "platform/input/ScriptedInput.h"
+#include "platform/ScriptedInput.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

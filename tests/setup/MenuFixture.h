@@ -13,8 +13,8 @@
 
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
+#include "platform/ScriptedInput.h"
 #include "platform/animation/Animator.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 
 namespace kr {
 
@@ -30,12 +32,12 @@ const std::string& noState() {
 }  // namespace
 
 Animator::Animator(GameObject& owner, AnimatorControllerRef controller) : Behaviour(owner) {
-    engine().animation().add(*this);
+    services().animation().add(*this);
     setController(std::move(controller));
 }
 
 Animator::~Animator() {
-    engine().animation().remove(*this);
+    services().animation().remove(*this);
 }
 
 void Animator::setController(AnimatorControllerRef controller) {

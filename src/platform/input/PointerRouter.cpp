@@ -1,9 +1,10 @@
 #include "platform/input/PointerRouter.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/TapBounds.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UiRect.h"
@@ -36,7 +37,8 @@ void guarded(Scene& scene, const GameObject& object, const char* what,
     try {
         fn();
     } catch (const std::exception& e) {
-        scene.engine().log().error(std::string(what) + " on '" + object.name() + "': " + e.what());
+        scene.services().log().error(std::string(what) + " on '" + object.name() +
+                                     "': " + e.what());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/media/AudioRecording.h"
 
-#include "platform/Engine.h"
 #include "platform/media/AudioMixer.h"
 
 namespace kr {
@@ -22,11 +21,11 @@ bool AudioRecording::finish(std::string& error) {
     return recorder_->finish(error);
 }
 
-std::unique_ptr<AudioRecording> recordAudio(Engine& engine, const std::filesystem::path& file,
+std::unique_ptr<AudioRecording> recordAudio(AudioMixer& mixer, const std::filesystem::path& file,
                                             std::string& error) {
     auto recorder = WavRecorder::open(file, AudioMixer::kSampleRate, error);
     if (!recorder) return nullptr;
-    return std::unique_ptr<AudioRecording>(new AudioRecording(engine.audio(), std::move(recorder)));
+    return std::unique_ptr<AudioRecording>(new AudioRecording(mixer, std::move(recorder)));
 }
 
 }  // namespace kr

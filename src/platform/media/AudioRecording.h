@@ -10,12 +10,11 @@
 namespace kr {
 
 class AudioMixer;
-class Engine;
 
 // A run's sound written to a WAV file as the engine's mixer renders it.
 // The mixer moves on by each frame's time, so a headless run of fixed steps
 // records exactly the time it played, as fast as it plays, and the same
-// seed records the same file. The engine must outlive the recording.
+// seed records the same file. The mixer must outlive the recording.
 class AudioRecording {
 public:
     ~AudioRecording();  // finishes the file if finish() was not called
@@ -28,7 +27,7 @@ public:
     std::uint64_t samplesWritten() const { return recorder_->samplesWritten(); }
 
 private:
-    friend std::unique_ptr<AudioRecording> recordAudio(Engine&, const std::filesystem::path&,
+    friend std::unique_ptr<AudioRecording> recordAudio(AudioMixer&, const std::filesystem::path&,
                                                        std::string&);
     AudioRecording(AudioMixer& mixer, std::unique_ptr<WavRecorder> recorder);
 
@@ -37,10 +36,10 @@ private:
     int sink_ = 0;  // 0 once finished
 };
 
-// Starts recording everything `engine` plays into `file` (16-bit mono at
-// the mixer's rate); nullptr and a one-line reason if the file cannot be
-// made. Finish it (or let it go) at the end of the run.
-std::unique_ptr<AudioRecording> recordAudio(Engine& engine, const std::filesystem::path& file,
+// Starts recording everything `mixer` plays into `file` (16-bit mono at
+// its rate); nullptr and a one-line reason if the file cannot be made.
+// Finish it (or let it go) at the end of the run.
+std::unique_ptr<AudioRecording> recordAudio(AudioMixer& mixer, const std::filesystem::path& file,
                                             std::string& error);
 
 }  // namespace kr

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/media/AudioMixer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Services.h"
 
 namespace kr {
 
 AudioMixer& AudioSource::mixer() const {
-    return gameObject().engine().audio();
+    return gameObject().services().audio();
 }
 
 AudioSource::~AudioSource() {

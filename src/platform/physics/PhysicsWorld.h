@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Engine.h"
 #include "platform/core/Vector3.h"
+#include "platform/scene/FrameSystem.h"
 
 namespace kr {
 

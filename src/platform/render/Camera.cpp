@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Services.h"
 
 namespace kr {
 
@@ -14,7 +15,7 @@ float Camera::halfHeightAtUnitDepth() const {
 }
 
 float Camera::aspect() const {
-    return gameObject().engine().screen().aspect();
+    return gameObject().services().screen().aspect();
 }
 
 Vector3 Camera::worldToCameraPoint(Vector3 world) const {

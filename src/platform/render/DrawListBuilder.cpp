@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UiRect.h"
@@ -267,7 +268,7 @@ void addUi(DrawList& list, const Scene& scene) {
 
 DrawList buildDrawList(const Scene& scene) {
     DrawList list;
-    const Screen& screen = scene.engine().screen();
+    const Screen& screen = scene.services().screen();
     list.screen = screen;
     list.canvas = CanvasSpace::forScreen(screen);
     if (const Camera* camera = findMainCamera(scene)) addWorld(list, scene, *camera);

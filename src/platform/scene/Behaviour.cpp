@@ -1,6 +1,12 @@
 #include "platform/scene/Behaviour.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Services.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/time/Time.h"
 
 namespace kr {
 
@@ -33,22 +39,22 @@ bool Behaviour::isRoutineRunning(std::string_view name) const {
 }
 
 Time& Behaviour::time() const {
-    return engine().time();
+    return services().time();
 }
 Log& Behaviour::log() const {
-    return engine().log();
+    return services().log();
 }
 Random& Behaviour::random() const {
-    return engine().random();
+    return services().random();
 }
 SettingsStore& Behaviour::settings() const {
-    return engine().settings();
+    return services().settings();
 }
 Input& Behaviour::input() const {
-    return engine().input();
+    return services().input();
 }
 SceneManager& Behaviour::scenes() const {
-    return engine().scenes();
+    return services().scenes();
 }
 
 }  // namespace kr

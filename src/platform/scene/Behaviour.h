@@ -13,7 +13,7 @@
 
 namespace kr {
 
-class Engine;
+class Services;
 class Time;
 class Log;
 class Random;
@@ -81,7 +81,7 @@ public:
         return false;
     }
 
-    Engine& engine() const { return gameObject().engine(); }
+    Services& services() const { return gameObject().services(); }
     Time& time() const;
     Log& log() const;
     Random& random() const;

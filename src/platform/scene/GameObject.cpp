@@ -1,7 +1,8 @@
 #include "platform/scene/GameObject.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 
 namespace kr {
 
@@ -23,8 +24,8 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-Engine& GameObject::engine() const {
-    return scene_.engine();
+Services& GameObject::services() const {
+    return scene_.services();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -54,8 +55,8 @@ int GameObject::sendMessage(std::string_view operation) {
         });
     }
     if (receivers == 0)
-        engine().log().error("'" + name_ + "' has no receiver for \"" + std::string(operation) +
-                             "\"");
+        services().log().error("'" + name_ + "' has no receiver for \"" + std::string(operation) +
+                               "\"");
     return receivers;
 }
 

@@ -13,7 +13,7 @@
 namespace kr {
 
 class Scene;
-class Engine;
+class Services;
 
 // An object of the loaded scene: a name, a tag, an active flag, a transform
 // and its components. The scene owns it; removal waits for the frame's end.
@@ -33,7 +33,7 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene& scene() const { return scene_; }
-    Engine& engine() const;
+    Services& services() const;
 
     // The object's own flag, and whether it and all its parents are active.
     bool activeSelf() const { return active_; }

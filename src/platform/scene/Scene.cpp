@@ -4,15 +4,17 @@
 #include <exception>
 #include <typeinfo>
 
-#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Time.h"
 
 namespace kr {
 
-Scene::Scene(Engine& engine, int index, std::string name)
-    : engine_(engine),
+Scene::Scene(Services& services, int index, std::string name)
+    : services_(services),
       index_(index),
       name_(std::move(name)),
-      routines_(engine.time(),
+      routines_(services.time(),
                 [this](Behaviour& owner, const std::string& routine, std::exception_ptr error) {
                     reportRoutineError(owner, routine, std::move(error));
                 }) {}
@@ -62,9 +64,9 @@ void Scene::call(Behaviour& behaviour, std::string_view step, const std::functio
 }
 
 void Scene::logStepError(Behaviour& behaviour, std::string_view step, std::string_view what) {
-    engine_.log().error(readableTypeName(typeid(behaviour).name()) + " on '" +
-                        behaviour.gameObject().name() + "' (" + std::string(step) +
-                        "): " + std::string(what));
+    services_.log().error(readableTypeName(typeid(behaviour).name()) + " on '" +
+                          behaviour.gameObject().name() + "' (" + std::string(step) +
+                          "): " + std::string(what));
 }
 
 void Scene::reportRoutineError(Behaviour& owner, const std::string& name,

@@ -12,19 +12,19 @@
 
 namespace kr {
 
-class Engine;
+class Services;
 
 // The loaded scene: its objects in creation order, the behaviours' steps and
 // the routines. Lists are walked over counted ranges, so objects made during
 // a pass wait for the next frame; removals wait for the end of the frame.
 class Scene {
 public:
-    Scene(Engine& engine, int index, std::string name);
+    Scene(Services& services, int index, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    Engine& engine() const { return engine_; }
+    Services& services() const { return services_; }
     int index() const { return index_; }
     const std::string& name() const { return name_; }
 
@@ -82,7 +82,7 @@ private:
     void destroyNow(GameObject& object);
     void logStepError(Behaviour& behaviour, std::string_view step, std::string_view what);
 
-    Engine& engine_;
+    Services& services_;
     int index_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,6 +1,8 @@
 #include "platform/scene/SceneManager.h"
 
-#include "platform/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Services.h"
+#include "platform/time/Time.h"
 
 namespace kr {
 
@@ -14,7 +16,7 @@ void SceneManager::registerScene(int index, std::string name, Builder builder) {
 
 void SceneManager::load(int index) {
     if (!hasScene(index)) {
-        engine_.log().error("no scene with index " + std::to_string(index));
+        services_.log().error("no scene with index " + std::to_string(index));
         return;
     }
     pending_ = index;
@@ -26,7 +28,7 @@ void SceneManager::load(const std::string& name) {
             pending_ = index;
             return;
         }
-    engine_.log().error("no scene named \"" + name + "\"");
+    services_.log().error("no scene named \"" + name + "\"");
 }
 
 void SceneManager::unload() {
@@ -38,18 +40,18 @@ void SceneManager::unload() {
 void SceneManager::loadNow(int index) {
     auto it = registry_.find(index);
     if (it == registry_.end()) {
-        engine_.log().error("no scene with index " + std::to_string(index));
+        services_.log().error("no scene with index " + std::to_string(index));
         return;
     }
     pending_.reset();
     unload();
-    engine_.time().setTimeScale(1);
-    current_ = std::make_unique<Scene>(engine_, index, it->second.name);
+    services_.time().setTimeScale(1);
+    current_ = std::make_unique<Scene>(services_, index, it->second.name);
     try {
         it->second.builder(*current_);
     } catch (const std::exception& e) {
-        engine_.log().error("scene \"" + it->second.name +
-                            "\" could not be built fully: " + e.what());
+        services_.log().error("scene \"" + it->second.name +
+                              "\" could not be built fully: " + e.what());
     }
     current_->awaken();
     sceneLoaded.raise(*current_);

@@ -11,7 +11,7 @@
 
 namespace kr {
 
-class Engine;
+class Services;
 
 // Scenes registered by index and name. A load asked for during a frame
 // happens at the end of that frame, and every load starts at game-time
@@ -20,7 +20,7 @@ class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
 
-    explicit SceneManager(Engine& engine) : engine_(engine) {}
+    explicit SceneManager(Services& services) : services_(services) {}
     ~SceneManager();
 
     void registerScene(int index, std::string name, Builder builder);
@@ -46,7 +46,7 @@ private:
         std::string name;
         Builder builder;
     };
-    Engine& engine_;
+    Services& services_;
     std::map<int, Entry> registry_;
     std::unique_ptr<Scene> current_;
     std::optional<int> pending_;

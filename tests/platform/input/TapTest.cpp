@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ScriptedInput.h"
 #include "platform/input/PointerRouter.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/input/TapBounds.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneBuilderFixture.h"

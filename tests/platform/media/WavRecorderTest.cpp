@@ -115,7 +115,7 @@ TEST_F(WavRecorderTest, AFileThatCannotBeMadeIsRefusedWithItsName) {
     const fs::path nowhere = file("no-such-dir") / "run.wav";
     EXPECT_FALSE(WavRecorder::open(nowhere, 22050, error));
     EXPECT_NE(error.find(nowhere.string()), std::string::npos) << error;
-    EXPECT_FALSE(recordAudio(engine_, nowhere, error));
+    EXPECT_FALSE(recordAudio(engine_.audio(), nowhere, error));
     EXPECT_FALSE(engine_.audio().hasSink()) << "a refused recording leaves the mixer alone";
 }
 
@@ -123,7 +123,7 @@ TEST_F(WavRecorderTest, AFileThatCannotBeMadeIsRefusedWithItsName) {
 // holds the sound, then silence, and lasts exactly the time played.
 TEST_F(WavRecorderTest, ARunRecordsItsSoundInFrameTime) {
     std::string error;
-    auto recording = recordAudio(engine_, file("run.wav"), error);
+    auto recording = recordAudio(engine_.audio(), file("run.wav"), error);
     ASSERT_TRUE(recording) << error;
     GameObject& speaker = load([](Scene&) {}).createObject("Speaker");
     auto clip = std::make_shared<AudioClip>();

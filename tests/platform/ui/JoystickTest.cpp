@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/ScriptedInput.h"
+#include "platform/ScriptedInput.h"
 #include "platform/render/SceneBuilderFixture.h"
 #include "platform/ui/UiRect.h"
 

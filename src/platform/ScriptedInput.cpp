@@ -1,4 +1,4 @@
-#include "platform/input/ScriptedInput.h"
+#include "platform/ScriptedInput.h"
 
 #include "platform/Engine.h"
 
