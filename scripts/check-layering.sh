@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that includes point the one way the layers allow:
-#   app -> frontend -> scenes -> game folders -> content, platform
+#   app -> frontend, selfplay -> scenes -> game folders -> content, platform
 # Fails with each offending include, as "file:line: include".
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -34,6 +34,7 @@ done
 for folder in src/match src/raid src/defence src/setup src/presentation src/content src/scenes; do
     forbid "$folder" "frontend/|SDL|app/|selfplay/" "$folder does not reach the front end, SDL or the program"
 done
+forbid src/selfplay "frontend/|SDL|app/" "self-play (src/selfplay) plays through the scenes, never the front end or the program"
 forbid src/content "($game|scenes)/" "src/content includes only the engine (src/platform) and itself"
 for folder in src/match src/raid src/defence src/setup src/presentation; do
     forbid "$folder" "scenes/" "$folder (a game folder) does not reach up into the scenes"

@@ -3,15 +3,15 @@
 #include <optional>
 #include <sstream>
 
-#include "app/Autoplay.h"
 #include "app/GameEngine.h"
-#include "app/MatchReport.h"
-#include "app/MatchResult.h"
-#include "app/MatchStats.h"
 #include "content/Teams.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "scenes/MatchScene.h"
+#include "selfplay/Autoplay.h"
+#include "selfplay/MatchReport.h"
+#include "selfplay/MatchResult.h"
+#include "selfplay/MatchStats.h"
 
 namespace kr {
 

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <thread>
 
-#include "app/Autoplay.h"
 #include "app/GameEngine.h"
 #include "frontend/FrontEnd.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawListBuilder.h"
+#include "selfplay/Autoplay.h"
 
 namespace kr {
 

@@ -5,6 +5,7 @@
 #include "platform/input/TapBounds.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/RootMotionBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -13,7 +14,6 @@
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
 #include "scenes/RaiderShirt.h"
-#include "scenes/RootMotionBody.h"
 
 namespace kr {
 

@@ -15,9 +15,11 @@
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideController.h"
+#include "platform/input/KeyboardStick.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/RootMotionBody.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Joystick.h"
 #include "raid/PlayerController.h"
@@ -26,7 +28,6 @@
 #include "raid/TeamBRaiderController.h"
 #include "scenes/ClipPose.h"
 #include "scenes/HoldReach.h"
-#include "scenes/KeyboardStick.h"
 #include "scenes/MatchDefence.h"
 #include "scenes/MatchHud.h"
 #include "scenes/MatchRosters.h"
@@ -36,7 +37,6 @@
 #include "scenes/OwnModelsAside.h"
 #include "scenes/PlaySwitch.h"
 #include "scenes/RaidCloser.h"
-#include "scenes/RootMotionBody.h"
 
 namespace kr {
 

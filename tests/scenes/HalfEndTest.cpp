@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/Autoplay.h"
 #include "app/GameEngine.h"
 #include "match/GameManager.h"
 #include "match/PlayerInScore.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/MatchScene.h"
+#include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
 #include "app/GameEngine.h"
 #include "match/PlayerSelection.h"
 #include "raid/PlayerController.h"
 #include "raid/TeamBRaiderController.h"
+#include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
 #include "match/PlayerInScore.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
+#include "selfplay/Autoplay.h"
 #include "tests/scenes/CourtViewFixture.h"
 
 namespace kr::test {

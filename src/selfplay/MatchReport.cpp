@@ -1,12 +1,12 @@
-#include "app/MatchReport.h"
+#include "selfplay/MatchReport.h"
 
-#include "app/MatchResult.h"
 #include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/Score.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/MatchScene.h"
+#include "selfplay/MatchResult.h"
 
 namespace kr {
 

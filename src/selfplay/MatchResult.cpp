@@ -1,4 +1,4 @@
-#include "app/MatchResult.h"
+#include "selfplay/MatchResult.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "app/Autoplay.h"
+#include "selfplay/Autoplay.h"
 
 #include <algorithm>
 

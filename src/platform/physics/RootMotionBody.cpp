@@ -1,4 +1,4 @@
-#include "scenes/RootMotionBody.h"
+#include "platform/physics/RootMotionBody.h"
 
 #include "platform/physics/Rigidbody.h"
 

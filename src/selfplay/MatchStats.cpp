@@ -1,4 +1,4 @@
-#include "app/MatchStats.h"
+#include "selfplay/MatchStats.h"
 
 #include <algorithm>
 

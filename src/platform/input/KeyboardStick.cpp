@@ -1,4 +1,4 @@
-#include "scenes/KeyboardStick.h"
+#include "platform/input/KeyboardStick.h"
 
 #include "platform/input/Input.h"
 #include "platform/scene/Require.h"
