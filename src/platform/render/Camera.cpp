@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/core/PortableMath.h"
 #include "platform/scene/GameObject.h"
 
 namespace kr {
 
 float Camera::halfHeightAtUnitDepth() const {
     const float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
-    return std::tan(fov * 3.14159265f / 360.0f);
+    return math::tan(fov * 3.14159265f / 360.0f);
 }
 
 float Camera::aspect() const { return gameObject().engine().screen().aspect(); }
