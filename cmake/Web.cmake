@@ -12,10 +12,22 @@ if(NOT EXISTS "${KABADDI_WEB_BULLET}/lib/libLinearMath.a")
 endif()
 
 # The engine throws and catches its own errors (a missing reference fails
-# one step, not the game), so exceptions stay on. No fused multiply-adds:
-# the simulation must compute what the desktop build computes.
-add_compile_options(-fexceptions -ffp-contract=off)
-add_link_options(-fexceptions)
+# one step, not the game), so exceptions stay on, as WebAssembly's own
+# exceptions: Emscripten's JavaScript ones cost every call that might throw
+# a trip through JavaScript, which made the frame several times slower.
+# Debian ships Emscripten's libraries built for the JavaScript kind only,
+# so em++ builds its libraries once into a cache of ours
+# (KABADDI_WEB_EM_CACHE) instead of the read-only one in /usr/share.
+# No fused multiply-adds: the simulation must compute what the desktop
+# build computes.
+set(KABADDI_WEB_EM_CACHE "${PROJECT_SOURCE_DIR}/build/web-deps/emscripten-cache" CACHE PATH
+    "Emscripten's libraries built for this build")
+set(KABADDI_EM_ENV ${CMAKE_COMMAND} -E env "EM_CACHE=${KABADDI_WEB_EM_CACHE}" "EM_FROZEN_CACHE="
+    "NODE_PATH=/usr/share/nodejs")
+set(CMAKE_CXX_COMPILER_LAUNCHER ${KABADDI_EM_ENV})
+set(CMAKE_CXX_LINKER_LAUNCHER ${KABADDI_EM_ENV})
+add_compile_options(-fwasm-exceptions -ffp-contract=off)
+add_link_options(-fwasm-exceptions)
 
 add_library(kabaddi_bullet INTERFACE)
 target_include_directories(kabaddi_bullet SYSTEM INTERFACE "${KABADDI_WEB_BULLET}/include/bullet")
@@ -61,6 +73,7 @@ set_target_properties(kabaddi PROPERTIES
   SUFFIX ".js"
   LINK_DEPENDS "${KABADDI_WEB_JS_FILES}")
 target_link_options(kabaddi PRIVATE
+  -O3
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=33554432

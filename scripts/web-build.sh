@@ -10,6 +10,7 @@ scripts/ensure-packages.sh
 scripts/ensure-packages.sh scripts/packages-web.txt
 scripts/web-bullet.sh
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+export EM_CACHE="$root/build/web-deps/emscripten-cache" EM_FROZEN_CACHE=
 if [[ ! -f build/web/build.ninja ]]; then
   echo "==> configuring the web build" >&2
   cmake --preset web >/dev/null

@@ -6,8 +6,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <variant>
 
@@ -23,7 +23,8 @@
 #include "platform/store/BrowserSettingsBackend.h"
 #include "platform/ui/UiRect.h"
 
-EM_JS(void, kr_page_frame_done, (double milliseconds), { Module.krPage.frameDone(milliseconds); });
+EM_JS(void, kr_page_frame_done, (double step, double list, double paint),
+      { Module.krPage.frameDone(step, list, paint); });
 EM_JS(void, kr_page_started, (void* game), { Module.krPage.started(game); });
 
 namespace kr {
@@ -50,8 +51,12 @@ void runFrame(void* data) {
         tellPageGameQuit();
         return;
     }
-    if (const Scene* scene = game.engine->scene()) game.frontEnd->paint(buildDrawList(*scene));
-    kr_page_frame_done(emscripten_get_now() - now);
+    const double stepped = emscripten_get_now();
+    DrawList list;
+    if (const Scene* scene = game.engine->scene()) list = buildDrawList(*scene);
+    const double listed = emscripten_get_now();
+    game.frontEnd->paint(list);
+    kr_page_frame_done(stepped - now, listed - stepped, emscripten_get_now() - listed);
 }
 
 int startOnPage(const Options& options) {
@@ -78,10 +83,12 @@ int startOnPage(const Options& options) {
 // for an object in the world the point a little above its feet.
 Vector2 pixelsOf(const Engine& engine, const GameObject& object) {
     const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen());
-    if (const auto* rect = object.getComponent<UiRect>()) return canvas.toPixels(rect->rectIn(canvas).center());
+    if (const auto* rect = object.getComponent<UiRect>())
+        return canvas.toPixels(rect->rectIn(canvas).center());
     const Camera* camera = findMainCamera(*engine.scene());
     if (!camera) return {};
-    const Vector3 v = camera->worldToViewportPoint(object.transform().position() + Vector3{0, 1.1f, 0});
+    const Vector3 v =
+        camera->worldToViewportPoint(object.transform().position() + Vector3{0, 1.1f, 0});
     return canvas.toPixels(canvas.fromViewport({v.x, v.y}));
 }
 

@@ -17,7 +17,9 @@ Module.krPage = (function () {
   var nextSound = 0;
   var down = new Set();
   var game = 0; // the running game, for locate()
-  var stats = { frames: 0, total: 0, worst: 0, firstFrameAt: 0, readyAt: 0, startedAt: 0 };
+  // What the frames cost (milliseconds of the program's frame: input, the
+  // game's step, the draw list and its painting), for the page's figures.
+  var stats = { frames: 0, total: 0, worst: 0, recent: [], parts: [], firstFrameAt: 0, readyAt: 0, startedAt: 0 };
   window.krStats = stats;
 
   function queue(kind, id, x, y) { events.push(kind, id, x, y); }
@@ -170,11 +172,17 @@ Module.krPage = (function () {
     }
   }
 
-  function frameDone(milliseconds) {
+  // The frame's parts: the game's step, its draw list, the painting.
+  function frameDone(step, list, paint) {
+    var milliseconds = step + list + paint;
     if (stats.frames === 0) stats.firstFrameAt = performance.now();
+    stats.parts.push([step, list, paint]);
+    if (stats.parts.length > 600) stats.parts.shift();
     stats.frames += 1;
     stats.total += milliseconds;
     stats.worst = Math.max(stats.worst, milliseconds);
+    stats.recent.push(milliseconds);
+    if (stats.recent.length > 600) stats.recent.shift();
   }
 
   function started(running) { game = running; }

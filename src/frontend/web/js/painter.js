@@ -176,20 +176,28 @@ Module.krPainter = (function () {
     gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + vertexCount * VERTEX_WORDS),
                   gl.STREAM_DRAW);
     var words = HEAPF32, ints = HEAP32;
+    // Runs of triangles and runs of texts take turns; the programs switch
+    // only between runs.
     var painted = 0;
+    var texturing = false;
     useFlat();
     for (var i = 0; i < textCount; ++i) {
       var at = (textRecords >> 2) + i * TEXT_WORDS;
       var upTo = ints[at];
       if (upTo > painted) {
+        if (texturing) useFlat();
+        texturing = false;
         gl.drawArrays(gl.TRIANGLES, painted, upTo - painted);
         painted = upTo;
       }
-      useTextured();
+      if (!texturing) useTextured();
+      texturing = true;
       drawText(words, ints, at, chars);
-      useFlat();
     }
-    if (vertexCount > painted) gl.drawArrays(gl.TRIANGLES, painted, vertexCount - painted);
+    if (vertexCount > painted) {
+      if (texturing) useFlat();
+      gl.drawArrays(gl.TRIANGLES, painted, vertexCount - painted);
+    }
   }
 
   return { init: init, paint: paint };
