@@ -20,7 +20,8 @@ export function chromiumPath() {
 }
 
 export async function launch() {
-  const args = ['--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'];
+  // Sound waits for a real gesture, as on a phone: no autoplay flag.
+  const args = ['--enable-unsafe-swiftshader'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: chromiumPath(), args });
 }
@@ -40,10 +41,12 @@ export async function openPage(browser, query = '', device = phone) {
   return { context, page, messages, touch };
 }
 
-// Taps "Tap to start" and waits until the game has painted `frames` frames.
+// Taps (or on a desktop clicks) "Tap to start" and waits until the game
+// has painted `frames` frames.
 export async function startGame(page, frames = 10) {
   await page.waitForSelector('#overlay.ready', { timeout: 30000 });
-  await page.tap('#status');
+  if (await page.evaluate(() => navigator.maxTouchPoints > 0)) await page.tap('#status');
+  else await page.click('#status');
   await page.waitForFunction((n) => window.krStats.frames >= n, frames, { timeout: 30000 });
 }
 

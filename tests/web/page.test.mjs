@@ -23,7 +23,10 @@ const surroundBlue = (r, g, b) => b > 110 && r < 70 && g < 110;
 
 test('the page loads without console errors and the canvas shows the match, turned either way', async () => {
   const { context, page, messages } = await openPage(browser);
+  await page.waitForSelector('#overlay.ready');
+  assert.equal(await page.evaluate(() => window.krAudioState()), 'none', 'no sound before the tap');
   await startGame(page, 30);
+  assert.equal(await page.evaluate(() => window.krAudioState()), 'running', 'the tap to start unlocked the sound');
   const size = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
   assert.deepEqual(size, [844 * 3, 390 * 3], 'the canvas has the device pixels');
   const shot = readPng(await page.screenshot());

@@ -19,8 +19,9 @@ Module.krPage = (function () {
   var game = 0; // the running game, for locate()
   // What the frames cost (milliseconds of the program's frame: input, the
   // game's step, the draw list and its painting), for the page's figures.
-  var stats = { frames: 0, total: 0, worst: 0, recent: [], parts: [], firstFrameAt: 0, readyAt: 0, startedAt: 0 };
+  var stats = { frames: 0, total: 0, worst: 0, recent: [], parts: [], soundBlocks: 0, firstFrameAt: 0, readyAt: 0, startedAt: 0 };
   window.krStats = stats;
+  window.krAudioState = function () { return audio ? audio.state : 'none'; };
 
   function queue(kind, id, x, y) { events.push(kind, id, x, y); }
 
@@ -104,8 +105,14 @@ Module.krPage = (function () {
     }
   }
 
+  function silent(samples) {
+    for (var i = 0; i < samples.length; ++i) if (samples[i] !== 0) return false;
+    return true;
+  }
+
   function playSamples(samples, rate) {
-    if (!audio || audio.state !== 'running' || samples.length === 0) return;
+    if (!audio || audio.state !== 'running' || silent(samples)) return;
+    stats.soundBlocks += 1;
     var buffer = audio.createBuffer(1, samples.length, rate);
     buffer.copyToChannel(samples, 0);
     var source = audio.createBufferSource();

@@ -90,21 +90,26 @@ Module.krPainter = (function () {
     var font = 'bold ' + size + 'px ' + FONT;
     pen.font = font;
     var pad = outline + 2;
-    var width = Math.ceil(pen.measureText(text).width) + 2 * pad;
-    var height = Math.ceil(size * 1.25) + 2 * pad;
+    var metrics = pen.measureText(text);
+    // The font's whole line, as the desktop's text is placed: centred by
+    // its ascent and descent, not by the letters' ink.
+    var ascent = metrics.fontBoundingBoxAscent || size * 0.93;
+    var descent = metrics.fontBoundingBoxDescent || size * 0.24;
+    var width = Math.ceil(metrics.width) + 2 * pad;
+    var height = Math.ceil(ascent + descent) + 2 * pad;
     scratch.width = width;
     scratch.height = height;
     pen.font = font; // a resized canvas forgets its state
-    pen.textBaseline = 'middle';
+    pen.textBaseline = 'alphabetic';
     pen.clearRect(0, 0, width, height);
     if (outline > 0) {
       pen.lineJoin = 'round';
       pen.lineWidth = 2 * outline;
       pen.strokeStyle = css(o[0], o[1], o[2], o[3]);
-      pen.strokeText(text, pad, height / 2);
+      pen.strokeText(text, pad, pad + ascent);
     }
     pen.fillStyle = css(f[0], f[1], f[2], 1);
-    pen.fillText(text, pad, height / 2);
+    pen.fillText(text, pad, pad + ascent);
     var texture = gl.createTexture();
     gl.bindTexture(gl.TEXTURE_2D, texture);
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, scratch);
