@@ -32,7 +32,9 @@ Color shaded(const Material& m, Vector3 worldNormal) {
     return {m.color.r * shade, m.color.g * shade, m.color.b * shade, m.blends() ? m.color.a : 1.0f};
 }
 
-// What is needed to put one object's mesh on screen.
+// What is needed to put one object's mesh on screen. The camera's pose and
+// view are read once per object: each lookup walks the hierarchy, and a
+// mesh has hundreds of corners. The sums are the camera's own.
 struct Projector {
     const Camera& camera;
     Vector2 pixels;  // screen size
@@ -41,10 +43,14 @@ struct Projector {
     Vector3 scale;
     float halfWidth;  // of the view at depth 1
     float halfHeight;
+    Vector3 cameraPosition = camera.transform().position();
+    Quaternion toCamera = camera.transform().rotation().inverse();
 
     Vector3 toWorld(Vector3 local) const { return position + rotation * local.scaled(scale); }
-    Vector2 toPixels(Vector3 cameraPoint) const {
-        const Vector2 v = camera.projectCameraPoint(cameraPoint);
+    Vector3 toView(Vector3 world) const { return toCamera * (world - cameraPosition); }
+    Vector2 toPixels(Vector3 p) const {
+        const Vector2 v{0.5f + p.x / (p.z * halfWidth) * 0.5f,
+                        0.5f + p.y / (p.z * halfHeight) * 0.5f};
         return {v.x * pixels.x, (1 - v.y) * pixels.y};
     }
 };
@@ -85,14 +91,16 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
     std::vector<Vector3> world(mesh.vertices.size()), view(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         world[i] = proj.toWorld(mesh.vertices[i]);
-        view[i] = proj.camera.worldToCameraPoint(world[i]);
+        view[i] = proj.toView(world[i]);
     }
+    Polygon clipped;  // one buffer for every triangle: most pass through whole
     for (const Mesh::Triangle& t : mesh.triangles) {
         const std::array<Vector3, 3> v{view[t.a], view[t.b], view[t.c]};
         // Back faces point away from the camera, which sits at the origin.
         if (dot(cross(v[1] - v[0], v[2] - v[0]), v[0]) >= 0) continue;
-        const Polygon clipped =
-            clipToView({v[0], v[1], v[2]}, proj.camera.nearClip, proj.halfWidth, proj.halfHeight);
+        clipped.assign(v.begin(), v.end());
+        clipped =
+            clipToView(std::move(clipped), proj.camera.nearClip, proj.halfWidth, proj.halfHeight);
         const std::size_t n = clipped.size();
         if (n < 3) continue;
         const Material& material = *renderer.drawnMaterial(static_cast<std::size_t>(t.submesh));
