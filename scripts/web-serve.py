@@ -76,7 +76,8 @@ def main():
     host = "127.0.0.1" if args.host in ("", "0.0.0.0") else args.host
     print(f"Kabaddi Raid is at http://{host}:{server.server_port}/", flush=True)
     if args.host == "0.0.0.0":
-        print("  (and on this machine's network addresses, port %d)" % server.server_port, flush=True)
+        print(f"  and on this machine's network addresses, port {server.server_port}"
+              " (hostname -I lists them)", flush=True)
     try:
         server.serve_forever()
     except KeyboardInterrupt:

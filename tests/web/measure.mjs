@@ -4,7 +4,7 @@
 // emulation (390 x 844 with touch, both ways round), at full speed and with
 // the processor slowed four times as DevTools does for a mid-range phone.
 // Run through ./test --web --measure.
-import { launch, openPage, startGame } from './browser.mjs';
+import { launch, openPage, phone, startGame } from './browser.mjs';
 
 const browser = await launch();
 
@@ -13,11 +13,30 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 }
 
+// A phone on a home network: 30 Mbit/s, 10 ms there and back, and a
+// processor four times slower than this machine's.
+async function onWifi(cdp) {
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 10, downloadThroughput: 30e6 / 8, uploadThroughput: 10e6 / 8,
+  });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
+async function firstFrameOnWifi() {
+  const { context, page } = await openPage(browser, '', phone, onWifi);
+  await startGame(page, 1);
+  const s = await page.evaluate(() => window.krStats);
+  await context.close();
+  return { ready: s.readyAt, first: s.firstFrameAt - s.startedAt };
+}
+
 async function downloads() {
   const { context, page } = await openPage(browser);
   await page.waitForSelector('#overlay.ready', { timeout: 30000 });
   const entries = await page.evaluate(() => performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
-    .map((e) => ({ name: e.name.split('/').pop() || 'index.html', sent: e.encodedBodySize, size: e.decodedBodySize })));
+    .map((e) => ({ name: e.name.split('/').pop() || 'index.html', sent: e.encodedBodySize, size: e.decodedBodySize }))
+    .filter((e, i, all) => all.findIndex((o) => o.name === e.name) === i));
   const timing = await page.evaluate(() => window.krStats.readyAt);
   await context.close();
   return { entries, readyMs: timing };
@@ -46,7 +65,10 @@ for (const e of sizes.entries) {
   total += e.sent;
 }
 console.log(`  ${'all'.padEnd(22)} ${String(total).padStart(9)}`);
-console.log(`page ready to tap: ${sizes.readyMs.toFixed(0)} ms after navigation`);
+console.log(`page ready to tap: ${sizes.readyMs.toFixed(0)} ms after navigation (this machine, loopback)`);
+const wifi = await firstFrameOnWifi();
+console.log(`on emulated Wi-Fi (30 Mbit/s, 10 ms) with the processor /4: ready to tap ${wifi.ready.toFixed(0)} ms, ` +
+            `tap to first frame ${wifi.first.toFixed(0)} ms`);
 for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
   for (const slowdown of [1, 4]) {
     const f = await frames(viewport, slowdown);
