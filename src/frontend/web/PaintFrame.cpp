@@ -22,9 +22,9 @@ std::vector<Point> roundedOutline(float x, float y, float w, float h, float r) {
         {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
     std::vector<Point> points;
     for (int corner = 0; corner < 4; ++corner) {
-        const float start = -kPi / 2 + corner * kPi / 2;
+        const float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
         for (int i = 0; i <= kCornerSteps; ++i) {
-            const float a = start + (kPi / 2) * i / kCornerSteps;
+            const float a = start + (kPi / 2) * static_cast<float>(i) / kCornerSteps;
             points.push_back(
                 {centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
         }
@@ -35,7 +35,7 @@ std::vector<Point> roundedOutline(float x, float y, float w, float h, float r) {
 std::vector<Point> ellipseOutline(float x, float y, float w, float h) {
     std::vector<Point> points;
     for (int i = 0; i < kEllipseSteps; ++i) {
-        const float a = 2 * kPi * i / kEllipseSteps;
+        const float a = 2 * kPi * static_cast<float>(i) / kEllipseSteps;
         points.push_back({x + w / 2 + w / 2 * std::cos(a), y + h / 2 + h / 2 * std::sin(a)});
     }
     return points;

@@ -32,8 +32,8 @@ struct PaintText {
 };
 
 // The page reads these layouts word by word (js/painter.js).
-static_assert(sizeof(PaintVertex) == 6 * 4);
-static_assert(sizeof(PaintText) == 18 * 4);
+static_assert(sizeof(PaintVertex) == sizeof(float[6]));
+static_assert(sizeof(PaintText) == sizeof(float[18]));
 
 struct PaintFrame {
     Color clearColor;
