@@ -26,7 +26,8 @@ set(KABADDI_EM_ENV ${CMAKE_COMMAND} -E env "EM_CACHE=${KABADDI_WEB_EM_CACHE}" "E
     "NODE_PATH=/usr/share/nodejs")
 set(CMAKE_CXX_COMPILER_LAUNCHER ${KABADDI_EM_ENV})
 set(CMAKE_CXX_LINKER_LAUNCHER ${KABADDI_EM_ENV})
-add_compile_options(-fwasm-exceptions -ffp-contract=off)
+# Its libc++ has only <experimental/coroutine>, which clang 14 calls deprecated.
+add_compile_options(-fwasm-exceptions -ffp-contract=off -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
 
 add_library(kabaddi_bullet INTERFACE)

@@ -24,7 +24,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 # Emscripten's libraries in a cache of the build's own (see cmake/Web.cmake).
 export EM_CACHE="$deps/emscripten-cache" EM_FROZEN_CACHE=
 apt_dir="$deps/apt"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d" "$apt_dir/trusted.gpg.d"
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
 
 # deb-src twins of every enabled deb entry, in both of apt's formats.
 : >"$apt_dir/sources.list"
