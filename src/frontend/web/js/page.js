@@ -245,13 +245,19 @@ Module.krPage = (function () {
   }
 
   function start(args) {
+    try {
+      Module.krPainter.init(canvas);
+    } catch (e) {
+      status.textContent = 'This browser cannot draw the game: ' + e.message;
+      overlay.classList.remove('ready');
+      return;
+    }
     overlay.hidden = true;
     unlockAudio();
     if (!window.matchMedia('(display-mode: fullscreen)').matches) goFullScreen();
     stats.startedAt = performance.now();
     listen();
     fit();
-    Module.krPainter.init(canvas);
     Module.callMain(args);
   }
 
