@@ -44,20 +44,28 @@ test('the page loads without console errors and the canvas shows the match, turn
   await context.close();
 });
 
-// The toss decides who raids first; the seed decides the toss.
-async function pageWhereThePlayerRaids() {
+// The toss decides who raids first; the seed decides the toss. A page
+// whose first turn shows `button` ("Go Raid" or "Go Defend").
+async function pageWhereTheFirstTurnShows(button) {
   for (let seed = 1; seed <= 12; ++seed) {
     const opened = await openPage(browser, `?seed=${seed}`);
     await startGame(opened.page, 3);
-    const go = await locate(opened.page, 'Go Raid');
+    const go = await locate(opened.page, button);
     if (go && go.shows) return opened;
     await opened.context.close();
   }
-  throw new Error('no seed up to 12 lets the player raid first');
+  throw new Error(`no seed up to 12 starts with ${button}`);
+}
+
+async function drag(touch, from, by, others = []) {
+  await touches(touch, 'touchStart', [...others, { id: 1, x: from.x, y: from.y }]);
+  for (let step = 1; step <= 6; ++step) {
+    await touches(touch, 'touchMove', [...others, { id: 1, x: from.x + by.x * step / 6, y: from.y + by.y * step / 6 }]);
+  }
 }
 
 test('fingers pick a raider, tap Raid! and drag the raid joystick, with another finger resting on the screen', async () => {
-  const { context, page, messages, touch } = await pageWhereThePlayerRaids();
+  const { context, page, messages, touch } = await pageWhereTheFirstTurnShows('Go Raid');
   const pick = await locate(page, 'Line-up A 5');
   await tapAt(touch, pick.x, pick.y);
   await waitUntilShown(page, 'Profile Card A');
@@ -69,15 +77,28 @@ test('fingers pick a raider, tap Raid! and drag the raid joystick, with another 
   const stick = await locate(page, 'Raid Joystick');
   const resting = { id: 2, x: phone.viewport.width * 0.55, y: phone.viewport.height * 0.4 };
   await touches(touch, 'touchStart', [resting]);
-  await touches(touch, 'touchStart', [resting, { id: 1, x: stick.x, y: stick.y }]);
-  for (let step = 1; step <= 6; ++step) {
-    await touches(touch, 'touchMove', [resting, { id: 1, x: stick.x, y: stick.y - 10 * step }]);
-  }
+  await drag(touch, stick, { x: 0, y: -60 }, [resting]);
   await page.waitForTimeout(1500);
   const walkedZ = (await locate(page, 'Raider')).world.z;
   await touches(touch, 'touchEnd', [resting]);
   await touches(touch, 'touchEnd', []);
   assert.ok(walkedZ > startZ + 1, `the raider walked forward (z ${startZ} -> ${walkedZ})`);
+  assert.deepEqual(messages.errors, []);
+  await context.close();
+});
+
+test('a finger taps Defend! and walks the defenders with the defence joystick', async () => {
+  const { context, page, messages, touch } = await pageWhereTheFirstTurnShows('Go Defend');
+  const go = await locate(page, 'Go Defend');
+  await tapAt(touch, go.x, go.y);
+  await waitUntilShown(page, 'Player Defence');
+  const before = (await locate(page, 'Player 4')).world;
+  await drag(touch, await locate(page, 'Defence Joystick'), { x: 60, y: 0 });
+  await page.waitForTimeout(1000);
+  const after = (await locate(page, 'Player 4')).world;
+  await touches(touch, 'touchEnd', []);
+  const moved = Math.hypot(after.x - before.x, after.z - before.z);
+  assert.ok(moved > 0.5, `the line walked (${moved.toFixed(2)} m)`);
   assert.deepEqual(messages.errors, []);
   await context.close();
 });
