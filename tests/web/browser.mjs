@@ -26,10 +26,13 @@ export async function launch() {
   return chromium.launch({ executablePath: chromiumPath(), args });
 }
 
-// A page of the game, with its console's errors and warnings collected.
-export async function openPage(browser, query = '', device = phone) {
+// A page of the game, with its console's errors and warnings collected;
+// `prepare(cdp)` may set Chromium's emulation up before the page loads.
+export async function openPage(browser, query = '', device = phone, prepare = async () => {}) {
   const context = await browser.newContext(device);
   const page = await context.newPage();
+  const touch = await context.newCDPSession(page);
+  await prepare(touch);
   const messages = { errors: [], warnings: [] };
   page.on('console', (m) => {
     if (m.type() === 'error') messages.errors.push(m.text());
@@ -37,7 +40,6 @@ export async function openPage(browser, query = '', device = phone) {
   });
   page.on('pageerror', (e) => messages.errors.push(e.message));
   await page.goto(siteUrl + query);
-  const touch = await context.newCDPSession(page);
   return { context, page, messages, touch };
 }
 
