@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
@@ -234,6 +236,29 @@ void addText(DrawList& list, const Text& text, Rect rect) {
                              text.gameObject().name()});
 }
 
+// Lower queues first; within a queue, far before near; ties keep their
+// order. The keys are sorted, not the items: an item carries strings, and
+// moving each one a dozen times cost more than the sort itself.
+void sortBackToFront(std::vector<WorldItem>& items) {
+    struct Key {
+        int queue;
+        float depth;
+        std::size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keys.push_back({queueOf(items[i]), depthOf(items[i]), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.depth > b.depth;
+    });
+    std::vector<WorldItem> sorted;
+    sorted.reserve(items.size());
+    for (const Key& k : keys) sorted.push_back(std::move(items[k.at]));
+    items = std::move(sorted);
+}
+
 }  // namespace
 
 std::size_t DrawList::triangleCount() const {
@@ -248,12 +273,7 @@ void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
         for (const WorldText* label : object.getComponents<WorldText>())
             if (label->enabled()) addLabel(list, *label, camera);
     });
-    // Lower queues first; within a queue, far before near.
-    std::stable_sort(list.world.begin(), list.world.end(),
-                     [](const WorldItem& a, const WorldItem& b) {
-                         if (queueOf(a) != queueOf(b)) return queueOf(a) < queueOf(b);
-                         return depthOf(a) > depthOf(b);
-                     });
+    sortBackToFront(list.world);
 }
 
 void addUi(DrawList& list, const Scene& scene) {
