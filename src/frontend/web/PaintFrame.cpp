@@ -46,8 +46,12 @@ Color mix(Color a, Color b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
 PaintVertex vertex(Point p, Color c) {
-    return {p.x, p.y, c.r, c.g, c.b, c.a};
+    return {p.x, p.y, channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 std::int32_t alignOf(Text::Align align) {

@@ -11,11 +11,12 @@ namespace kr {
 // A draw list made ready for the page's WebGL painter, which reads these
 // arrays straight out of the program's memory: flat-coloured triangles in
 // pixels (UI shapes already cut into triangles), and the texts that go
-// between them, in painting order. Every field is 4 bytes so the page can
-// read the records as 32-bit words.
+// between them, in painting order. A vertex is 12 bytes (the desktop's
+// painter too takes colours as 8-bit channels); a text's fields are 4
+// bytes each, so the page reads them as 32-bit words.
 struct PaintVertex {
-    float x = 0, y = 0;                // pixels, y down
-    float r = 0, g = 0, b = 0, a = 0;  // 0..1, alpha not premultiplied
+    float x = 0, y = 0;                       // pixels, y down
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;  // alpha not premultiplied
 };
 
 struct PaintText {
@@ -32,7 +33,7 @@ struct PaintText {
 };
 
 // The page reads these layouts word by word (js/painter.js).
-static_assert(sizeof(PaintVertex) == sizeof(float[6]));
+static_assert(sizeof(PaintVertex) == sizeof(float[3]));
 static_assert(sizeof(PaintText) == sizeof(float[18]));
 
 struct PaintFrame {

@@ -97,8 +97,9 @@ TEST(PaintFrame, EveryShapeIsCutIntoTrianglesInsideItsBoxWithItsGradient) {
             EXPECT_GE(v.y, 100 - 0.01f);
             EXPECT_LE(v.y, 260 + 0.01f);
             const float down = (v.y - 100) / 160;
-            EXPECT_NEAR(v.r, 1 - down, 1e-4f) << "red at the top";
-            EXPECT_NEAR(v.b, down, 1e-4f) << "blue at the bottom";
+            EXPECT_NEAR(v.r, 255 * (1 - down), 0.5f) << "red at the top";
+            EXPECT_NEAR(v.b, 255 * down, 0.5f) << "blue at the bottom";
+            EXPECT_EQ(v.a, 255);
         }
         const auto [top, bottom] = std::minmax_element(frame.vertices.begin(), frame.vertices.end(),
                                                        [](auto& a, auto& b) { return a.y < b.y; });

@@ -5,7 +5,7 @@
 // text into a texture that is kept while the text stays on screen.
 Module.krPainter = (function () {
   'use strict';
-  var VERTEX_WORDS = 6;
+  var VERTEX_BYTES = 12; // x, y as floats, then red, green, blue, alpha bytes
   var TEXT_WORDS = 18;
   var MAX_TEXTS = 400; // cached text textures before the cache starts over
   var FONT = '"DejaVu Sans", Roboto, "Segoe UI", "Helvetica Neue", Arial, sans-serif';
@@ -129,8 +129,8 @@ Module.krPainter = (function () {
     gl.bindBuffer(gl.ARRAY_BUFFER, triangles);
     gl.enableVertexAttribArray(0);
     gl.enableVertexAttribArray(1);
-    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, VERTEX_WORDS * 4, 0);
-    gl.vertexAttribPointer(1, 4, gl.FLOAT, false, VERTEX_WORDS * 4, 8);
+    gl.vertexAttribPointer(0, 2, gl.FLOAT, false, VERTEX_BYTES, 0);
+    gl.vertexAttribPointer(1, 4, gl.UNSIGNED_BYTE, true, VERTEX_BYTES, 8);
   }
 
   function useTextured() {
@@ -178,8 +178,7 @@ Module.krPainter = (function () {
     gl.clearColor(r, g, b, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
     gl.bindBuffer(gl.ARRAY_BUFFER, triangles);
-    gl.bufferData(gl.ARRAY_BUFFER, HEAPF32.subarray(vertices >> 2, (vertices >> 2) + vertexCount * VERTEX_WORDS),
-                  gl.STREAM_DRAW);
+    gl.bufferData(gl.ARRAY_BUFFER, HEAPU8.subarray(vertices, vertices + vertexCount * VERTEX_BYTES), gl.STREAM_DRAW);
     var words = HEAPF32, ints = HEAP32;
     // Runs of triangles and runs of texts take turns; the programs switch
     // only between runs.
