@@ -5,10 +5,19 @@
 # Out: build/web/site/, the page to serve (index.html, the game's .js and
 # .wasm, the manifest and the icon).
 
-set(KABADDI_WEB_BULLET "${PROJECT_SOURCE_DIR}/build/web-deps/bullet-3.24" CACHE PATH
+# scripts/web-bullet.sh names the folder after Debian's Bullet version.
+file(GLOB KABADDI_WEB_BULLETS "${PROJECT_SOURCE_DIR}/build/web-deps/bullet-*/lib/libLinearMath.a")
+set(KABADDI_WEB_BULLET_DEFAULT "")
+if(KABADDI_WEB_BULLETS)
+  list(SORT KABADDI_WEB_BULLETS)
+  list(POP_BACK KABADDI_WEB_BULLETS KABADDI_WEB_BULLET_LIB)
+  cmake_path(GET KABADDI_WEB_BULLET_LIB PARENT_PATH KABADDI_WEB_BULLET_DEFAULT)
+  cmake_path(GET KABADDI_WEB_BULLET_DEFAULT PARENT_PATH KABADDI_WEB_BULLET_DEFAULT)
+endif()
+set(KABADDI_WEB_BULLET "${KABADDI_WEB_BULLET_DEFAULT}" CACHE PATH
     "Bullet compiled with em++ (scripts/web-bullet.sh)")
 if(NOT EXISTS "${KABADDI_WEB_BULLET}/lib/libLinearMath.a")
-  message(FATAL_ERROR "No Bullet for the web in ${KABADDI_WEB_BULLET}: run scripts/web-bullet.sh")
+  message(FATAL_ERROR "No Bullet for the web in build/web-deps/ ('${KABADDI_WEB_BULLET}'): run scripts/web-bullet.sh")
 endif()
 
 # The engine throws and catches its own errors (a missing reference fails
