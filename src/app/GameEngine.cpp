@@ -21,10 +21,15 @@ void saveSetUp(SettingsStore& store, int teamA, int teamB, int toss) {
 }
 
 std::unique_ptr<Engine> makeGameEngine(const Options& options) {
-    EngineOptions engineOptions;
     const auto dataDir =
         options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
-    engineOptions.settingsBackend = std::make_unique<FileSettingsBackend>(dataDir);
+    return makeGameEngine(options, std::make_unique<FileSettingsBackend>(dataDir));
+}
+
+std::unique_ptr<Engine> makeGameEngine(const Options& options,
+                                       std::unique_ptr<SettingsBackend> settings) {
+    EngineOptions engineOptions;
+    engineOptions.settingsBackend = std::move(settings);
     engineOptions.seed = options.seed;
     auto engine = std::make_unique<Engine>(std::move(engineOptions));
     registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});

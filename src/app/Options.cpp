@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "content/Teams.h"
@@ -22,11 +24,32 @@ constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
     "--json, --screenshot, --frames, --help";
 
+// Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
+// checked here because the browser build's library reads no doubles with
+// from_chars, and strtod alone would take spaces, hex and "inf".
+bool plainDecimal(std::string_view text) {
+    std::size_t i = 0, digits = 0;
+    auto run = [&] {
+        std::size_t n = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++n;
+        return n;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    digits = run();
+    if (i < text.size() && text[i] == '.') ++i, digits += run();
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+        if (run() == 0) return false;
+    }
+    return i == text.size();
+}
+
 std::optional<double> number(std::string_view text) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (!plainDecimal(text)) return std::nullopt;
+    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animation/Animator.h"
+#include "platform/core/PortableMath.h"
 #include "platform/core/Random.h"
 #include "platform/time/Time.h"
 
@@ -74,7 +75,7 @@ void ComputerRaidPath::onAnimatorMove(Animator& animator) {
         return;
     }
     // Turn towards the aim at a runner's rate, then walk along the facing.
-    const float want = std::atan2(to.x, to.z) * 57.29578f;
+    const float want = math::atan2(to.x, to.z) * 57.29578f;
     const float have = transform().eulerAngles().y;
     float turn = std::remainder(want - have, 360.0f);
     const float most = turnRate * time().deltaTime();

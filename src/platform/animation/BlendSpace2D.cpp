@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/PortableMath.h"
+
 namespace kr {
 
 namespace {
@@ -31,7 +33,7 @@ int nearestTo(const BlendSpace2D& space, float x, float y) {
     int best = 0;
     float bestDistance = INFINITY;
     for (std::size_t i = 0; i < space.motions.size(); ++i) {
-        const float d = std::hypot(space.motions[i].x - x, space.motions[i].y - y);
+        const float d = math::hypot(space.motions[i].x - x, space.motions[i].y - y);
         if (d < bestDistance) best = static_cast<int>(i), bestDistance = d;
     }
     return best;
@@ -47,12 +49,12 @@ struct Neighbours {
 };
 
 Neighbours neighboursOf(const BlendSpace2D& space, float x, float y) {
-    const float direction = std::atan2(y, x);
+    const float direction = math::atan2(y, x);
     Neighbours n;
     for (std::size_t i = 0; i < space.motions.size(); ++i) {
         const BlendMotion& m = space.motions[i];
         if (atCentre(m.x, m.y)) continue;
-        const float angle = std::atan2(m.y, m.x);
+        const float angle = math::atan2(m.y, m.x);
         const float cw = turnBetween(angle, direction);
         const float ccw = turnBetween(direction, angle);
         if (cw < n.cwTurn) n.cw = static_cast<int>(i), n.cwTurn = cw;

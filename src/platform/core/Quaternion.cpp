@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/PortableMath.h"
+
 namespace kr {
 
 namespace {
@@ -23,8 +25,8 @@ float wrapDegrees(float d) {
 Quaternion Quaternion::angleAxis(float degrees, Vector3 axis) {
     const Vector3 n = axis.normalized();
     const float h = degrees * kDegToRad * 0.5f;
-    const float s = std::sin(h);
-    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+    const float s = math::sin(h);
+    return {n.x * s, n.y * s, n.z * s, math::cos(h)};
 }
 
 Quaternion Quaternion::euler(Vector3 d) {
@@ -39,15 +41,15 @@ Vector3 Quaternion::eulerAngles() const {
     const double cosPitchSinYaw = 2.0 * (qx * qz + qw * qy);
     const double cosPitchCosYaw = 1.0 - 2.0 * (qx * qx + qy * qy);
     const double sinPitch = 2.0 * (qw * qx - qy * qz);
-    const double cosPitch = std::hypot(cosPitchSinYaw, cosPitchCosYaw);
-    const double pitch = std::atan2(sinPitch, cosPitch);
+    const double cosPitch = math::hypot(cosPitchSinYaw, cosPitchCosYaw);
+    const double pitch = math::atan2(sinPitch, cosPitch);
     double yaw = 0.0, roll = 0.0;
     if (cosPitch > kGimbalCos) {
-        yaw = std::atan2(cosPitchSinYaw, cosPitchCosYaw);
-        roll = std::atan2(2.0 * (qx * qy + qw * qz), 1.0 - 2.0 * (qx * qx + qz * qz));
+        yaw = math::atan2(cosPitchSinYaw, cosPitchCosYaw);
+        roll = math::atan2(2.0 * (qx * qy + qw * qz), 1.0 - 2.0 * (qx * qx + qz * qz));
     } else {
         // Straight up or down, yaw and roll turn about one axis: all of it is yaw.
-        yaw = std::atan2(2.0 * (qw * qy - qx * qz), 1.0 - 2.0 * (qy * qy + qz * qz));
+        yaw = math::atan2(2.0 * (qw * qy - qx * qz), 1.0 - 2.0 * (qy * qy + qz * qz));
     }
     auto degrees = [](double radians) {
         return wrapDegrees(static_cast<float>(radians * kRadToDegD));
@@ -99,7 +101,7 @@ Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 up) {
 
 float angleBetween(const Quaternion& a, const Quaternion& b) {
     const float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.0f * std::acos(std::min(d, 1.0f)) * kRadToDeg;
+    return 2.0f * math::acos(std::min(d, 1.0f)) * kRadToDeg;
 }
 
 }  // namespace kr

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/PortableMath.h"
+
 namespace kr::physics {
 
 namespace {
@@ -51,9 +53,24 @@ std::unique_ptr<btCollisionShape> makeShape(const ShapeSpec& s) {
     return std::make_unique<btEmptyShape>();
 }
 
+// Bullet's own slerp, step for step, with the game's trigonometry: Bullet's
+// calls the maths library, which differs between the desktop and the browser.
+btQuaternion turnBetween(const btQuaternion& a, const btQuaternion& b, float t) {
+    const float product = a.dot(b) / std::sqrt(a.length2() * b.length2());
+    const float absProduct = std::fabs(product);
+    if (absProduct >= 1.0f - SIMD_EPSILON) return a;
+    const float theta = math::acos(absProduct);
+    const float d = math::sin(theta);
+    const float sign = product < 0 ? -1.0f : 1.0f;
+    const float s0 = math::sin((1.0f - t) * theta) / d;
+    const float s1 = math::sin(sign * t * theta) / d;
+    return {a.x() * s0 + b.x() * s1, a.y() * s0 + b.y() * s1, a.z() * s0 + b.z() * s1,
+            a.w() * s0 + b.w() * s1};
+}
+
 btTransform between(const btTransform& from, const btTransform& to, float t) {
     if (t >= 1) return to;
-    return btTransform(from.getRotation().slerp(to.getRotation(), t),
+    return btTransform(turnBetween(from.getRotation(), to.getRotation(), t),
                        from.getOrigin().lerp(to.getOrigin(), t));
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/PortableMath.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Services.h"
@@ -11,7 +12,7 @@ namespace kr {
 
 float Camera::halfHeightAtUnitDepth() const {
     const float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
-    return std::tan(fov * 3.14159265f / 360.0f);
+    return math::tan(fov * 3.14159265f / 360.0f);
 }
 
 float Camera::aspect() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -33,7 +35,9 @@ Color shaded(const Material& m, Vector3 worldNormal) {
     return {m.color.r * shade, m.color.g * shade, m.color.b * shade, m.blends() ? m.color.a : 1.0f};
 }
 
-// What is needed to put one object's mesh on screen.
+// What is needed to put one object's mesh on screen. The camera's pose and
+// view are read once per object: each lookup walks the hierarchy, and a
+// mesh has hundreds of corners. The sums are the camera's own.
 struct Projector {
     const Camera& camera;
     Vector2 pixels;  // screen size
@@ -42,10 +46,14 @@ struct Projector {
     Vector3 scale;
     float halfWidth;  // of the view at depth 1
     float halfHeight;
+    Vector3 cameraPosition = camera.transform().position();
+    Quaternion toCamera = camera.transform().rotation().inverse();
 
     Vector3 toWorld(Vector3 local) const { return position + rotation * local.scaled(scale); }
-    Vector2 toPixels(Vector3 cameraPoint) const {
-        const Vector2 v = camera.projectCameraPoint(cameraPoint);
+    Vector3 toView(Vector3 world) const { return toCamera * (world - cameraPosition); }
+    Vector2 toPixels(Vector3 p) const {
+        const Vector2 v{0.5f + p.x / (p.z * halfWidth) * 0.5f,
+                        0.5f + p.y / (p.z * halfHeight) * 0.5f};
         return {v.x * pixels.x, (1 - v.y) * pixels.y};
     }
 };
@@ -86,14 +94,16 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
     std::vector<Vector3> world(mesh.vertices.size()), view(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         world[i] = proj.toWorld(mesh.vertices[i]);
-        view[i] = proj.camera.worldToCameraPoint(world[i]);
+        view[i] = proj.toView(world[i]);
     }
+    Polygon clipped;  // one buffer for every triangle: most pass through whole
     for (const Mesh::Triangle& t : mesh.triangles) {
         const std::array<Vector3, 3> v{view[t.a], view[t.b], view[t.c]};
         // Back faces point away from the camera, which sits at the origin.
         if (dot(cross(v[1] - v[0], v[2] - v[0]), v[0]) >= 0) continue;
-        const Polygon clipped =
-            clipToView({v[0], v[1], v[2]}, proj.camera.nearClip, proj.halfWidth, proj.halfHeight);
+        clipped.assign(v.begin(), v.end());
+        clipped =
+            clipToView(std::move(clipped), proj.camera.nearClip, proj.halfWidth, proj.halfHeight);
         const std::size_t n = clipped.size();
         if (n < 3) continue;
         const Material& material = *renderer.drawnMaterial(static_cast<std::size_t>(t.submesh));
@@ -227,6 +237,29 @@ void addText(DrawList& list, const Text& text, Rect rect) {
                              text.gameObject().name()});
 }
 
+// Lower queues first; within a queue, far before near; ties keep their
+// order. The keys are sorted, not the items: an item carries strings, and
+// moving each one a dozen times cost more than the sort itself.
+void sortBackToFront(std::vector<WorldItem>& items) {
+    struct Key {
+        int queue;
+        float depth;
+        std::size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keys.push_back({queueOf(items[i]), depthOf(items[i]), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.depth > b.depth;
+    });
+    std::vector<WorldItem> sorted;
+    sorted.reserve(items.size());
+    for (const Key& k : keys) sorted.push_back(std::move(items[k.at]));
+    items = std::move(sorted);
+}
+
 }  // namespace
 
 std::size_t DrawList::triangleCount() const {
@@ -241,12 +274,7 @@ void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
         for (const WorldText* label : object.getComponents<WorldText>())
             if (label->enabled()) addLabel(list, *label, camera);
     });
-    // Lower queues first; within a queue, far before near.
-    std::stable_sort(list.world.begin(), list.world.end(),
-                     [](const WorldItem& a, const WorldItem& b) {
-                         if (queueOf(a) != queueOf(b)) return queueOf(a) < queueOf(b);
-                         return depthOf(a) > depthOf(b);
-                     });
+    sortBackToFront(list.world);
 }
 
 void addUi(DrawList& list, const Scene& scene) {

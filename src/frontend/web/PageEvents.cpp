@@ -1,0 +1,81 @@
+#include "frontend/web/PageEvents.h"
+
+#include <optional>
+
+#include "platform/Engine.h"
+#include "platform/ui/Canvas.h"
+
+namespace kr {
+
+namespace {
+
+std::optional<Key> keyForDomCode(int code) {
+    if (code >= 'A' && code <= 'Z')
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - 'A'));
+    switch (code) {
+        case 27:
+            return Key::Escape;
+        case 13:
+            return Key::Enter;
+        case 32:
+            return Key::Space;
+        case 37:
+            return Key::Left;
+        case 38:
+            return Key::Up;
+        case 39:
+            return Key::Right;
+        case 40:
+            return Key::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+int pointerFor(int browserId) {
+    return browserId < 0 ? 0 : 1 + browserId % 1000;
+}
+
+void applyOne(Engine& engine, PageEventKind kind, int id, Vector2 pixels) {
+    Input& input = engine.input();
+    const Vector2 at = CanvasSpace::forScreen(engine.screen()).toCanvas(pixels);
+    switch (kind) {
+        case PageEventKind::PointerDown:
+            input.pressPointer(pointerFor(id), at);
+            break;
+        case PageEventKind::PointerMove:
+            input.movePointer(pointerFor(id), at);
+            break;
+        case PageEventKind::PointerUp:
+        case PageEventKind::PointerCancel:
+            input.releasePointer(pointerFor(id), at);
+            break;
+        case PageEventKind::KeyDown:
+            if (const auto key = keyForDomCode(id)) input.pressKey(*key);
+            break;
+        case PageEventKind::KeyUp:
+            if (const auto key = keyForDomCode(id)) input.releaseKey(*key);
+            break;
+        case PageEventKind::Resize:
+            if (pixels.x >= 1 && pixels.y >= 1)
+                engine.screen() = Screen{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+            break;
+        case PageEventKind::Back:
+            input.pressKey(kBackKey);
+            input.releaseKey(kBackKey);
+            break;
+    }
+}
+
+}  // namespace
+
+void applyPageEvents(Engine& engine, const float* records, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const float* r = records + i * kPageEventWords;
+        const int kind = static_cast<int>(r[0]);
+        if (kind < 1 || kind > static_cast<int>(PageEventKind::Back)) continue;
+        applyOne(engine, static_cast<PageEventKind>(kind), static_cast<int>(r[1]), {r[2], r[3]});
+    }
+}
+
+}  // namespace kr

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+
+namespace kr {
+
+class Engine;
+
+// What the page saw since the last frame, as the page's script queues it:
+// records of four numbers (kind, id, x, y). Positions are in the canvas's
+// device pixels, so the engine sees the same pixels it paints.
+enum class PageEventKind {
+    PointerDown = 1,  // id: the browser's pointer id, or -1 for the mouse
+    PointerMove = 2,
+    PointerUp = 3,
+    PointerCancel = 4,  // the browser took the pointer (a system gesture)
+    KeyDown = 5,        // id: the key's DOM key code
+    KeyUp = 6,
+    Resize = 7,  // x, y: the canvas's new size in device pixels
+    Back = 8,    // the browser's or the phone's back
+};
+
+inline constexpr std::size_t kPageEventWords = 4;
+
+// Hands `count` records to the engine's input and screen: the mouse is
+// pointer 0 and each finger a pointer from 1, as on the desktop, so two
+// thumbs work two joysticks; a cancelled pointer is released where it was
+// last seen; the back button is the back key.
+void applyPageEvents(Engine& engine, const float* records, std::size_t count);
+
+}  // namespace kr

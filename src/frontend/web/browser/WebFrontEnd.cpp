@@ -1,0 +1,77 @@
+#include "frontend/web/WebFrontEnd.h"
+
+#include <emscripten.h>
+
+#include <vector>
+
+#include "frontend/web/PageEvents.h"
+#include "frontend/web/PaintFrame.h"
+#include "platform/Engine.h"
+
+// The page's half, in js/page.js and js/painter.js.
+EM_JS(int, kr_page_take_events, (float* records, int capacity),
+      { return Module.krPage.takeEvents(HEAPF32, records >> 2, capacity); });
+EM_JS(void, kr_page_paint,
+      (const void* vertices, int vertexCount, const void* texts, int textCount, const char* chars,
+       int charCount, float r, float g, float b),
+      {
+          Module.krPainter.paint(vertices, vertexCount, texts, textCount, chars, charCount, r, g,
+                                 b);
+      });
+EM_JS(void, kr_page_audio, (const float* samples, int count, int rate),
+      { Module.krPage.playSamples(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate); });
+EM_JS(void, kr_page_vibrate, (), { Module.krPage.vibrate(); });
+EM_JS(void, kr_page_quit, (), { Module.krPage.gameQuit(); });
+
+namespace kr {
+
+namespace {
+
+constexpr int kEventsPerTake = 256;
+
+class WebFrontEnd : public FrontEnd {
+public:
+    explicit WebFrontEnd(Engine& engine) : events_(kEventsPerTake * kPageEventWords) {
+        engine.audio().addSink([](const float* samples, std::size_t count) {
+            kr_page_audio(samples, static_cast<int>(count), AudioMixer::kSampleRate);
+        });
+        engine.device().vibrated.add([] { kr_page_vibrate(); });
+    }
+
+    void pollEvents(Engine& engine) override {
+        int taken = 0;
+        do {
+            taken = kr_page_take_events(events_.data(), kEventsPerTake);
+            applyPageEvents(engine, events_.data(), static_cast<std::size_t>(taken));
+        } while (taken == kEventsPerTake);
+    }
+
+    void paint(const DrawList& list) override {
+        frame_.encode(list);
+        const Color c = frame_.clearColor;
+        kr_page_paint(frame_.vertices.data(), static_cast<int>(frame_.vertices.size()),
+                      frame_.texts.data(), static_cast<int>(frame_.texts.size()),
+                      frame_.chars.data(), static_cast<int>(frame_.chars.size()), c.r, c.g, c.b);
+    }
+
+    bool saveScreenshot(const std::filesystem::path&, std::string& error) override {
+        error = "the page paints on its canvas; take the browser's screenshot";
+        return false;
+    }
+
+private:
+    std::vector<float> events_;
+    PaintFrame frame_;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> openWebFrontEnd(Engine& engine) {
+    return std::make_unique<WebFrontEnd>(engine);
+}
+
+void tellPageGameQuit() {
+    kr_page_quit();
+}
+
+}  // namespace kr

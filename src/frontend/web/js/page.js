@@ -1,0 +1,294 @@
+// The page's half of the web front end: the canvas kept to the window's
+// size in device pixels, pointers, keys and the back button queued for the
+// program, sound through Web Audio, the page's storage, the tap-to-start
+// overlay, and the query string as the program's command line.
+Module.krPage = (function () {
+  'use strict';
+  var EVENT = { down: 1, move: 2, up: 3, cancel: 4, keyDown: 5, keyUp: 6, resize: 7, back: 8 };
+  var KEYS_KEPT_FROM_THE_PAGE = [32, 37, 38, 39, 40]; // space and the arrows would scroll
+
+  var events = [];
+  var canvas = document.getElementById('game');
+  var overlay = document.getElementById('overlay');
+  var status = document.getElementById('status');
+  var output = document.getElementById('output');
+  var printed = [];
+  var audio = null;
+  var nextSound = 0;
+  var down = new Set();
+  var game = 0; // the running game, for locate()
+  // What the frames cost (milliseconds of the program's frame: input, the
+  // game's step, the draw list and its painting), for the page's figures.
+  var stats = { frames: 0, total: 0, worst: 0, recent: [], parts: [], soundBlocks: 0, firstFrameAt: 0, readyAt: 0, startedAt: 0 };
+  window.krStats = stats;
+  window.krAudioState = function () { return audio ? audio.state : 'none'; };
+
+  function queue(kind, id, x, y) { events.push(kind, id, x, y); }
+
+  function takeEvents(heap, at, capacity) {
+    var n = Math.min(capacity, events.length / 4);
+    for (var i = 0; i < n * 4; ++i) heap[at + i] = events[i];
+    events.splice(0, n * 4);
+    return n;
+  }
+
+  // The canvas covers the window; its pixels are the device's pixels.
+  function fit() {
+    var ratio = window.devicePixelRatio || 1;
+    var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (width === canvas.width && height === canvas.height) return;
+    canvas.width = width;
+    canvas.height = height;
+    queue(EVENT.resize, 0, width, height);
+  }
+
+  function watchPixelRatio() {
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () { fit(); watchPixelRatio(); }, { once: true });
+  }
+
+  function pointerId(e) { return e.pointerType === 'mouse' ? -1 : e.pointerId; }
+
+  function pointer(kind, e) {
+    var box = canvas.getBoundingClientRect();
+    queue(kind, pointerId(e), (e.clientX - box.left) * canvas.width / box.width,
+          (e.clientY - box.top) * canvas.height / box.height);
+  }
+
+  function listen() {
+    canvas.addEventListener('pointerdown', function (e) {
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      e.preventDefault();
+      canvas.setPointerCapture(e.pointerId);
+      down.add(e.pointerId);
+      pointer(EVENT.down, e);
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      if (down.has(e.pointerId)) pointer(EVENT.move, e);
+    });
+    function end(kind) {
+      return function (e) {
+        if (!down.delete(e.pointerId)) return;
+        pointer(kind, e);
+      };
+    }
+    canvas.addEventListener('pointerup', end(EVENT.up));
+    canvas.addEventListener('pointercancel', end(EVENT.cancel));
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    window.addEventListener('keydown', function (e) {
+      if (KEYS_KEPT_FROM_THE_PAGE.indexOf(e.keyCode) >= 0) e.preventDefault();
+      if (!e.repeat) queue(EVENT.keyDown, e.keyCode, 0, 0);
+    });
+    window.addEventListener('keyup', function (e) { queue(EVENT.keyUp, e.keyCode, 0, 0); });
+    // The back button leaves nothing: it steps back inside the game.
+    history.pushState({ kabaddi: true }, '');
+    window.addEventListener('popstate', function () {
+      queue(EVENT.back, 0, 0, 0);
+      history.pushState({ kabaddi: true }, '');
+    });
+    window.addEventListener('resize', fit);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+    watchPixelRatio();
+  }
+
+  // Sound: each frame's block of samples is queued right behind the last,
+  // a little ahead of the clock; a long stall starts the queue over.
+  function unlockAudio() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    try {
+      audio = audio || new Context();
+      audio.resume();
+    } catch (e) {
+      audio = null;
+    }
+  }
+
+  function silent(samples) {
+    for (var i = 0; i < samples.length; ++i) if (samples[i] !== 0) return false;
+    return true;
+  }
+
+  function playSamples(samples, rate) {
+    if (!audio || audio.state !== 'running' || silent(samples)) return;
+    stats.soundBlocks += 1;
+    var buffer = audio.createBuffer(1, samples.length, rate);
+    buffer.copyToChannel(samples, 0);
+    var source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    var now = audio.currentTime;
+    var at = Math.max(nextSound, now + 0.04);
+    if (at - now > 0.25) at = now + 0.04;
+    source.start(at);
+    nextSound = at + samples.length / rate;
+  }
+
+  function vibrate() {
+    if (navigator.vibrate) navigator.vibrate(30);
+  }
+
+  // Settings bytes as one character each, so every byte comes back.
+  function bytesOf(text) {
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) {
+      var code = text.charCodeAt(i);
+      if (code > 255) return new TextEncoder().encode(text);
+      bytes[i] = code;
+    }
+    return bytes;
+  }
+
+  function textOf(bytes) {
+    var parts = [];
+    for (var i = 0; i < bytes.length; i += 8192)
+      parts.push(String.fromCharCode.apply(null, bytes.subarray(i, i + 8192)));
+    return parts.join('');
+  }
+
+  function storageGet(key, length) {
+    var text;
+    try {
+      text = window.localStorage.getItem(UTF8ToString(key));
+    } catch (e) {
+      return 0;
+    }
+    if (text === null) return 0;
+    var bytes = bytesOf(text);
+    var at = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, at);
+    HEAP32[length >> 2] = bytes.length;
+    return at;
+  }
+
+  function storageSet(key, value, length) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), textOf(HEAPU8.subarray(value, value + length)));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  }
+
+  function storageRemove(key) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(key));
+    } catch (e) {
+      // Nothing to take away from a storage the page may not use.
+    }
+  }
+
+  // The frame's parts: the game's step, its draw list, the painting.
+  function frameDone(step, list, paint) {
+    var milliseconds = step + list + paint;
+    if (stats.frames === 0) stats.firstFrameAt = performance.now();
+    stats.parts.push([step, list, paint]);
+    if (stats.parts.length > 600) stats.parts.shift();
+    stats.frames += 1;
+    stats.total += milliseconds;
+    stats.worst = Math.max(stats.worst, milliseconds);
+    stats.recent.push(milliseconds);
+    if (stats.recent.length > 600) stats.recent.shift();
+  }
+
+  function started(running) { game = running; }
+
+  // Where the game draws the object named `name`, in the page's CSS pixels,
+  // and where it stands in the world; null when there is no such object.
+  // For checking the page from outside (the browser test).
+  function locate(name) {
+    if (!game) return null;
+    var size = lengthBytesUTF8(name) + 1;
+    var text = _malloc(size);
+    var out = _malloc(5 * 4);
+    stringToUTF8(name, text, size);
+    var found = Module._kr_web_locate(game, text, out);
+    var v = HEAPF32.subarray(out >> 2, (out >> 2) + 5);
+    var box = canvas.getBoundingClientRect();
+    var where = found === 0 ? null : {
+      x: box.left + v[0] * box.width / canvas.width, y: box.top + v[1] * box.height / canvas.height,
+      world: { x: v[2], y: v[3], z: v[4] }, shows: found === 2,
+    };
+    _free(text);
+    _free(out);
+    return where;
+  }
+  window.krLocate = locate;
+
+  function gameQuit() {
+    status.textContent = 'Tap to play again';
+    overlay.hidden = false;
+    overlay.onclick = function () { location.reload(); };
+  }
+
+  // ?autoplay&seed=3 is the command line --autoplay --seed 3; --json means
+  // a match played at once without the canvas.
+  function commandLine() {
+    var args = [];
+    new URLSearchParams(location.search).forEach(function (value, key) {
+      args.push('--' + key);
+      if (value !== '') args.push(value);
+    });
+    if (args.indexOf('--json') >= 0 && args.indexOf('--headless') < 0) args.unshift('--headless');
+    return args;
+  }
+
+  function goFullScreen() {
+    var page = document.documentElement;
+    if (!page.requestFullscreen || document.fullscreenElement) return;
+    page.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+    }).catch(function () {
+      // Full screen and the landscape lock are wishes; the game plays without.
+    });
+  }
+
+  function start(args) {
+    try {
+      Module.krPainter.init(canvas);
+    } catch (e) {
+      status.textContent = 'This browser cannot draw the game: ' + e.message;
+      overlay.classList.remove('ready');
+      return;
+    }
+    overlay.hidden = true;
+    unlockAudio();
+    if (!window.matchMedia('(display-mode: fullscreen)').matches) goFullScreen();
+    stats.startedAt = performance.now();
+    listen();
+    fit();
+    Module.callMain(args);
+  }
+
+  function runHeadless(args) {
+    overlay.hidden = true;
+    var exit = Module.callMain(args);
+    output.textContent = printed.join('\n');
+    output.hidden = false;
+    output.dataset.exit = String(exit);
+  }
+
+  Module.print = function (line) {
+    printed.push(line);
+    console.log(line);
+  };
+  Module.printErr = function (line) { console.warn(line); };
+  Module.onRuntimeInitialized = function () {
+    stats.readyAt = performance.now();
+    var args = commandLine();
+    if (args.indexOf('--headless') >= 0) {
+      runHeadless(args);
+      return;
+    }
+    status.textContent = 'Tap to start';
+    overlay.classList.add('ready');
+    overlay.addEventListener('click', function () { start(args); }, { once: true });
+  };
+
+  return {
+    takeEvents: takeEvents, playSamples: playSamples, vibrate: vibrate, frameDone: frameDone,
+    started: started, gameQuit: gameQuit, bytesOf: bytesOf, textOf: textOf, storageGet: storageGet, storageSet: storageSet,
+    storageRemove: storageRemove,
+  };
+})();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/store/PageStorage.h"
+#include "platform/store/SettingsBackend.h"
+
+namespace kr {
+
+// Settings kept in the page's storage under `kabaddi-raid/settings`, as the
+// same text the settings file holds. The browser replaces a value whole, so
+// a write is one step as on disk. Damaged text is moved to
+// `kabaddi-raid/settings.corrupt-<UTC time>[-N]`, never overwritten.
+class BrowserSettingsBackend : public SettingsBackend {
+public:
+    static constexpr const char* kKey = "kabaddi-raid/settings";
+
+    // `now` gives the UTC time stamp for kept-aside copies.
+    explicit BrowserSettingsBackend(std::unique_ptr<PageStorage> storage,
+                                    std::function<std::string()> now = {});
+
+    StoredSettings read() override;
+    // The page runs one copy of the game at a time, and the browser replaces
+    // a value whole, so a change is one step as it is.
+    SettingsUpdate update(const Decision& decide) override;
+    std::string describe() const override;
+
+private:
+    // Copies the value to a free kept-aside key, then removes it; empty when
+    // the copy could not be stored (the value then stays where it was).
+    std::string keepAside();
+
+    std::unique_ptr<PageStorage> storage_;
+    std::function<std::string()> now_;
+};
+
+// "20260301T101500Z": the current UTC time as kept-aside names carry it.
+std::string utcTimeStamp();
+
+}  // namespace kr

@@ -1,0 +1,131 @@
+// Chromium (Debian's, found on PATH) driven by playwright-core, a phone-like
+// page for the game, touches through Chromium's own touch input, and a PNG
+// reader for looking at screenshots.
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+// playwright-core lives in build/web-test/node_modules (scripts/web-test.sh).
+const require = createRequire(path.resolve(process.env.KABADDI_NODE_MODULES ?? 'build/web-test', 'package.json'));
+const { chromium } = require('playwright-core');
+
+export const siteUrl = process.env.KABADDI_URL ?? 'http://127.0.0.1:8080/';
+
+// A phone held sideways (390 x 844 turned), three device pixels a point.
+export const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+export function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+export async function launch() {
+  // Sound waits for a real gesture, as on a phone: no autoplay flag.
+  const args = ['--enable-unsafe-swiftshader'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: chromiumPath(), args });
+}
+
+// A page of the game, with its console's errors and warnings collected;
+// `prepare(cdp)` may set Chromium's emulation up before the page loads.
+export async function openPage(browser, query = '', device = phone, prepare = async () => {}) {
+  const context = await browser.newContext(device);
+  const page = await context.newPage();
+  const touch = await context.newCDPSession(page);
+  await prepare(touch);
+  const messages = { errors: [], warnings: [] };
+  page.on('console', (m) => {
+    if (m.type() === 'error') messages.errors.push(m.text());
+    if (m.type() === 'warning') messages.warnings.push(m.text());
+  });
+  page.on('pageerror', (e) => messages.errors.push(e.message));
+  await page.goto(siteUrl + query);
+  return { context, page, messages, touch };
+}
+
+// Taps (or on a desktop clicks) "Tap to start" and waits until the game
+// has painted `frames` frames.
+export async function startGame(page, frames = 10) {
+  await page.waitForSelector('#overlay.ready', { timeout: 30000 });
+  if (await page.evaluate(() => navigator.maxTouchPoints > 0)) await page.tap('#status');
+  else await page.click('#status');
+  await page.waitForFunction((n) => window.krStats.frames >= n, frames, { timeout: 30000 });
+}
+
+export async function locate(page, name) {
+  return page.evaluate((n) => window.krLocate(n), name);
+}
+
+export async function waitUntilShown(page, name, timeout = 10000) {
+  await page.waitForFunction((n) => { const o = window.krLocate(n); return o && o.shows; }, name, { timeout });
+}
+
+// Fingers through Chromium's touch input: each point is { id, x, y } in CSS pixels.
+export async function touches(touch, type, points) {
+  await touch.send('Input.dispatchTouchEvent', {
+    type, touchPoints: points.map((p) => ({ id: p.id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 })),
+  });
+}
+
+export async function tapAt(touch, x, y) {
+  await touches(touch, 'touchStart', [{ id: 1, x, y }]);
+  await touches(touch, 'touchEnd', []);
+}
+
+// The RGBA pixels of a PNG as Chromium writes screenshots (8-bit RGB or RGBA).
+export function readPng(buffer) {
+  let at = 8;
+  let width = 0, height = 0, channels = 4;
+  const data = [];
+  while (at < buffer.length) {
+    const length = buffer.readUInt32BE(at);
+    const type = buffer.toString('ascii', at + 4, at + 8);
+    const body = buffer.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8) throw new Error('only 8-bit PNGs');
+      channels = { 2: 3, 6: 4 }[body[9]];
+      if (!channels) throw new Error('only RGB and RGBA PNGs');
+    }
+    if (type === 'IDAT') data.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const out = Buffer.alloc(width * height * 4);
+  let previous = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const left = i >= channels ? line[i - channels] : 0;
+      const up = previous[i];
+      const corner = i >= channels ? previous[i - channels] : 0;
+      let add = 0;
+      if (filter === 1) add = left;
+      if (filter === 2) add = up;
+      if (filter === 3) add = (left + up) >> 1;
+      if (filter === 4) {
+        const p = left + up - corner;
+        const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - corner);
+        add = pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
+      }
+      line[i] = (line[i] + add) & 255;
+    }
+    for (let x = 0; x < width; ++x) {
+      for (let c = 0; c < 4; ++c) out[(y * width + x) * 4 + c] = c < channels ? line[x * channels + c] : 255;
+    }
+    previous = line;
+  }
+  return { width, height, rgba: out };
+}
+
+// The share of pixels for which `test(r, g, b)` holds.
+export function shareOf(picture, test) {
+  let n = 0;
+  for (let i = 0; i < picture.rgba.length; i += 4) {
+    if (test(picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2])) ++n;
+  }
+  return n / (picture.width * picture.height);
+}

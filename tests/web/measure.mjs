@@ -1,0 +1,79 @@
+// The web build's figures for docs/WEB.md: what the page downloads
+// (compressed, as scripts/web-serve.py sends it), how soon it is ready and
+// paints its first frame, and what a frame costs in Chromium's phone
+// emulation (390 x 844 with touch, both ways round), at full speed and with
+// the processor slowed four times as DevTools does for a mid-range phone.
+// Run through ./test --web --measure.
+import { launch, openPage, phone, startGame } from './browser.mjs';
+
+const browser = await launch();
+
+function percentile(values, p) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
+}
+
+// A phone on a home network: 30 Mbit/s, 10 ms there and back, and a
+// processor four times slower than this machine's.
+async function onWifi(cdp) {
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 10, downloadThroughput: 30e6 / 8, uploadThroughput: 10e6 / 8,
+  });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
+async function firstFrameOnWifi() {
+  const { context, page } = await openPage(browser, '', phone, onWifi);
+  await startGame(page, 1);
+  const s = await page.evaluate(() => window.krStats);
+  await context.close();
+  return { ready: s.readyAt, first: s.firstFrameAt - s.startedAt };
+}
+
+async function downloads() {
+  const { context, page } = await openPage(browser);
+  await page.waitForSelector('#overlay.ready', { timeout: 30000 });
+  const entries = await page.evaluate(() => performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+    .map((e) => ({ name: e.name.split('/').pop() || 'index.html', sent: e.encodedBodySize, size: e.decodedBodySize }))
+    .filter((e, i, all) => all.findIndex((o) => o.name === e.name) === i));
+  const timing = await page.evaluate(() => window.krStats.readyAt);
+  await context.close();
+  return { entries, readyMs: timing };
+}
+
+async function frames(viewport, slowdown) {
+  const device = { viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+  const { context, page, touch } = await openPage(browser, '?autoplay', device);
+  if (slowdown > 1) await touch.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  await startGame(page, 1);
+  const first = await page.evaluate(() => window.krStats.firstFrameAt - window.krStats.startedAt);
+  await page.waitForTimeout(6000);
+  const recent = await page.evaluate(() => window.krStats.recent);
+  const parts = await page.evaluate(() => window.krStats.parts);
+  await context.close();
+  const share = (i) => parts.reduce((a, p) => a + p[i], 0) / parts.length;
+  return { first, step: share(0), list: share(1), paint: share(2), mean: recent.reduce((a, b) => a + b, 0) / recent.length, p95: percentile(recent, 0.95),
+           worst: Math.max(...recent), count: recent.length };
+}
+
+const sizes = await downloads();
+console.log('downloads (bytes sent, bytes unpacked):');
+let total = 0;
+for (const e of sizes.entries) {
+  console.log(`  ${e.name.padEnd(22)} ${String(e.sent).padStart(9)} ${String(e.size).padStart(9)}`);
+  total += e.sent;
+}
+console.log(`  ${'all'.padEnd(22)} ${String(total).padStart(9)}`);
+console.log(`page ready to tap: ${sizes.readyMs.toFixed(0)} ms after navigation (this machine, loopback)`);
+const wifi = await firstFrameOnWifi();
+console.log(`on emulated Wi-Fi (30 Mbit/s, 10 ms) with the processor /4: ready to tap ${wifi.ready.toFixed(0)} ms, ` +
+            `tap to first frame ${wifi.first.toFixed(0)} ms`);
+for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+  for (const slowdown of [1, 4]) {
+    const f = await frames(viewport, slowdown);
+    console.log(`${viewport.width}x${viewport.height} x3, processor /${slowdown}: tap to first frame ${f.first.toFixed(0)} ms; ` +
+                `frame mean ${f.mean.toFixed(2)} ms (step ${f.step.toFixed(2)}, draw list ${f.list.toFixed(2)}, paint ${f.paint.toFixed(2)}), p95 ${f.p95.toFixed(2)} ms, worst ${f.worst.toFixed(2)} ms (${f.count} frames)`);
+  }
+}
+await browser.close();
