@@ -46,20 +46,8 @@ target_link_libraries(kabaddi_bullet INTERFACE
   "${KABADDI_WEB_BULLET}/lib/libBulletCollision.a"
   "${KABADDI_WEB_BULLET}/lib/libLinearMath.a")
 
-file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-add_library(kabaddi_platform STATIC ${PLATFORM_SOURCES})
-target_include_directories(kabaddi_platform PUBLIC src)
-target_link_libraries(kabaddi_platform PRIVATE kabaddi_bullet)
-
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
-  src/match/*.cpp src/raid/*.cpp src/defence/*.cpp src/setup/*.cpp
-  src/presentation/*.cpp src/content/*.cpp)
-add_library(kabaddi_game STATIC ${GAME_SOURCES})
-target_link_libraries(kabaddi_game PUBLIC kabaddi_platform)
-
-file(GLOB_RECURSE SCENE_SOURCES CONFIGURE_DEPENDS src/scenes/*.cpp)
-add_library(kabaddi_scenes STATIC ${SCENE_SOURCES})
-target_link_libraries(kabaddi_scenes PUBLIC kabaddi_game)
+set(KABADDI_PHYSICS_LIBRARY kabaddi_bullet)
+include(cmake/GameLibraries.cmake)
 
 # The web front end only: nothing of SDL's.
 file(GLOB_RECURSE FRONTEND_SOURCES CONFIGURE_DEPENDS src/frontend/web/*.cpp)
@@ -70,7 +58,7 @@ target_link_libraries(kabaddi_frontend PUBLIC kabaddi_platform)
 file(GLOB_RECURSE APP_LIB_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_LIB_SOURCES EXCLUDE REGEX ".*/(main|WebMain|WindowRun)\\.cpp$")
 add_library(kabaddi_app STATIC ${APP_LIB_SOURCES})
-target_link_libraries(kabaddi_app PUBLIC kabaddi_scenes kabaddi_frontend)
+target_link_libraries(kabaddi_app PUBLIC kabaddi_selfplay kabaddi_frontend)
 
 set(KABADDI_SITE "${CMAKE_BINARY_DIR}/site")
 set(KABADDI_WEB_JS "${PROJECT_SOURCE_DIR}/src/frontend/web/js")
