@@ -139,35 +139,4 @@ Joystick& buildRaidJoystick(Scene& scene) {
     return object.addComponent<Joystick>();
 }
 
-GameObject& buildPanel(Scene& scene, const char* name, const char* title, const char* line,
-                       Vector2 cardSize) {
-    GameObject& panel = scene.createObject(name);
-    panel.addComponent<UiRect>().stretch();
-    panel.addComponent<Image>().setColor(kDim);  // the dimmed court; it takes taps away from it too
-    GameObject& card =
-        ui::object(scene, std::string(name) + " Card", &panel, Anchor::Center, {0, 0}, cardSize);
-    ui::panel(card, kBoard, kBoardBottom, 18);
-    GameObject& stripe = ui::object(scene, std::string(name) + " Stripe", &card, Anchor::Top,
-                                    {0, 3}, {cardSize.x, 6});
-    stripe.addComponent<Image>().setColor(kGold);
-    label(ui::object(scene, std::string(name) + " Title", &card, Anchor::Top, {0, 70}, {480, 60}),
-          title, 46);
-    if (line)
-        label(
-            ui::object(scene, std::string(name) + " Line", &card, Anchor::Top, {0, 128}, {480, 36}),
-            line, 20, {0.8f, 0.83f, 0.9f, 1});
-    panel.setActive(false);
-    return panel;
-}
-
-Button& buildPanelButton(Scene& scene, GameObject& panel, const char* name, const char* caption,
-                         float x, float width, float fromBottom) {
-    GameObject* card = scene.find(panel.name() + " Card");
-    GameObject& object = ui::object(scene, name, card ? card : &panel, Anchor::Bottom,
-                                    {x, -fromBottom}, {width, 64});
-    ui::panel(object, kGold, darker(kGold, 0.8f), 32);
-    label(object, caption, 24, kInk);
-    return object.addComponent<Button>();
-}
-
 }  // namespace kr

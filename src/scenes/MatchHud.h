@@ -41,13 +41,4 @@ Text& buildHalfTitle(Scene& scene);
 Button& buildPauseButton(Scene& scene);
 Joystick& buildRaidJoystick(Scene& scene);
 
-// Full-screen panels, hidden until shown: a dimmed court under a card with
-// a title and, optionally, a line of text.
-GameObject& buildPanel(Scene& scene, const char* name, const char* title, const char* line,
-                       Vector2 cardSize = {520, 300});
-// A button on a panel's card, with its caption: wide and centred, or
-// narrower at `x` from the centre when the card has two.
-Button& buildPanelButton(Scene& scene, GameObject& panel, const char* name, const char* caption,
-                         float x = 0, float width = 300, float fromBottom = 58);
-
 }  // namespace kr

@@ -22,6 +22,7 @@
 #include "scenes/MatchRosters.h"
 #include "scenes/MatchTurns.h"
 #include "scenes/MatchWiring.h"
+#include "scenes/UiParts.h"
 
 namespace kr {
 
@@ -105,18 +106,19 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
 
     // Panels over everything: half time, the end, pause.
     GameObject& halfTimePanel =
-        buildPanel(scene, kHalfTimePanel, "Half Time", "Both teams change ends");
+        ui::dimmedPanel(scene, kHalfTimePanel, "Half Time", "Both teams change ends");
     auto& firstHalfData = halfTimePanel.addComponent<SaveFirstHalfData>();
     firstHalfData.teamA = scores.teamA;
     firstHalfData.teamB = scores.teamB;
-    Button& next = buildPanelButton(scene, halfTimePanel, kHalfTimeNextButton, "Second Half");
-    GameObject& endScreen = buildPanel(scene, kEndScreen, "Full Time", nullptr, {560, 440});
+    Button& next = ui::panelButton(scene, halfTimePanel, kHalfTimeNextButton, "Second Half");
+    GameObject& endScreen = ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {560, 440});
     buildEndScreenContent(scene, endScreen, scores.teamA, scores.teamB, teams.a.name, teams.b.name);
     Button& playAgain =
-        buildPanelButton(scene, endScreen, kPlayAgainButton, "Play again", -134, 250, 34);
-    Button& quit = buildPanelButton(scene, endScreen, kQuitButton, "Quit", 134, 250, 34);
-    GameObject& pausePanel = buildPanel(scene, kPausePanel, "Paused", "The match clock is stopped");
-    Button& resume = buildPanelButton(scene, pausePanel, kResumeButton, "Resume");
+        ui::panelButton(scene, endScreen, kPlayAgainButton, "Play again", -134, 250, 34);
+    Button& quit = ui::panelButton(scene, endScreen, kQuitButton, "Quit", 134, 250, 34);
+    GameObject& pausePanel =
+        ui::dimmedPanel(scene, kPausePanel, "Paused", "The match clock is stopped");
+    Button& resume = ui::panelButton(scene, pausePanel, kResumeButton, "Resume");
 
     GameObject& managerObject = scene.createObject("Game Manager");
     GameManager& manager = managerObject.addComponent<GameManager>();

@@ -34,14 +34,6 @@ namespace {
 
 using ui::Anchor;
 
-Button& goButton(Scene& scene, GameObject& screen, const std::string& name,
-                 const std::string& caption) {
-    GameObject& object = ui::object(scene, name, &screen, Anchor::Bottom, {0, -60}, {300, 64});
-    ui::panel(object, ui::kGold, ui::darker(ui::kGold, 0.8f), 32);
-    ui::label(object, caption, 24, ui::kInk);
-    return object.addComponent<Button>();
-}
-
 void screenTitle(Scene& scene, GameObject& screen, const std::string& name,
                  const std::string& title) {
     GameObject& banner = ui::object(scene, name, &screen, Anchor::Top, {0, 150}, {560, 48});
@@ -95,9 +87,11 @@ MatchTurns buildTurns(Scene& scene, GameObject& turnsObject, GetPlayerPrefData& 
     PlayerInScore& tallyB = buildTally(scene, "Team B Tally", 200, manager);
 
     screenTitle(scene, rosters.raidChoice, "Raid Choice Title", "Tap a player to raid");
-    Button& goRaid = goButton(scene, rosters.raidChoice, "Go Raid", "Raid!");
+    Button& goRaid = ui::button(scene, "Go Raid", &rosters.raidChoice, Anchor::Bottom, {0, -60},
+                                {300, 64}, "Raid!");
     screenTitle(scene, rosters.defenceScreen, "Defence Screen Title", "The computer's raider");
-    Button& goDefend = goButton(scene, rosters.defenceScreen, "Go Defend", "Defend!");
+    Button& goDefend = ui::button(scene, "Go Defend", &rosters.defenceScreen, Anchor::Bottom,
+                                  {0, -60}, {300, 64}, "Defend!");
     auto& labels = scene.createObject("Team Labels").addComponent<TeamLable>();
     labels.playerData = prefs;
     for (const Team& team : teams()) labels.teamNames.push_back(pictures::teamName(team));

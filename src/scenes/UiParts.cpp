@@ -1,6 +1,7 @@
 #include "scenes/UiParts.h"
 
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace kr::ui {
@@ -42,6 +43,39 @@ Text& label(GameObject& object, const std::string& shown, float size, Color colo
     text.color = color;
     text.align = align;
     return text;
+}
+
+Button& button(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
+               Vector2 offset, Vector2 size, const std::string& caption) {
+    GameObject& o = object(scene, name, parent, anchor, offset, size);
+    panel(o, kGold, darker(kGold, 0.8f), size.y / 2);
+    label(o, caption, 24, kInk);
+    return o.addComponent<Button>();
+}
+
+GameObject& dimmedPanel(Scene& scene, const std::string& name, const std::string& title,
+                        const char* line, Vector2 cardSize) {
+    GameObject& screen = scene.createObject(name);
+    screen.addComponent<UiRect>().stretch();
+    screen.addComponent<Image>().setColor(kDim);
+    GameObject& card = object(scene, name + " Card", &screen, Anchor::Center, {0, 0}, cardSize);
+    panel(card, kBoard, kBoardBottom, 18);
+    object(scene, name + " Stripe", &card, Anchor::Top, {0, 3}, {cardSize.x, 6})
+        .addComponent<Image>()
+        .setColor(kGold);
+    label(object(scene, name + " Title", &card, Anchor::Top, {0, 70}, {480, 60}), title, 46);
+    if (line)
+        label(object(scene, name + " Line", &card, Anchor::Top, {0, 128}, {480, 36}), line, 20,
+              kSoft);
+    screen.setActive(false);
+    return screen;
+}
+
+Button& panelButton(Scene& scene, GameObject& panel, const std::string& name,
+                    const std::string& caption, float x, float width, float fromBottom) {
+    GameObject* card = scene.find(panel.name() + " Card");
+    return button(scene, name, card ? card : &panel, Anchor::Bottom, {x, -fromBottom}, {width, 64},
+                  caption);
 }
 
 }  // namespace kr::ui

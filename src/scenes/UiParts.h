@@ -9,6 +9,7 @@
 
 namespace kr {
 
+class Button;
 class GameObject;
 class Image;
 class Scene;
@@ -34,6 +35,21 @@ GameObject& column(Scene& scene, const std::string& name, GameObject& parent, fl
 Image& panel(GameObject& object, Color top, Color bottom, float radius);
 Text& label(GameObject& object, const std::string& shown, float size, Color color = Color::white(),
             Text::Align align = Text::Align::Center);
+
+// A gold button with its caption, big enough for a thumb.
+Button& button(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
+               Vector2 offset, Vector2 size, const std::string& caption);
+
+// A full-screen panel, hidden until shown: a dimmed screen (which also
+// keeps taps from what is under it) under a card with a gold stripe, a
+// title and, optionally, a line of text. The card is "<name> Card".
+GameObject& dimmedPanel(Scene& scene, const std::string& name, const std::string& title,
+                        const char* line, Vector2 cardSize = {520, 300});
+// A button on a panel's card, with its caption: wide and centred, or
+// narrower at `x` from the centre when the card has two.
+Button& panelButton(Scene& scene, GameObject& panel, const std::string& name,
+                    const std::string& caption, float x = 0, float width = 300,
+                    float fromBottom = 58);
 
 }  // namespace ui
 }  // namespace kr
