@@ -7,7 +7,7 @@
 #include "content/Teams.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 #include "selfplay/Autoplay.h"
 #include "selfplay/MatchReport.h"
 #include "selfplay/MatchResult.h"

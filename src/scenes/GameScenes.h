@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 
 namespace kr {
 

@@ -5,7 +5,7 @@
 #include "match/Score.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 #include "selfplay/MatchResult.h"
 
 namespace kr {

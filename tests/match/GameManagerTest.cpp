@@ -6,7 +6,7 @@
 
 #include "match/GameManager.h"
 #include "match/Timer.h"
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

@@ -18,7 +18,7 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
-#include "scenes/MatchRosters.h"
+#include "scenes/match/MatchRosters.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

@@ -11,7 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 #include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
 

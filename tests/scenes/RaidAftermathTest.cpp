@@ -18,7 +18,7 @@
 #include "platform/ui/UiRect.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
-#include "scenes/RaidOutcome.h"
+#include "scenes/behaviours/RaidOutcome.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "scenes/HoldReach.h"
-#include "scenes/RaidCloser.h"
+#include "scenes/behaviours/HoldReach.h"
+#include "scenes/behaviours/RaidCloser.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "raid/TeamSide.h"
-#include "scenes/MatchCourt.h"
+#include "scenes/match/MatchCourt.h"
 
 namespace kr {
 

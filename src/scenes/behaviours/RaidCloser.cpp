@@ -1,4 +1,4 @@
-#include "scenes/RaidCloser.h"
+#include "scenes/behaviours/RaidCloser.h"
 
 namespace kr {
 

@@ -1,4 +1,4 @@
-#include "scenes/MatchRaid.h"
+#include "scenes/match/MatchRaid.h"
 
 #include <memory>
 #include <string>
@@ -26,17 +26,17 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/RaiderJoystick.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/ClipPose.h"
-#include "scenes/HoldReach.h"
-#include "scenes/MatchDefence.h"
-#include "scenes/MatchHud.h"
-#include "scenes/MatchRosters.h"
-#include "scenes/MatchTurns.h"
-#include "scenes/MatchZones.h"
-#include "scenes/MoveReach.h"
-#include "scenes/OwnModelsAside.h"
-#include "scenes/PlaySwitch.h"
-#include "scenes/RaidCloser.h"
+#include "scenes/behaviours/ClipPose.h"
+#include "scenes/behaviours/HoldReach.h"
+#include "scenes/behaviours/MoveReach.h"
+#include "scenes/behaviours/OwnModelsAside.h"
+#include "scenes/behaviours/PlaySwitch.h"
+#include "scenes/behaviours/RaidCloser.h"
+#include "scenes/match/MatchDefence.h"
+#include "scenes/match/MatchHud.h"
+#include "scenes/match/MatchRosters.h"
+#include "scenes/match/MatchTurns.h"
+#include "scenes/match/MatchZones.h"
 
 namespace kr {
 

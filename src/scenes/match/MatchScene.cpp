@@ -1,4 +1,4 @@
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 
 #include <set>
 
@@ -15,14 +15,14 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "scenes/MatchCourt.h"
-#include "scenes/MatchDefence.h"
-#include "scenes/MatchHud.h"
-#include "scenes/MatchRaid.h"
-#include "scenes/MatchRosters.h"
-#include "scenes/MatchTurns.h"
-#include "scenes/MatchWiring.h"
 #include "scenes/UiParts.h"
+#include "scenes/match/MatchCourt.h"
+#include "scenes/match/MatchDefence.h"
+#include "scenes/match/MatchHud.h"
+#include "scenes/match/MatchRaid.h"
+#include "scenes/match/MatchRosters.h"
+#include "scenes/match/MatchTurns.h"
+#include "scenes/match/MatchWiring.h"
 
 namespace kr {
 

@@ -1,4 +1,4 @@
-#include "scenes/MatchZones.h"
+#include "scenes/match/MatchZones.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/MatchDefence.h"
+#include "scenes/match/MatchDefence.h"
 
 #include <string>
 
@@ -23,15 +23,15 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/ClipPose.h"
-#include "scenes/ComputerRaidPath.h"
-#include "scenes/HoldReach.h"
-#include "scenes/MatchRosters.h"
-#include "scenes/MatchTurns.h"
-#include "scenes/OwnModelsAside.h"
-#include "scenes/PlaySwitch.h"
-#include "scenes/RaidCloser.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/ClipPose.h"
+#include "scenes/behaviours/ComputerRaidPath.h"
+#include "scenes/behaviours/HoldReach.h"
+#include "scenes/behaviours/OwnModelsAside.h"
+#include "scenes/behaviours/PlaySwitch.h"
+#include "scenes/behaviours/RaidCloser.h"
+#include "scenes/match/MatchRosters.h"
+#include "scenes/match/MatchTurns.h"
 
 namespace kr {
 

@@ -1,4 +1,4 @@
-#include "scenes/NoticeLine.h"
+#include "platform/ui/NoticeLine.h"
 
 #include "platform/ui/Text.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/SittingBlock.h"
+#include "scenes/behaviours/SittingBlock.h"
 
 #include "platform/scene/Require.h"
 #include "raid/RaidSelectionPlayer.h"

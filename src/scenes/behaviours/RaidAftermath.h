@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
-#include "scenes/RaidOutcome.h"
+#include "scenes/behaviours/RaidOutcome.h"
 
 namespace kr {
 

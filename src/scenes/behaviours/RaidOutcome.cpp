@@ -1,4 +1,4 @@
-#include "scenes/RaidOutcome.h"
+#include "scenes/behaviours/RaidOutcome.h"
 
 namespace kr {
 

@@ -1,4 +1,4 @@
-#include "scenes/MatchTotal.h"
+#include "scenes/behaviours/MatchTotal.h"
 
 #include "platform/store/SettingsStore.h"
 

@@ -1,7 +1,7 @@
-#include "scenes/SaysWhenOut.h"
+#include "scenes/behaviours/SaysWhenOut.h"
 
+#include "platform/ui/NoticeLine.h"
 #include "raid/RaidSelectionPlayer.h"
-#include "scenes/NoticeLine.h"
 
 namespace kr {
 

@@ -1,6 +1,6 @@
-#include "scenes/OwnModelsAside.h"
+#include "scenes/behaviours/OwnModelsAside.h"
 
-#include "scenes/MatchCourt.h"
+#include "scenes/match/MatchCourt.h"
 
 namespace kr {
 

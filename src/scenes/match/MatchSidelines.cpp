@@ -1,16 +1,16 @@
-#include "scenes/MatchSidelines.h"
+#include "scenes/match/MatchSidelines.h"
 
 #include <string>
 
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/NoticeLine.h"
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
-#include "scenes/NoticeLine.h"
-#include "scenes/SaysWhenOut.h"
-#include "scenes/SittingBlock.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/SaysWhenOut.h"
+#include "scenes/behaviours/SittingBlock.h"
 
 namespace kr {
 

@@ -1,4 +1,4 @@
-#include "scenes/RaidAftermath.h"
+#include "scenes/behaviours/RaidAftermath.h"
 
 #include "content/Clips.h"
 #include "content/Teams.h"
@@ -13,10 +13,10 @@
 #include "platform/ui/Image.h"
 #include "raid/PlayerController.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/MatchDefence.h"
-#include "scenes/MatchRaid.h"
-#include "scenes/MatchTurns.h"
 #include "scenes/UiParts.h"
+#include "scenes/match/MatchDefence.h"
+#include "scenes/match/MatchRaid.h"
+#include "scenes/match/MatchTurns.h"
 
 namespace kr {
 

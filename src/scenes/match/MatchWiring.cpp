@@ -1,4 +1,4 @@
-#include "scenes/MatchWiring.h"
+#include "scenes/match/MatchWiring.h"
 
 #include "match/GameManager.h"
 #include "match/PlayerSelection.h"
@@ -7,11 +7,11 @@
 #include "platform/ui/Button.h"
 #include "raid/PlayerController.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/MatchDefence.h"
-#include "scenes/MatchRaid.h"
-#include "scenes/MatchTurns.h"
-#include "scenes/RaidAftermath.h"
-#include "scenes/RaidCloser.h"
+#include "scenes/behaviours/RaidAftermath.h"
+#include "scenes/behaviours/RaidCloser.h"
+#include "scenes/match/MatchDefence.h"
+#include "scenes/match/MatchRaid.h"
+#include "scenes/match/MatchTurns.h"
 
 namespace kr {
 

@@ -1,4 +1,4 @@
-#include "scenes/RaiderShirt.h"
+#include "scenes/behaviours/RaiderShirt.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/PlaySwitch.h"
+#include "scenes/behaviours/PlaySwitch.h"
 
 #include "platform/animation/Animator.h"
 

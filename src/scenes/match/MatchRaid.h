@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/MatchCourt.h"
+#include "scenes/match/MatchCourt.h"
 
 namespace kr {
 

@@ -1,8 +1,8 @@
-#include "scenes/MatchPresence.h"
+#include "scenes/match/MatchPresence.h"
 
 #include "platform/core/Ref.h"
+#include "platform/scene/ActivationRelay.h"
 #include "platform/scene/GameObject.h"
-#include "scenes/ActivationRelay.h"
 
 namespace kr {
 

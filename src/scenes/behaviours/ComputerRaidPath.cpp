@@ -1,4 +1,4 @@
-#include "scenes/ComputerRaidPath.h"
+#include "scenes/behaviours/ComputerRaidPath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scenes/MatchTurns.h"
+#include "scenes/match/MatchTurns.h"
 
 #include <memory>
 #include <string>
@@ -24,9 +24,9 @@
 #include "raid/RaidSelection.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamLable.h"
-#include "scenes/MatchCourt.h"
-#include "scenes/MatchRosters.h"
 #include "scenes/UiParts.h"
+#include "scenes/match/MatchCourt.h"
+#include "scenes/match/MatchRosters.h"
 
 namespace kr {
 

@@ -1,4 +1,4 @@
-#include "scenes/ClipPose.h"
+#include "scenes/behaviours/ClipPose.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/render/SkinnedMeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "scenes/MatchHud.h"
+#include "scenes/match/MatchHud.h"
 
 #include "match/GameManager.h"
 #include "match/RaidTimer.h"
@@ -10,8 +10,8 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
-#include "scenes/MatchTotal.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/MatchTotal.h"
 
 namespace kr {
 

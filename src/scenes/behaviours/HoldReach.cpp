@@ -1,4 +1,4 @@
-#include "scenes/HoldReach.h"
+#include "scenes/behaviours/HoldReach.h"
 
 namespace kr {
 

@@ -1,4 +1,4 @@
-#include "scenes/MoveReach.h"
+#include "scenes/behaviours/MoveReach.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "scenes/MatchRosters.h"
+#include "scenes/match/MatchRosters.h"
 
 #include <string>
 
@@ -17,9 +17,9 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
-#include "scenes/MatchPresence.h"
-#include "scenes/MatchSidelines.h"
 #include "scenes/UiParts.h"
+#include "scenes/match/MatchPresence.h"
+#include "scenes/match/MatchSidelines.h"
 
 namespace kr {
 

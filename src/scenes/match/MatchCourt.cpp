@@ -1,4 +1,4 @@
-#include "scenes/MatchCourt.h"
+#include "scenes/match/MatchCourt.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
-#include "scenes/RaiderShirt.h"
+#include "scenes/behaviours/RaiderShirt.h"
 
 namespace kr {
 
