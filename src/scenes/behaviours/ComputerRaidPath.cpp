@@ -28,21 +28,24 @@ void ComputerRaidPath::planRaid() {
     const float x = random().range(-2.5f, 2.5f);
     route_.push_back({{x, 0, -1.0f}, {}, 0.4f});  // over the centre line
     const int draw = random().range(0, 100);
-    if (draw < 15) {
+    const int emptyUpTo = mix.empty, pointLineUpTo = emptyUpTo + mix.pointLine,
+              bonusUpTo = pointLineUpTo + mix.bonus, oneUpTo = bonusUpTo + mix.oneDefender;
+    if (draw < emptyUpTo) {
         plan_ = Plan::Empty;
         route_.push_back({{x * 0.8f, 0, random().range(-2.6f, -1.6f)}, {}, 0.4f});
-    } else if (draw < 30) {
+    } else if (draw < pointLineUpTo) {
         plan_ = Plan::PointLine;
         route_.push_back({{random().range(-3.0f, 3.0f), 0, kPointZ}, {}, 0.4f});
-    } else if (draw < 42) {
+    } else if (draw < bonusUpTo) {
         plan_ = Plan::Bonus;
         const float side = random().range(0, 2) == 0 ? -1.0f : 1.0f;
         route_.push_back({{side * 3.9f, 0, kPointZ + 0.3f}, {}, 0.5f});
         route_.push_back({{side * 4.2f, 0, kBonusZ}, {}, 0.4f});
     } else {
-        plan_ = draw < 78 ? Plan::OneDefender : Plan::TwoDefenders;
+        plan_ = draw < oneUpTo ? Plan::OneDefender : Plan::TwoDefenders;
         chaseDefenders(plan_ == Plan::OneDefender ? 1 : 2);
-        if (random().range(0, 3) == 0) route_.push_back({{x, 0, kPointZ}, {}, 0.4f});
+        if (random().range(0, mix.pointLineAfterTouchOneIn) == 0)
+            route_.push_back({{x, 0, kPointZ}, {}, 0.4f});
     }
     route_.push_back({{x * 0.5f, 0, kHomeZ}, {}, 0.4f});
 }
@@ -78,7 +81,7 @@ void ComputerRaidPath::onAnimatorMove(Animator& animator) {
     const float want = math::atan2(to.x, to.z) * 57.29578f;
     const float have = transform().eulerAngles().y;
     float turn = std::remainder(want - have, 360.0f);
-    const float most = turnRate * time().deltaTime();
+    const float most = mix.turnRate * time().deltaTime();
     turn = std::clamp(turn, -most, most);
     transform().setRotation(Quaternion::euler({0, have + turn, 0}));
     here += transform().forward() * step;

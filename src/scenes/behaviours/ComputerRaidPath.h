@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
+#include "scenes/match/MatchTuning.h"
 
 namespace kr {
 
@@ -20,7 +21,7 @@ public:
     using Behaviour::Behaviour;
 
     std::vector<Ref<GameObject>> defenders;  // team A's players on court
-    float turnRate = 260;                    // degrees per second
+    ComputerRaidMix mix;                     // how its raids are drawn and walked
 
     enum class Plan { Empty, PointLine, Bonus, OneDefender, TwoDefenders };
     Plan plan() const { return plan_; }

@@ -1,6 +1,6 @@
 #include "scenes/behaviours/OwnModelsAside.h"
 
-#include "scenes/match/MatchCourt.h"
+#include "scenes/match/MatchFigures.h"
 
 namespace kr {
 

@@ -5,18 +5,8 @@
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
-#include "match/RaidTimer.h"
 #include "match/Timer.h"
 #include "platform/animation/Animator.h"
-#include "platform/scene/Scene.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "raid/PlayerController.h"
-#include "raid/TeamBRaiderController.h"
-#include "scenes/UiParts.h"
-#include "scenes/match/MatchDefence.h"
-#include "scenes/match/MatchRaid.h"
-#include "scenes/match/MatchTurns.h"
 
 namespace kr {
 
@@ -102,70 +92,6 @@ int RaidAftermath::signalledSide() const {
 
 void RaidAftermath::showGoButtons(bool shown) {
     for (const Ref<GameObject>& button : turns->goButtons) button->setActive(shown);
-}
-
-namespace {
-
-using ui::Anchor;
-
-Text& cardLine(Scene& scene, GameObject& card, const char* name, float y, float height, float size,
-               Color color) {
-    GameObject& line = ui::object(scene, name, &card, Anchor::Top, {0, y}, {600, height});
-    return ui::label(line, "", size, color);
-}
-
-GameObject& buildCard(Scene& scene, RaidAftermath& aftermath) {
-    GameObject& card =
-        ui::object(scene, "Raid Outcome", nullptr, Anchor::Center, {0, -30}, {640, 176});
-    ui::panel(card, ui::kBoard, ui::kBoardBottom, 18);
-    GameObject& stripe =
-        ui::object(scene, "Raid Outcome Stripe", &card, Anchor::Top, {0, 3}, {640, 6});
-    stripe.addComponent<Image>().setColor(ui::kGold);
-    aftermath.headline = cardLine(scene, card, "Raid Outcome Headline", 50, 52, 36, ui::kGold);
-    aftermath.points = cardLine(scene, card, "Raid Outcome Points", 102, 40, 28, Color::white());
-    aftermath.detail = cardLine(scene, card, "Raid Outcome Detail", 142, 30, 20, ui::kSoft);
-    Ref<RaidAftermath> skip = aftermath;
-    card.addComponent<Button>().onClick.add([skip] { skip->SkipCard(); });
-    card.setActive(false);
-    return card;
-}
-
-// What each raider tells the record as its raid goes.
-template <class Raider>
-void listen(Raider& raider, RaidAftermath& aftermath, bool playerRaids) {
-    Ref<RaidAftermath> a = aftermath;
-    Ref<Raider> r = raider;
-    raider.playerToched.add([a] { ++a->raid.touches; });
-    raider.bonusTaken.add([a] { a->raid.bonus = true; });
-    raider.superTackle.add([a] { a->raid.superTackle = true; });
-    raider.raidEnd.add([a, r, playerRaids] {
-        a->raid.playerRaided = playerRaids;
-        a->raid.held = r->isCatched;
-    });
-}
-
-}  // namespace
-
-RaidAftermath& addRaidAftermath(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid,
-                                RaidTimer& raidClock, Score& scoreA, Score& scoreB) {
-    Scene& scene = turns.turns.gameObject().scene();
-    auto& aftermath = turns.turns.gameObject().addComponent<RaidAftermath>();
-    aftermath.turns = turns.turns;
-    aftermath.popUps = turns.popUps;
-    aftermath.umpire = turns.umpire;
-    aftermath.gamePlayers = turns.turns.gamePlayers;
-    aftermath.scoreA = scoreA;
-    aftermath.scoreB = scoreB;
-    aftermath.card = buildCard(scene, aftermath);
-
-    listen(raid.raider, aftermath, true);
-    listen(defence.raider, aftermath, false);
-    Ref<RaidAftermath> a = aftermath;
-    raid.raider.doOrDieRaid.add([a] { a->raid.doOrDie = true; });
-    raidClock.timerStop.add([a] { a->raid.timeUp = true; });
-    turns.tallyA.allOut.add([a] { a->raid.allOutA = true; });
-    turns.tallyB.allOut.add([a] { a->raid.allOutB = true; });
-    return aftermath;
 }
 
 }  // namespace kr

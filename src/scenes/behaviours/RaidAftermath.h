@@ -12,11 +12,7 @@ namespace kr {
 
 class PlayerSelection;
 class PopUps;
-class RaidTimer;
 class Score;
-struct MatchDefence;
-struct MatchRaid;
-struct MatchTurns;
 
 // Beside the turn sequencer: each time a raid is over and the sequencer
 // shows again, a card says for a moment what the raid did and who scored
@@ -61,10 +57,5 @@ private:
     int totalA_ = 0;  // the totals when the raid began
     int totalB_ = 0;
 };
-
-// Puts the aftermath beside the sequencer, with its card, and lets the
-// raiders, the raid clock and the tallies tell it what each raid does.
-RaidAftermath& addRaidAftermath(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid,
-                                RaidTimer& raidClock, Score& scoreA, Score& scoreB);
 
 }  // namespace kr

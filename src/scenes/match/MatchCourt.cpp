@@ -2,18 +2,13 @@
 
 #include <memory>
 
-#include "platform/input/TapBounds.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/RootMotionBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
-#include "scenes/behaviours/RaiderShirt.h"
+#include "scenes/match/MatchParts.h"
 
 namespace kr {
 
@@ -30,9 +25,6 @@ constexpr Color kArenaFloor{0.07f, 0.08f, 0.11f, 1};
 constexpr Color kSurround{0.11f, 0.25f, 0.52f, 1};
 constexpr Color kMat{0.88f, 0.64f, 0.33f, 1};
 constexpr Color kLine{0.98f, 0.98f, 0.96f, 1};
-constexpr Color kSkin{0.62f, 0.42f, 0.30f, 1};
-constexpr Color kHair{0.09f, 0.07f, 0.06f, 1};
-constexpr Color kShadow{0, 0, 0, 0.38f};
 constexpr Color kBoard{0.09f, 0.13f, 0.30f, 1};
 constexpr Color kBoardTrim{0.98f, 0.77f, 0.22f, 1};
 constexpr Color kSeats{0.16f, 0.17f, 0.22f, 1};
@@ -117,9 +109,29 @@ void buildArena(Scene& scene, GameObject& court) {
     }
 }
 
+// The painted lines are flat; their bodies stand up so a walking figure
+// cannot step over one unnoticed. Tagged as the raiders read them.
+void buildLineBodies(Scene& scene) {
+    const std::pair<const char*, const char*> lines[] = {{"Centre Line", "Center"},
+                                                         {"Point", "Point"},
+                                                         {"Bonus", "Bonus"},
+                                                         {"PointB", "PointB"},
+                                                         {"BonusB", "BonusB"}};
+    for (const auto& [name, tag] : lines) {
+        GameObject* line = scene.find(name);
+        if (!line) continue;
+        GameObject& body = scene.createObject(std::string(name) + " Body", line);
+        body.setTag(tag);
+        auto& box = body.addComponent<BoxCollider>();
+        box.size = {1, 2, 1};
+        box.center = {0, 1, 0};
+        box.pushes = false;
+    }
+}
+
 }  // namespace
 
-void buildCourt(Scene& scene) {
+void buildCourt(Scene& scene, MatchParts& parts) {
     buildCamera(scene);
     GameObject& court = scene.createObject("Court");
     floorPiece(scene, court, "Arena Floor", 0, 4, 80, 70,
@@ -130,85 +142,14 @@ void buildCourt(Scene& scene) {
                Material::make("Mat", kMat, RenderQueue::Background + 20), 0);
     buildLines(scene, court);
     buildArena(scene, court);
-}
+    buildLineBodies(scene);
 
-void addPlayerBody(GameObject& figure, bool kinematic) {
-    auto& capsule = figure.addComponent<CapsuleCollider>();
-    capsule.radius = 0.3f;
-    capsule.height = 1.8f;
-    capsule.center = {0, 0.9f, 0};
-    capsule.pushes = false;
-    auto& body = figure.addComponent<Rigidbody>();
-    body.isKinematic = kinematic;
-    body.useGravity = false;
-    body.freezeRotation = true;
-    figure.addComponent<RootMotionBody>();
-}
-
-void showRaiderNumber(GameObject& raider, std::function<int()> shirtNumber) {
-    GameObject* number = raider.scene().find(raider.name() + " Number");
-    if (!number) return;
-    auto& shirt = raider.addComponent<RaiderShirt>();
-    shirt.number = number->getComponent<WorldText>();
-    shirt.shirtNumber = std::move(shirtNumber);
-}
-
-GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& name,
-                        const std::string& tag, const TeamLook& look, int slot, bool facesPlusZ) {
-    static const auto skin = Material::make("Skin", kSkin);
-    static const auto hair = Material::make("Hair", kHair);
-    static const auto shadow = [] {
-        auto m = std::make_shared<Material>(
-            *Material::make("Shadow", kShadow, RenderQueue::Decal + 100));
-        m->lit = false;
-        return std::shared_ptr<const Material>(m);
-    }();
-    GameObject& figure = scene.createObject(name, &parent);
-    figure.setTag(tag);
-    figure.transform().setLocalEulerAngles({0, facesPlusZ ? 0.0f : 180.0f, 0});
-    figure.addComponent<SkinnedMeshRenderer>(
-        Mesh::named("Figure"), std::vector<std::shared_ptr<const Material>>{
-                                   Material::make(tag + " Jersey", look.jersey), skin,
-                                   Material::make(tag + " Shorts", look.shorts), hair});
-    TapBounds::capsule(figure, {0, 0, 0}, 0.3f, 1.8f);
-
-    GameObject& shade = scene.createObject(name + " Shadow", &figure);
-    shade.transform().setLocalPosition({0.08f, 0.006f, 0.05f});
-    shade.transform().setLocalScale({0.85f, 1, 0.6f});
-    shade.addComponent<MeshFilter>("Disc");
-    shade.addComponent<Renderer>(shadow);
-
-    // The camera looks at team A's backs and team B's chests: the number
-    // goes where a shirt has it, on the side towards the camera.
-    GameObject& number = scene.createObject(name + " Number", &figure);
-    number.transform().setLocalPosition({0, 1.24f, facesPlusZ ? -0.16f : 0.16f});
-    auto& text = number.addComponent<WorldText>(std::to_string(look.numbers[slot]));
-    text.height = 0.2f;
-    return figure;
-}
-
-void showFigure(GameObject& figure, bool shown) {
-    for (Renderer* r : figure.getComponents<Renderer>()) r->setEnabled(shown);
-    for (WorldText* number : figure.getComponents<WorldText>()) number->setEnabled(shown);
-    for (TapBounds* bounds : figure.getComponents<TapBounds>()) bounds->setEnabled(shown);
-    for (Transform* child : figure.transform().children()) showFigure(child->gameObject(), shown);
-}
-
-void buildFormations(Scene& scene, GameObject& players, const TeamLook& teamA,
-                     const TeamLook& teamB) {
-    // A horseshoe open towards the centre line: corners forward, the
-    // centre deepest, from the left corner to the right corner.
-    static constexpr float kX[7] = {-4.1f, -2.8f, -1.45f, 0, 1.45f, 2.8f, 4.1f};
-    static constexpr float kDepth[7] = {2.9f, 3.7f, 4.3f, 4.6f, 4.3f, 3.7f, 2.9f};
-    for (int slot = 0; slot < 7; ++slot) {
-        GameObject& a = buildFigure(scene, players, "Player " + std::to_string(slot + 1), "Player",
-                                    teamA, slot, true);
-        a.transform().setLocalPosition({kX[slot], 0, -kDepth[slot]});
-        // Team B's left corner stands on the camera's right.
-        GameObject& b = buildFigure(scene, players, "Enemy " + std::to_string(slot + 1), "Enemy",
-                                    teamB, slot, false);
-        b.transform().setLocalPosition({-kX[slot], 0, kDepth[slot]});
-    }
+    // The players on court show while a turn is played; the sequencer's
+    // object holds the screens between turns.
+    GameObject& gamePlayers = scene.createObject("Game Players");
+    gamePlayers.setActive(false);
+    parts.stage.gamePlayers = gamePlayers;
+    parts.stage.turnsObject = scene.createObject("Turns");
 }
 
 }  // namespace kr

@@ -30,8 +30,10 @@
 #include "scenes/behaviours/OwnModelsAside.h"
 #include "scenes/behaviours/PlaySwitch.h"
 #include "scenes/behaviours/RaidCloser.h"
-#include "scenes/match/MatchRosters.h"
-#include "scenes/match/MatchTurns.h"
+#include "scenes/behaviours/RaiderShirt.h"
+#include "scenes/match/MatchFigures.h"
+#include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchTuning.h"
 
 namespace kr {
 
@@ -39,20 +41,17 @@ namespace {
 
 constexpr Color kMarker{0.25f, 0.95f, 0.45f, 1};
 
-GameObject& buildComputerRaider(Scene& scene, GameObject& play, const TeamLook& look,
-                                GetPlayerPrefData& prefs, const MatchRosters& rosters) {
-    GameObject& raider = buildFigure(scene, play, "Computer Raider", "Enemy", look, 0, false);
+GameObject& buildComputerRaider(Scene& scene, GameObject& play, MatchParts& parts) {
+    GameObject& raider =
+        buildFigure(scene, play, "Computer Raider", "Enemy", parts.setUp.lookB, 0, false);
     raider.transform().setPosition({0, 0, 1.6f});
-    addPlayerBody(raider, true);
+    addPlayerBody(raider, true, parts.tuning);
     raider.addComponent<Animator>(animations::computerRaider());
     addClipPose(raider, poses::computerRaiderPoses());
     raider.addComponent<LookAt>().setEnabled(false);
-    Ref<TeamBRaiderIdenty> picked = raider.addComponent<TeamBRaiderIdenty>();
-    Ref<GetPlayerPrefData> set = prefs;
-    showRaiderNumber(raider, [set, picked] { return shirtNumber(set->teamBValue, picked->index); });
-    auto& aside = raider.addComponent<OwnModelsAside>();
-    aside.player = [picked] { return picked->index; };
-    aside.otherModelsOf = courtAndBenchModels(rosters, TeamSide::TeamB);
+    parts.defence.picked = raider.addComponent<TeamBRaiderIdenty>();
+    parts.defence.shirt = addRaiderShirt(raider);
+    parts.defence.aside = raider.addComponent<OwnModelsAside>();
     return raider;
 }
 
@@ -69,24 +68,26 @@ GameObject& buildMarker(Scene& scene, GameObject& defender) {
     return marker;
 }
 
-void wireRaider(TeamBRaiderController& cpu, MatchRosters& r, MatchTurns& t, Score& scoreA,
-                Score& scoreB) {
-    cpu.pointValue = 1;
-    cpu.BonusValue = 1;
+// The computer raider's fields: whom it scores for and puts out.
+void fillRaider(TeamBRaiderController& cpu, MatchParts& parts) {
+    const MatchParts::Rosters& r = parts.rosters;
+    const MatchParts::Turns& t = parts.turns;
+    cpu.pointValue = parts.tuning.raiderOutPoints;
+    cpu.BonusValue = parts.tuning.bonusPoints;
     cpu.myRedSelection = r.selectionB;
     cpu.OppoRaidSelection = r.selectionA;
     cpu.playerInScore = t.tallyA;
     cpu.selfPlayerInScore = t.tallyB;
     cpu.gamePlayers = r.courtA;
     cpu.selfGameplayers = r.courtB;
-    cpu.playerSelection = t.turns.gameObject();
+    cpu.playerSelection = t.sequencer->gameObject();
     cpu.gamePlay = t.playerDefend;
-    cpu.playerSelectionS = t.turns;
-    cpu.score = scoreB;
-    cpu.teamAScore = scoreA;
-    cpu.pSelection = t.turns;
+    cpu.playerSelectionS = t.sequencer;
+    cpu.score = parts.hud.scoreB;
+    cpu.teamAScore = parts.hud.scoreA;
+    cpu.pSelection = t.sequencer;
     cpu.umpire = t.umpire;
-    for (GameObject* d : r.playersA) cpu.players.push_back(*d);
+    cpu.players = r.playersA;
     cpu.teamA = r.benchA;
     cpu.teamB = r.benchB;
     cpu.teamBStanding = r.standingB;
@@ -94,49 +95,22 @@ void wireRaider(TeamBRaiderController& cpu, MatchRosters& r, MatchTurns& t, Scor
 
 }  // namespace
 
-void buildLineBodies(Scene& scene) {
-    const std::pair<const char*, const char*> lines[] = {{"Centre Line", "Center"},
-                                                         {"Point", "Point"},
-                                                         {"Bonus", "Bonus"},
-                                                         {"PointB", "PointB"},
-                                                         {"BonusB", "BonusB"}};
-    for (const auto& [name, tag] : lines) {
-        GameObject* line = scene.find(name);
-        if (!line) continue;
-        // The painted line is flat; its body stands up so a walking figure
-        // cannot step over it unnoticed.
-        GameObject& body = scene.createObject(std::string(name) + " Body", line);
-        body.setTag(tag);
-        auto& box = body.addComponent<BoxCollider>();
-        box.size = {1, 2, 1};
-        box.center = {0, 1, 0};
-        box.pushes = false;
-    }
-}
-
-MatchDefence buildDefence(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& rosters,
-                          MatchTurns& turns, Score& scoreA, Score& scoreB, const TeamLook& lookB) {
-    GameObject& play = turns.playerDefend;
-    GameObject& raiderObject = buildComputerRaider(scene, play, lookB, prefs, rosters);
+void buildDefence(Scene& scene, MatchParts& parts) {
+    const MatchTuning& tuning = parts.tuning;
+    GameObject& play = *parts.turns.playerDefend;
+    GameObject& raiderObject = buildComputerRaider(scene, play, parts);
     auto& dress = raiderObject.addComponent<OppositeTeam>();
-    dress.finalPlayerData = prefs;
+    dress.finalPlayerData = parts.setUp.prefs;
     dress.players = {raiderObject};
-    dress.allPlayerDatabase = rosters.database;
+    dress.allPlayerDatabase = parts.rosters.database;
     auto& cpu = raiderObject.addComponent<TeamBRaiderController>();
-    wireRaider(cpu, rosters, turns, scoreA, scoreB);
+    fillRaider(cpu, parts);
+    parts.defence.raider = cpu;
     auto& path = raiderObject.addComponent<ComputerRaidPath>();
+    path.mix = tuning.computerRaid;
     auto& closer = raiderObject.addComponent<RaidCloser>();
-    Ref<TeamBRaiderController> raider = cpu;
-    closer.isCaught = [raider] { return raider->isCatched; };
-    closer.completeRaid = [raider] { raider->RaidComplete(); };
-    // After the raid its raider steps back into the computer's line-up,
-    // and whoever it put out goes to his seat at once rather than at the
-    // player's next raid.
-    Ref<SetOppositeRaider> choice = rosters.opposite;
-    cpu.raidEnd.add([choice, raider] {
-        if (choice->raider) choice->ResetPosition();
-        raider->PlayerUpdate();
-    });
+    closer.fallTime = tuning.fallSeconds;
+    parts.defence.closer = closer;
 
     auto& group =
         scene.createObject("Team A Group Hold", &play).addComponent<TeamAdefendController>();
@@ -146,8 +120,9 @@ MatchDefence buildDefence(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& 
     auto& stick = stickObject.addComponent<Joystick>();
     auto& steer = stickObject.addComponent<JoystickP>();
     group.joystick = stick;
-    for (std::size_t i = 0; i < rosters.playersA.size(); ++i) {
-        GameObject& defender = *rosters.playersA[i];
+    const std::vector<Ref<GameObject>>& defenders = parts.rosters.playersA;
+    for (std::size_t i = 0; i < defenders.size(); ++i) {
+        GameObject& defender = *defenders[i];
         path.defenders.push_back(defender);
         auto& anim = defender.addComponent<Animator>(animations::playerDefender());
         addClipPose(defender, poses::defenderPoses());
@@ -156,11 +131,11 @@ MatchDefence buildDefence(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& 
         look.setEnabled(false);
         auto& reach = defender.addComponent<HoldReach>();
         reach.target = raiderObject;
-        reach.reach = 1.1f;
+        reach.reach = tuning.holdReach;
         auto& defence = defender.addComponent<TeamADefendPlayer>();
         defence.target = raiderObject;
         defence.tetra = buildMarker(scene, defender);
-        defence.holdDistance = 2.4f;
+        defence.holdDistance = tuning.defenceMarkerReach;
         defence.setEnabled(false);  // on only during the computer's raids
         switcher.turnBehaviours.push_back(defence);
         switcher.hiddenBetweenTurns.push_back(defence.tetra);
@@ -169,8 +144,7 @@ MatchDefence buildDefence(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& 
         group.selectedAnims.push_back(anim);
         (i < 2 ? group.leftAnims : i < 5 ? group.centerAnims : group.rightAnims).push_back(anim);
     }
-    raiderObject.getComponent<LookAt>()->target = *rosters.playersA[3];
-    return {cpu, closer};
+    raiderObject.getComponent<LookAt>()->target = defenders[3];
 }
 
 }  // namespace kr

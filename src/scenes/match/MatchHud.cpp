@@ -1,6 +1,6 @@
 #include "scenes/match/MatchHud.h"
 
-#include "match/GameManager.h"
+#include "content/Teams.h"
 #include "match/RaidTimer.h"
 #include "match/Score.h"
 #include "match/Timer.h"
@@ -12,6 +12,8 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/MatchTotal.h"
+#include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchScene.h"
 
 namespace kr {
 
@@ -33,6 +35,12 @@ using ui::column;
 using ui::darker;
 using ui::label;
 
+// What the board shows of each team.
+struct TeamBadge {
+    std::string shortName;
+    Color color;
+};
+
 Score& teamScore(Scene& scene, GameObject& board, const char* team, float from, float to) {
     GameObject& keeper = column(scene, std::string(team) + " Score", board, from, to);
     Score& score = keeper.addComponent<Score>();
@@ -48,23 +56,23 @@ void teamBadge(Scene& scene, GameObject& board, const std::string& name, const T
     label(badge, team.shortName, 26);
 }
 
-}  // namespace
-
-ScoreboardParts buildScoreboard(Scene& scene, const TeamBadge& a, const TeamBadge& b) {
+void buildScoreboard(Scene& scene, MatchParts::Hud& hud, const TeamBadge& a, const TeamBadge& b) {
     GameObject& board = ui::object(scene, "Scoreboard", nullptr, Anchor::Top,
                                    {0, kBoardTop + kBoardHeight / 2}, {600, kBoardHeight});
     ui::panel(board, kBoard, kBoardBottom, 12);
     teamBadge(scene, board, "Team A Badge", a, 0, 0.23f);
-    Score& scoreA = teamScore(scene, board, "Team A", 0.23f, 0.37f);
-    Score& scoreB = teamScore(scene, board, "Team B", 0.63f, 0.77f);
+    hud.scoreA = teamScore(scene, board, "Team A", 0.23f, 0.37f);
+    hud.scoreB = teamScore(scene, board, "Team B", 0.63f, 0.77f);
     teamBadge(scene, board, "Team B Badge", b, 0.77f, 1);
-    return {scoreA, scoreB};
+    hud.numberA = *hud.scoreA->scoreT->gameObject().getComponent<UiRect>();
+    hud.numberB = *hud.scoreB->scoreT->gameObject().getComponent<UiRect>();
 }
 
-void buildMatchTotals(Scene& scene, const ScoreboardParts& board, GameManager& manager) {
-    for (Score* score : {&board.teamA, &board.teamB}) {
+// Under each board number, in the second half, the match's score so far.
+void buildMatchTotals(Scene& scene, MatchParts::Hud& hud) {
+    for (Score* score : {hud.scoreA.get(), hud.scoreB.get()}) {
         GameObject& keeper = score->gameObject();
-        const bool a = score == &board.teamA;
+        const bool a = score == hud.scoreA.get();
         GameObject& object = ui::column(scene, keeper.name() + " Match Total", keeper, 0, 1);
         auto& rect = *object.getComponent<UiRect>();
         // Under the number, clear of the tally row that overlaps the board's foot.
@@ -75,13 +83,7 @@ void buildMatchTotals(Scene& scene, const ScoreboardParts& board, GameManager& m
         total.firstHalfKey = a ? "AtotalScore" : "BtotalScore";
         total.text = label(object, "", 14, kGold);
         object.setActive(false);
-        // The half's own number moves up to make room.
-        Ref<GameObject> shown = object;
-        Ref<UiRect> number = *score->scoreT->gameObject().getComponent<UiRect>();
-        manager.onEnningStart.add([shown, number] {
-            number->anchorMax = {1, 0.64f};
-            shown->setActive(true);
-        });
+        hud.matchTotals.emplace_back(object);
     }
 }
 
@@ -133,10 +135,24 @@ Button& buildPauseButton(Scene& scene) {
     return object.addComponent<Button>();
 }
 
+}  // namespace
+
 Joystick& buildRaidJoystick(Scene& scene) {
     GameObject& object =
         ui::object(scene, "Raid Joystick", nullptr, Anchor::BottomLeft, {150, -150}, {220, 220});
     return object.addComponent<Joystick>();
+}
+
+void buildHud(Scene& scene, MatchParts& parts) {
+    const Team& a = *parts.setUp.teamA;
+    const Team& b = *parts.setUp.teamB;
+    MatchParts::Hud& hud = parts.hud;
+    buildScoreboard(scene, hud, {a.shortName, a.primary}, {b.shortName, b.primary});
+    hud.clock = buildMatchClock(scene, parts.settings.halfLength);
+    hud.halfTitle = buildHalfTitle(scene);
+    hud.raidClock = buildRaidClock(scene, parts.settings.raidLength);
+    hud.pause = buildPauseButton(scene);
+    buildMatchTotals(scene, hud);
 }
 
 }  // namespace kr

@@ -32,65 +32,61 @@
 #include "scenes/behaviours/OwnModelsAside.h"
 #include "scenes/behaviours/PlaySwitch.h"
 #include "scenes/behaviours/RaidCloser.h"
-#include "scenes/match/MatchDefence.h"
+#include "scenes/behaviours/RaiderShirt.h"
+#include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchHud.h"
-#include "scenes/match/MatchRosters.h"
-#include "scenes/match/MatchTurns.h"
+#include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchTuning.h"
 #include "scenes/match/MatchZones.h"
 
 namespace kr {
 
 namespace {
 
-// Team B's defenders that hold by their own single grab as well.
-constexpr int kGrabbers[] = {2, 4};
-
-GameObject& buildRaiderFigure(Scene& scene, GameObject& play, const TeamLook& look,
-                              GetPlayerPrefData& prefs, const MatchRosters& rosters) {
-    GameObject& raider = buildFigure(scene, play, "Raider", "Player", look, 0, true);
+GameObject& buildRaiderFigure(Scene& scene, GameObject& play, MatchParts& parts) {
+    GameObject& raider = buildFigure(scene, play, "Raider", "Player", parts.setUp.lookA, 0, true);
     raider.transform().setPosition({0, 0, -1.4f});
-    addPlayerBody(raider, false);
+    addPlayerBody(raider, false, parts.tuning);
     raider.addComponent<Test>();
-    Ref<TeamARaiderIdenty> picked = raider.addComponent<TeamARaiderIdenty>();
-    Ref<GetPlayerPrefData> set = prefs;
-    showRaiderNumber(raider, [set, picked] { return shirtNumber(set->teamAValue, picked->index); });
-    auto& aside = raider.addComponent<OwnModelsAside>();
-    aside.player = [picked] { return picked->index; };
-    aside.otherModelsOf = courtAndBenchModels(rosters, TeamSide::TeamA);
+    parts.raid.picked = raider.addComponent<TeamARaiderIdenty>();
+    parts.raid.shirt = addRaiderShirt(raider);
+    parts.raid.aside = raider.addComponent<OwnModelsAside>();
     return raider;
 }
 
-void wireRaider(PlayerController& p, MatchRosters& r, MatchTurns& t, Score& scoreA, Score& scoreB,
-                MatchDefence& defence) {
-    p.pointValue = 1;
-    p.BonusValue = 1;
+// The player's raider's fields: whom it scores for and puts out.
+void fillRaider(PlayerController& p, MatchParts& parts) {
+    const MatchParts::Rosters& r = parts.rosters;
+    const MatchParts::Turns& t = parts.turns;
+    p.pointValue = parts.tuning.raiderOutPoints;
+    p.BonusValue = parts.tuning.bonusPoints;
     p.myRedSelection = r.selectionA;
     p.OppoRaidSelection = r.selectionB;
-    p.playerSelection = t.turns.gameObject();
+    p.playerSelection = t.sequencer->gameObject();
     p.gamePlay = t.playerRaid;
-    p.playerSelectionS = t.turns;
+    p.playerSelectionS = t.sequencer;
     p.playerInScore = t.tallyB;
     p.selfPlayerInScore = t.tallyA;
     p.gamePlayPlayers = r.courtB;
     p.selfGameplayers = r.courtA;
-    p.score = scoreA;
-    p.teamBScore = scoreB;
+    p.score = parts.hud.scoreA;
+    p.teamBScore = parts.hud.scoreB;
     p.leftHand = animations::handClips(true);
     p.rightHand = animations::handClips(false);
     p.leftLeg = animations::legClips(true);
     p.rightLeg = animations::legClips(false);
     p.fall = animations::fallClips();
-    for (GameObject* d : r.playersB) p.players.push_back(*d);
+    p.players = r.playersB;
     p.umpire = t.umpire;
     p.teamA = r.benchA;
     p.teamB = r.benchB;
     p.teamBStanding = r.standingB;
-    p.raiderController = defence.raider;
+    p.raiderController = parts.defence.raider;
 }
 
 // The raider's moves show in his pose, and what his hand, foot or dive
 // reaches touches as he does.
-void addMoves(Scene& scene, GameObject& raiderObject, PlayerController& raider, Animator& anim) {
+MoveReach& addMoves(Scene& scene, GameObject& raiderObject, Animator& anim) {
     addClipPose(raiderObject, poses::raiderPoses());
     GameObject& reachObject = scene.createObject("Raider Reach", &raiderObject);
     auto& box = reachObject.addComponent<BoxCollider>();
@@ -99,49 +95,48 @@ void addMoves(Scene& scene, GameObject& raiderObject, PlayerController& raider, 
     auto& reach = reachObject.addComponent<MoveReach>();
     reach.animator = anim;
     reach.reaches = &poses::raiderReaches();
-    Ref<PlayerController> p = raider;
-    reach.touched = [p](const Contact& contact) { p->onContactBegin(contact); };
-    reach.held = [p] { return p->isCatched; };
+    return reach;
 }
 
 // How far each of team B's defenders may step forward (towards the centre
 // line) and back from where it stands.
-void limitSteps(TeamBNCPController& ncp, float depth) {
-    ncp.minZPosition = std::max(1.2f, depth - 1.5f);
-    ncp.maxZPosition = std::min(6.1f, depth + 0.9f);
+void limitSteps(TeamBNCPController& ncp, float depth, const MatchTuning& tuning) {
+    ncp.minZPosition = std::max(tuning.nearestToCentre, depth - tuning.stepForward);
+    ncp.maxZPosition = std::min(tuning.deepest, depth + tuning.stepBack);
     ncp.canWalkFront = true;
     ncp.canWalkBack = true;
 }
 
 }  // namespace
 
-MatchRaid buildRaid(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& rosters,
-                    MatchTurns& turns, Score& scoreA, Score& scoreB, MatchDefence& defence,
-                    const TeamLook& lookA) {
-    GameObject& play = turns.playerRaid;
-    GameObject& raiderObject = buildRaiderFigure(scene, play, lookA, prefs, rosters);
+void buildRaid(Scene& scene, MatchParts& parts) {
+    const MatchTuning& tuning = parts.tuning;
+    GameObject& play = *parts.turns.playerRaid;
+    GameObject& raiderObject = buildRaiderFigure(scene, play, parts);
     auto base = animations::playerRaider();
     auto& anim = raiderObject.addComponent<Animator>(base);
     auto& raider = raiderObject.addComponent<PlayerController>();
     raider.anim = anim;
     raider.animForVariation = std::make_shared<AnimatorOverrideController>(base);
-    wireRaider(raider, rosters, turns, scoreA, scoreB, defence);
+    fillRaider(raider, parts);
+    parts.raid.raider = raider;
     auto& closer = raiderObject.addComponent<RaidCloser>();
-    Ref<PlayerController> p = raider;
-    closer.isCaught = [p] { return p->isCatched; };
-    closer.completeRaid = [p] { p->RaidComplete(); };
-    addMoves(scene, raiderObject, raider, anim);
+    closer.fallTime = tuning.fallSeconds;
+    parts.raid.closer = closer;
+    parts.raid.reach = addMoves(scene, raiderObject, anim);
 
     // The raid joystick shows with the raid's display.
     Joystick& stick = buildRaidJoystick(scene);
-    stick.gameObject().transform().setParent(&turns.raiderUI.transform(), false);
+    stick.gameObject().transform().setParent(&parts.turns.raiderUI->transform(), false);
     stick.gameObject().addComponent<RaiderJoystick>().animator = anim;
     stick.gameObject().addComponent<KeyboardStick>();
     raider.joystick = stick;
+    parts.raid.stick = stick;
 
     auto& switcher = play.addComponent<PlaySwitch>();
-    for (std::size_t i = 0; i < rosters.playersB.size(); ++i) {
-        GameObject& defender = *rosters.playersB[i];
+    const std::vector<Ref<GameObject>>& defenders = parts.rosters.playersB;
+    for (std::size_t i = 0; i < defenders.size(); ++i) {
+        GameObject& defender = *defenders[i];
         auto& defenderAnim = defender.addComponent<Animator>(animations::computerDefender());
         addClipPose(defender, poses::defenderPoses());
         auto& look = defender.addComponent<LookAt>();
@@ -150,14 +145,14 @@ MatchRaid buildRaid(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& roster
         auto& ncp = defender.addComponent<TeamBNCPController>();
         ncp.target = raiderObject;
         ncp.animator = defenderAnim;
-        limitSteps(ncp, defender.transform().position().z);
+        limitSteps(ncp, defender.transform().position().z, tuning);
         auto& reach = defender.addComponent<HoldReach>();
         reach.target = raiderObject;
-        reach.reach = 1.1f;
+        reach.reach = tuning.holdReach;
         reach.receiver = ncp;
         ncp.setEnabled(false);  // on only during the player's raids
         switcher.turnBehaviours.push_back(ncp);
-        for (int grabber : kGrabbers)
+        for (int grabber : tuning.grabberSlots)
             if (static_cast<int>(i) == grabber) {
                 auto& grab = defender.addComponent<TeamBDefendPlayer>();
                 grab.target = raiderObject;
@@ -167,8 +162,7 @@ MatchRaid buildRaid(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& roster
             }
         switcher.animated.push_back(defender);
     }
-    buildZones(scene, play, rosters.playersB, raiderObject, stick);
-    return {raider, closer};
+    buildZones(scene, parts);
 }
 
 }  // namespace kr

@@ -1,28 +1,14 @@
 #pragma once
 
-#include "scenes/match/MatchCourt.h"
-
 namespace kr {
 
-class GetPlayerPrefData;
-class PlayerController;
-class RaidCloser;
 class Scene;
-class Score;
-struct MatchDefence;
-struct MatchRosters;
-struct MatchTurns;
+struct MatchParts;
 
 // The player's raid and the computer's defence: the raider steered by the
-// raid joystick (or the arrow keys), team B's court players as defenders
-// with their state machines, and the zones on team B's half that move them.
-struct MatchRaid {
-    PlayerController& raider;
-    RaidCloser& closer;
-};
-
-MatchRaid buildRaid(Scene& scene, GetPlayerPrefData& prefs, MatchRosters& rosters,
-                    MatchTurns& turns, Score& scoreA, Score& scoreB, MatchDefence& defence,
-                    const TeamLook& lookA);
+// raid joystick (or the arrow keys), with his moves' reach, team B's court
+// players as defenders with their state machines and holds, and the zones
+// on team B's half that move them.
+void buildRaid(Scene& scene, MatchParts& parts);
 
 }  // namespace kr

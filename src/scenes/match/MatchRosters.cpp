@@ -18,8 +18,9 @@
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
 #include "scenes/UiParts.h"
-#include "scenes/match/MatchPresence.h"
+#include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchSidelines.h"
+#include "scenes/match/MatchTuning.h"
 
 namespace kr {
 
@@ -39,7 +40,8 @@ GamePlayPlayerDataBase& buildDatabase(Scene& scene) {
 // A team's seven court players under `root`, in their horseshoe.
 GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& root, TeamSide side,
                                 GetPlayerPrefData& prefs, GamePlayPlayerDataBase& db,
-                                const TeamLook& look, std::vector<GameObject*>& out) {
+                                const TeamLook& look, const MatchTuning& tuning,
+                                std::vector<Ref<GameObject>>& out) {
     const bool teamA = side == TeamSide::TeamA;
     auto& court = scene.createObject(teamA ? "Team A Court" : "Team B Court", &root)
                       .addComponent<GamePlayPlayers>();
@@ -54,10 +56,10 @@ GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& root, TeamSide side,
         const float x = teamA ? kFormationX[slot] : -kFormationX[slot];
         figure.transform().setLocalPosition(
             {x, 0, teamA ? -kFormationDepth[slot] : kFormationDepth[slot]});
-        addPlayerBody(figure, true);
+        addPlayerBody(figure, true, tuning);
         figure.addComponent<Identy>().cloth = figure;
         court.players.push_back(figure);
-        out.push_back(&figure);
+        out.emplace_back(figure);
     }
     return court;
 }
@@ -161,27 +163,37 @@ void fillPlayerDatabase(GamePlayPlayerDataBase& db) {
     }
 }
 
-MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& gamePlayers,
-                          GameObject& turnScreens, const TeamLook& a, const TeamLook& b) {
+void buildRosters(Scene& scene, MatchParts& parts) {
+    GetPlayerPrefData& prefs = *parts.setUp.prefs;
+    const TeamLook& a = parts.setUp.lookA;
+    const TeamLook& b = parts.setUp.lookB;
+    MatchParts::Rosters& r = parts.rosters;
     GamePlayPlayerDataBase& db = buildDatabase(scene);
-    std::vector<GameObject*> playersA, playersB;
+    r.database = db;
     GameObject& onCourtA = scene.createObject("Team A On Court");
     GameObject& onCourtB = scene.createObject("Team B On Court");
-    GamePlayPlayers& courtA =
-        buildCourtTeam(scene, onCourtA, TeamSide::TeamA, prefs, db, a, playersA);
-    GamePlayPlayers& courtB =
-        buildCourtTeam(scene, onCourtB, TeamSide::TeamB, prefs, db, b, playersB);
+    parts.stage.onCourtA = onCourtA;
+    parts.stage.onCourtB = onCourtB;
+    r.courtA =
+        buildCourtTeam(scene, onCourtA, TeamSide::TeamA, prefs, db, a, parts.tuning, r.playersA);
+    r.courtB =
+        buildCourtTeam(scene, onCourtB, TeamSide::TeamB, prefs, db, b, parts.tuning, r.playersB);
 
+    GameObject& turnScreens = *parts.stage.turnsObject;
     GameObject& raidChoice = scene.createObject("Raid Choice", &turnScreens);
     raidChoice.addComponent<UiRect>().stretch();
+    r.raidChoice = raidChoice;
     RaidSelection& selectionA =
         buildLineUp(scene, raidChoice, TeamSide::TeamA, prefs, db, a, -3.4f);
+    r.selectionA = selectionA;
     seatTheOut(scene, raidChoice, selectionA, TeamSide::TeamA);
-    sayWhoIsOut(scene, raidChoice, selectionA, prefs);
+    sayWhoIsOut(scene, raidChoice, parts);
     GameObject& defenceScreen = scene.createObject("Defence Screen", &turnScreens);
     defenceScreen.addComponent<UiRect>().stretch();
+    r.defenceScreen = defenceScreen;
     RaidSelection& selectionB =
         buildLineUp(scene, defenceScreen, TeamSide::TeamB, prefs, db, b, 2.6f);
+    r.selectionB = selectionB;
     seatTheOut(scene, defenceScreen, selectionB, TeamSide::TeamB);
     auto& opposite = scene.createObject("Computer Raider Choice", &defenceScreen)
                          .addComponent<SetOppositeRaider>();
@@ -189,35 +201,20 @@ MatchRosters buildRosters(Scene& scene, GetPlayerPrefData& prefs, GameObject& ga
     GameObject& spot = scene.createObject("Computer Raider Spot", &defenceScreen);
     spot.transform().setLocalPosition({0, 0, 0.9f});
     opposite.raiderPosition = spot;
+    r.opposite = opposite;
 
-    OutPlayers& benchA = buildBench(scene, "Team A Bench", TeamSide::TeamA, prefs, db, a);
-    OutPlayers& benchB = buildBench(scene, "Team B Bench", TeamSide::TeamB, prefs, db, b);
-    OutPlayers& standingB = buildStandingLineUp(scene, prefs, db, b);
-    followTheScreens({gamePlayers, raidChoice, defenceScreen, onCourtA, onCourtB,
-                      benchA.gameObject(), benchB.gameObject()});
-    return {.prefs = prefs,
-            .database = db,
-            .courtA = courtA,
-            .courtB = courtB,
-            .playersA = std::move(playersA),
-            .playersB = std::move(playersB),
-            .selectionA = selectionA,
-            .selectionB = selectionB,
-            .raidChoice = raidChoice,
-            .defenceScreen = defenceScreen,
-            .opposite = opposite,
-            .benchA = benchA,
-            .benchB = benchB,
-            .standingB = standingB};
+    r.benchA = buildBench(scene, "Team A Bench", TeamSide::TeamA, prefs, db, a);
+    r.benchB = buildBench(scene, "Team B Bench", TeamSide::TeamB, prefs, db, b);
+    r.standingB = buildStandingLineUp(scene, prefs, db, b);
 }
 
-std::function<std::vector<GameObject*>(int)> courtAndBenchModels(const MatchRosters& rosters,
+std::function<std::vector<GameObject*>(int)> courtAndBenchModels(const MatchParts& parts,
                                                                  TeamSide side) {
     const bool teamA = side == TeamSide::TeamA;
-    Ref<GetPlayerPrefData> prefs = rosters.prefs;
-    std::vector<Ref<GameObject>> court, bench;
-    for (GameObject* figure : teamA ? rosters.playersA : rosters.playersB) court.push_back(*figure);
-    bench = (teamA ? rosters.benchA : rosters.benchB).players;
+    Ref<GetPlayerPrefData> prefs = parts.setUp.prefs;
+    const MatchParts::Rosters& rosters = parts.rosters;
+    std::vector<Ref<GameObject>> court = teamA ? rosters.playersA : rosters.playersB;
+    std::vector<Ref<GameObject>> bench = (teamA ? rosters.benchA : rosters.benchB)->players;
     return [prefs, side, court, bench](int squadIndex) {
         const TeamSquad squad = squadOf(side, *prefs);
         std::vector<GameObject*> models;

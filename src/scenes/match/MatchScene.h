@@ -1,13 +1,17 @@
 #pragma once
 
+#include "scenes/match/MatchTuning.h"
+
 namespace kr {
 
 class Scene;
 
-// Seconds of a half and of a raid, as the scene sets them.
+// What the match scene is built with: the lengths of a half and of a raid,
+// and every number that tunes how it plays.
 struct MatchSettings {
-    float halfLength = 300.0f;
-    float raidLength = 30.0f;
+    float halfLength = 300.0f;  // seconds of game time
+    float raidLength = 30.0f;   // seconds of game time
+    MatchTuning tuning{};
 };
 
 // Builds the match scene (index 2): the objects a player sees, their fields

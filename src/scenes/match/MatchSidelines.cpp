@@ -11,6 +11,8 @@
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/SaysWhenOut.h"
 #include "scenes/behaviours/SittingBlock.h"
+#include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchTuning.h"
 
 namespace kr {
 
@@ -23,16 +25,6 @@ namespace {
 constexpr float kSeatOut[7] = {0.6f, 1.8f, 0.6f, 1.8f, 0.6f, 1.8f, 0.6f};
 constexpr float kSeatDeep[7] = {1.0f, 1.0f, 2.6f, 2.6f, 4.2f, 4.2f, 5.8f};
 constexpr float kSideLine = 5.0f;
-
-std::string isOutLine(const GetPlayerPrefData& prefs, int squadIndex) {
-    const Team& team = teamAt(prefs.teamAValue);
-    if (squadIndex < 0 || squadIndex >= static_cast<int>(team.roster.size()))
-        return "That player is out for the rest of the half";
-    const RosterPlayer& p = team.roster[static_cast<std::size_t>(squadIndex)];
-    std::string line = "#";
-    line.append(std::to_string(p.number)).append("  ").append(p.name);
-    return line.append(" is out for the rest of the half");
-}
 
 }  // namespace
 
@@ -56,8 +48,7 @@ void seatTheOut(Scene& scene, GameObject& screen, RaidSelection& selection, Team
     block.seatedScale = kSeatedScale;
 }
 
-void sayWhoIsOut(Scene& scene, GameObject& screen, RaidSelection& selection,
-                 GetPlayerPrefData& prefs) {
+void sayWhoIsOut(Scene& scene, GameObject& screen, MatchParts& parts) {
     GameObject& holder =
         ui::object(scene, "Out Notice", &screen, ui::Anchor::Bottom, {0, -232}, {620, 44});
     GameObject& line = scene.createObject("Out Notice Line", &holder);
@@ -66,14 +57,25 @@ void sayWhoIsOut(Scene& scene, GameObject& screen, RaidSelection& selection,
     auto& notice = holder.addComponent<NoticeLine>();
     notice.panel = line;
     notice.text = ui::label(line, "", 20, ui::kGold);
+    notice.showFor = parts.tuning.outNoticeSeconds;
     line.setActive(false);
-    Ref<GetPlayerPrefData> set = prefs;
-    for (const Ref<GameObject>& model : selection.players) {
+    parts.rosters.outNotice = notice;
+    for (const Ref<GameObject>& model : parts.rosters.selectionA->players) {
         auto& says = model->addComponent<SaysWhenOut>();
         says.pick = model->getComponent<RaidSelectionPlayer>();
         says.notice = notice;
-        says.isOutLine = [set](int index) { return isOutLine(*set, index); };
+        parts.rosters.outSays.emplace_back(says);
     }
+}
+
+std::string isOutLine(const GetPlayerPrefData& prefs, int squadIndex) {
+    const Team& team = teamAt(prefs.teamAValue);
+    if (squadIndex < 0 || squadIndex >= static_cast<int>(team.roster.size()))
+        return "That player is out for the rest of the half";
+    const RosterPlayer& p = team.roster[static_cast<std::size_t>(squadIndex)];
+    std::string line = "#";
+    line.append(std::to_string(p.number)).append("  ").append(p.name);
+    return line.append(" is out for the rest of the half");
 }
 
 }  // namespace kr

@@ -7,7 +7,6 @@
 #include "content/Clips.h"
 #include "content/Pictures.h"
 #include "content/Teams.h"
-#include "match/EndScreenController.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
@@ -25,8 +24,10 @@
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamLable.h"
 #include "scenes/UiParts.h"
-#include "scenes/match/MatchCourt.h"
-#include "scenes/match/MatchRosters.h"
+#include "scenes/behaviours/RaidAftermath.h"
+#include "scenes/match/MatchFigures.h"
+#include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchTuning.h"
 
 namespace kr {
 
@@ -78,24 +79,52 @@ VideoPlayer& buildVideo(Scene& scene, GameObject& parent, const std::string& nam
     return player;
 }
 
+Text& cardLine(Scene& scene, GameObject& card, const char* name, float y, float height, float size,
+               Color color) {
+    GameObject& line = ui::object(scene, name, &card, Anchor::Top, {0, y}, {600, height});
+    return ui::label(line, "", size, color);
+}
+
+GameObject& buildCard(Scene& scene, RaidAftermath& aftermath) {
+    GameObject& card =
+        ui::object(scene, "Raid Outcome", nullptr, Anchor::Center, {0, -30}, {640, 176});
+    ui::panel(card, ui::kBoard, ui::kBoardBottom, 18);
+    GameObject& stripe =
+        ui::object(scene, "Raid Outcome Stripe", &card, Anchor::Top, {0, 3}, {640, 6});
+    stripe.addComponent<Image>().setColor(ui::kGold);
+    aftermath.headline = cardLine(scene, card, "Raid Outcome Headline", 50, 52, 36, ui::kGold);
+    aftermath.points = cardLine(scene, card, "Raid Outcome Points", 102, 40, 28, Color::white());
+    aftermath.detail = cardLine(scene, card, "Raid Outcome Detail", 142, 30, 20, ui::kSoft);
+    card.setActive(false);
+    return card;
+}
+
 }  // namespace
 
-MatchTurns buildTurns(Scene& scene, GameObject& turnsObject, GetPlayerPrefData& prefs,
-                      MatchRosters& rosters, GameObject& gamePlayers, Timer& clock,
-                      GameManager& manager, Score& scoreA, Score& scoreB) {
+void buildTurns(Scene& scene, MatchParts& parts) {
+    GetPlayerPrefData& prefs = *parts.setUp.prefs;
+    MatchParts::Rosters& rosters = parts.rosters;
+    GameObject& raidChoice = *rosters.raidChoice;
+    GameObject& defenceScreen = *rosters.defenceScreen;
+    GameObject& gamePlayers = *parts.stage.gamePlayers;
+    GameObject& turnsObject = *parts.stage.turnsObject;
+    GameManager& manager = *parts.flow.manager;
+    MatchParts::Turns& t = parts.turns;
     PlayerInScore& tallyA = buildTally(scene, "Team A Tally", -200, manager);
     PlayerInScore& tallyB = buildTally(scene, "Team B Tally", 200, manager);
+    t.tallyA = tallyA;
+    t.tallyB = tallyB;
 
-    screenTitle(scene, rosters.raidChoice, "Raid Choice Title", "Tap a player to raid");
-    Button& goRaid = ui::button(scene, "Go Raid", &rosters.raidChoice, Anchor::Bottom, {0, -60},
-                                {300, 64}, "Raid!");
-    screenTitle(scene, rosters.defenceScreen, "Defence Screen Title", "The computer's raider");
-    Button& goDefend = ui::button(scene, "Go Defend", &rosters.defenceScreen, Anchor::Bottom,
-                                  {0, -60}, {300, 64}, "Defend!");
+    screenTitle(scene, raidChoice, "Raid Choice Title", "Tap a player to raid");
+    t.goRaid =
+        ui::button(scene, "Go Raid", &raidChoice, Anchor::Bottom, {0, -60}, {300, 64}, "Raid!");
+    screenTitle(scene, defenceScreen, "Defence Screen Title", "The computer's raider");
+    t.goDefend = ui::button(scene, "Go Defend", &defenceScreen, Anchor::Bottom, {0, -60}, {300, 64},
+                            "Defend!");
     auto& labels = scene.createObject("Team Labels").addComponent<TeamLable>();
     labels.playerData = prefs;
     for (const Team& team : teams()) labels.teamNames.push_back(pictures::teamName(team));
-    for (GameObject* screen : {&rosters.raidChoice, &rosters.defenceScreen}) {
+    for (GameObject* screen : {&raidChoice, &defenceScreen}) {
         const std::string s = screen->name();
         GameObject& a =
             ui::object(scene, s + " Team A Name", screen, Anchor::TopLeft, {130, 200}, {220, 36});
@@ -121,7 +150,7 @@ MatchTurns buildTurns(Scene& scene, GameObject& turnsObject, GetPlayerPrefData& 
                                         Anchor::BottomRight, {-120, -60}, {180, 56});
     ui::panel(skipObject, ui::kBoard, ui::kBoardBottom, 28);
     ui::label(skipObject, "Skip >>", 22);
-    Button& skip = skipObject.addComponent<Button>();
+    t.skip = skipObject.addComponent<Button>();
     celebration.setActive(false);
     GameObject& popUp = scene.createObject("Pop Up");
     popUp.addComponent<UiRect>().stretch();
@@ -131,8 +160,8 @@ MatchTurns buildTurns(Scene& scene, GameObject& turnsObject, GetPlayerPrefData& 
 
     auto& turns = turnsObject.addComponent<PlayerSelection>();
     turns.getPlayerData = prefs;
-    turns.raider = rosters.raidChoice;
-    turns.defend = rosters.defenceScreen;
+    turns.raider = raidChoice;
+    turns.defend = defenceScreen;
     turns.raiderUI = raiderUI;
     turns.playerRaid = playerRaid;
     turns.playerDefend = playerDefend;
@@ -140,62 +169,38 @@ MatchTurns buildTurns(Scene& scene, GameObject& turnsObject, GetPlayerPrefData& 
     turns.umpire = umpire;
     turns.setOppositeRaider = rosters.opposite;
     turns.celebrationObject = celebration;
-    turns.mainTimer = clock;
+    turns.mainTimer = parts.hud.clock;
     turns.playerInScoreA = tallyA;
     turns.playerInScoreB = tallyB;
     turns.gameManager = manager;
-    turns.scoreTeamA = scoreA;
-    turns.scoreTeamB = scoreB;
+    turns.scoreTeamA = parts.hud.scoreA;
+    turns.scoreTeamB = parts.hud.scoreB;
     turns.videoPlayerPopups = popUpPlayer;
-    turns.goButtons = {goRaid.gameObject(), goDefend.gameObject()};
+    turns.goButtons = {t.goRaid->gameObject(), t.goDefend->gameObject()};
     for (const Team& team : teams()) turns.replay.push_back({clips::celebrations(team)});
     auto& popUps = turnsObject.addComponent<PopUps>();
     popUps.playerSelection = turns;
-    return {turns,      popUps,       tallyA, tallyB,   umpire, raiderUI,
-            playerRaid, playerDefend, goRaid, goDefend, skip};
-}
+    t.sequencer = turns;
+    t.popUps = popUps;
+    t.umpire = umpire;
+    t.raiderUI = raiderUI;
+    t.playerRaid = playerRaid;
+    t.playerDefend = playerDefend;
 
-EndScreenController& buildEndScreenContent(Scene& scene, GameObject& endScreen, Score& scoreA,
-                                           Score& scoreB, const std::string& nameA,
-                                           const std::string& nameB) {
-    GameObject* card = scene.find(endScreen.name() + " Card");
-    GameObject& parent = card ? *card : endScreen;
-    auto& end = endScreen.addComponent<EndScreenController>();
-    end.teamA = scoreA;
-    end.teamB = scoreB;
-    end.results = {pictures::won(), pictures::lost(), pictures::draw()};
-    // Title, result, the teams' names over their columns, four rows, and
-    // room under them for the card's buttons.
-    if (GameObject* title = scene.find(endScreen.name() + " Title"))
-        title->getComponent<UiRect>()->place(Anchor::Top, {0, 34}, {480, 60});
-    GameObject& result = ui::object(scene, "Result", &parent, Anchor::Top, {0, 104}, {300, 40});
-    auto& resultImage = result.addComponent<Image>();
-    resultImage.setColor(ui::kGold);
-    resultImage.shape = Image::Shape::Rounded;
-    resultImage.cornerRadius = 12;
-    end.result = resultImage;
-    constexpr float kColumn = 160;  // each team's column, left and right of the row names
-    ui::label(ui::object(scene, "End A Name", &parent, Anchor::Top, {-kColumn, 160}, {220, 28}),
-              nameA, 20, ui::kGold);
-    ui::label(ui::object(scene, "End B Name", &parent, Anchor::Top, {kColumn, 160}, {220, 28}),
-              nameB, 20, ui::kGold);
-    const char* rows[] = {"Total", "Raid", "Tackle", "All out"};
-    Ref<Text>* a[] = {&end.totalScoreTA, &end.raidScoreTA, &end.tackleScoreTA, &end.allOutScoreTA};
-    Ref<Text>* b[] = {&end.totalScoreTB, &end.raidScoreTB, &end.tackleScoreTB, &end.allOutScoreTB};
-    for (int i = 0; i < 4; ++i) {
-        const float y = 196 + 30.0f * static_cast<float>(i);
-        const std::string row = rows[i];
-        ui::label(ui::object(scene, "End " + row, &parent, Anchor::Top, {0, y}, {160, 24}), row, 18,
-                  ui::kSoft);
-        const float size = i == 0 ? 24.0f : 20.0f;  // the total stands out
-        *a[i] = ui::label(
-            ui::object(scene, "End A " + row, &parent, Anchor::Top, {-kColumn, y}, {80, 26}), "0",
-            size);
-        *b[i] = ui::label(
-            ui::object(scene, "End B " + row, &parent, Anchor::Top, {kColumn, y}, {80, 26}), "0",
-            size);
-    }
-    return end;
+    // Beside the sequencer, each raid's end is told on a card, then
+    // celebrated.
+    auto& aftermath = turnsObject.addComponent<RaidAftermath>();
+    aftermath.turns = turns;
+    aftermath.popUps = popUps;
+    aftermath.umpire = umpire;
+    aftermath.gamePlayers = gamePlayers;
+    aftermath.scoreA = parts.hud.scoreA;
+    aftermath.scoreB = parts.hud.scoreB;
+    aftermath.cardTime = parts.tuning.outcomeCardSeconds;
+    GameObject& card = buildCard(scene, aftermath);
+    aftermath.card = card;
+    t.aftermath = aftermath;
+    t.outcomeCard = card.addComponent<Button>();
 }
 
 }  // namespace kr

@@ -2,18 +2,12 @@
 
 namespace kr {
 
-class GameManager;
-class RaidTimer;
-class Score;
-struct MatchDefence;
-struct MatchRaid;
-struct MatchTurns;
+class Scene;
+struct MatchParts;
 
-// What the scene leaves to its hooks, in one place: the go controls, the
-// raid clock (full at a raid's start, closing a raid when it runs out), the
-// pop-ups before a celebration, the card that says how every raid ended and
-// the celebration after it, and the scoreboard's numbers.
-void wireTurns(MatchTurns& turns, MatchDefence& defence, MatchRaid& raid, RaidTimer& raidClock,
-               Score& scoreA, Score& scoreB, GameManager& manager);
+// Every hook and callback of the match scene, in the order a raid flows:
+// before a turn, during a raid, after it, at a half's end, at half time,
+// at the end. The builders make the objects; this connects them.
+void wireMatch(Scene& scene, MatchParts& parts);
 
 }  // namespace kr

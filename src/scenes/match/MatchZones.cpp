@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Joystick.h"
+#include "scenes/match/MatchParts.h"
 
 namespace kr {
 
@@ -29,18 +30,18 @@ GameObject& zone(Scene& scene, GameObject& play, const std::string& name, float 
     return z;
 }
 
-std::vector<Ref<GameObject>> pick(const std::vector<GameObject*>& d,
+std::vector<Ref<GameObject>> pick(const std::vector<Ref<GameObject>>& d,
                                   std::initializer_list<int> slots) {
     std::vector<Ref<GameObject>> out;
-    for (int s : slots) out.push_back(*d.at(static_cast<std::size_t>(s)));
+    for (int s : slots) out.push_back(d.at(static_cast<std::size_t>(s)));
     return out;
 }
 
 }  // namespace
 
-void buildZones(Scene& scene, GameObject& play, const std::vector<GameObject*>& d,
-                GameObject& raider, Joystick& stick) {
-    (void)raider;
+void buildZones(Scene& scene, MatchParts& parts) {
+    GameObject& play = *parts.turns.playerRaid;
+    const std::vector<Ref<GameObject>>& d = parts.rosters.playersB;
     // Side zones: on the raider's side the corner and cover back off, on
     // the far side they come up to shut the way home.
     auto& left =
@@ -89,7 +90,7 @@ void buildZones(Scene& scene, GameObject& play, const std::vector<GameObject*>& 
     // The idle zone: deep in team B's half, where standing still is asking
     // to be caught.
     auto& idle = zone(scene, play, "Zone Idle", -5.0f, 5.0f, 3.4f, 6.5f).addComponent<HoldOnIdle>();
-    idle.joystick = stick;
+    idle.joystick = parts.raid.stick;
     idle.players = pick(d, {0, 1, 2, 3, 4, 5, 6});
 }
 

@@ -4,9 +4,8 @@
 
 namespace kr {
 
-class GameObject;
-class Joystick;
 class Scene;
+struct MatchParts;
 
 // The zones on team B's half that move its defenders as the raider goes:
 // side zones that step the near pair back and the far pair up, centre
@@ -14,7 +13,6 @@ class Scene;
 // the point line where the corner steps in and the cover steps back, and
 // an idle zone deep in the half that sends one defender at a raider
 // standing still.
-void buildZones(Scene& scene, GameObject& play, const std::vector<GameObject*>& defenders,
-                GameObject& raider, Joystick& stick);
+void buildZones(Scene& scene, MatchParts& parts);
 
 }  // namespace kr

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "scenes/match/MatchFigures.h"
+
+namespace kr {
+
+class Button;
+class GameManager;
+class GameObject;
+class GamePlayPlayerDataBase;
+class GamePlayPlayers;
+class GetPlayerPrefData;
+class Joystick;
+class MoveReach;
+class NoticeLine;
+class OutPlayers;
+class OwnModelsAside;
+class PlayerController;
+class PlayerInScore;
+class PlayerSelection;
+class PopUps;
+class RaidAftermath;
+class RaidCloser;
+class RaidSelection;
+class RaidTimer;
+class RaiderShirt;
+class SaveFirstHalfData;
+class SaysWhenOut;
+class Score;
+class SetOppositeRaider;
+class TeamARaiderIdenty;
+class TeamBRaiderController;
+class TeamBRaiderIdenty;
+class Text;
+class Timer;
+class UiRect;
+struct MatchSettings;
+struct MatchTuning;
+struct Team;
+
+// The match scene as its builders make it: each section of the scene
+// fills its part in turn (set-up, court, rosters, HUD, the match's flow,
+// turns, defence, raid), later sections build on earlier ones, and the
+// wiring connects them all at the end. What a part holds are the objects
+// and behaviours other sections or the wiring need.
+struct MatchParts {
+    const MatchSettings& settings;
+    const MatchTuning& tuning;
+
+    // Who plays, as the menu stored it.
+    struct SetUp {
+        Ref<GetPlayerPrefData> prefs;
+        const Team* teamA = nullptr;
+        const Team* teamB = nullptr;
+        TeamLook lookA{};
+        TeamLook lookB{};
+    } setUp{};
+
+    // The objects the turns switch between: the players on court while a
+    // turn is played, the sequencer's own object with the two screens.
+    struct Stage {
+        Ref<GameObject> gamePlayers;
+        Ref<GameObject> turnsObject;
+        Ref<GameObject> onCourtA;  // each team's court players
+        Ref<GameObject> onCourtB;
+    } stage{};
+
+    // Every set of seven models of both teams.
+    struct Rosters {
+        Ref<GamePlayPlayerDataBase> database;
+        Ref<GamePlayPlayers> courtA;
+        Ref<GamePlayPlayers> courtB;
+        std::vector<Ref<GameObject>> playersA;  // on court, slot order
+        std::vector<Ref<GameObject>> playersB;
+        Ref<RaidSelection> selectionA;  // the player's raid choice
+        Ref<RaidSelection> selectionB;  // the computer raider's preview
+        Ref<GameObject> raidChoice;     // the two screens, with their line-ups
+        Ref<GameObject> defenceScreen;
+        Ref<SetOppositeRaider> opposite;
+        Ref<OutPlayers> benchA;
+        Ref<OutPlayers> benchB;
+        Ref<OutPlayers> standingB;
+        Ref<NoticeLine> outNotice;              // "... is out for the rest of the half"
+        std::vector<Ref<SaysWhenOut>> outSays;  // on team A's line-up models
+    } rosters{};
+
+    // The scoreboard with its clocks, and the pause control.
+    struct Hud {
+        Ref<Score> scoreA;
+        Ref<Score> scoreB;
+        Ref<UiRect> numberA;  // the board numbers, which make room for the match totals
+        Ref<UiRect> numberB;
+        std::vector<Ref<GameObject>> matchTotals;  // shown in the second half
+        Ref<Timer> clock;
+        Ref<Text> halfTitle;
+        Ref<RaidTimer> raidClock;
+        Ref<Button> pause;
+    } hud{};
+
+    // The match's controller and the panels a half's end and a pause show.
+    struct Flow {
+        Ref<GameManager> manager;
+        Ref<SaveFirstHalfData> firstHalfData;
+        Ref<GameObject> halfTimePanel;
+        Ref<Button> secondHalf;
+        Ref<GameObject> endScreen;
+        Ref<Button> playAgain;
+        Ref<Button> quit;
+        Ref<GameObject> pausePanel;
+        Ref<Button> resume;
+    } flow{};
+
+    // The turns of a half: the sequencer and what it shows between raids.
+    struct Turns {
+        Ref<PlayerSelection> sequencer;
+        Ref<PopUps> popUps;
+        Ref<PlayerInScore> tallyA;
+        Ref<PlayerInScore> tallyB;
+        Ref<GameObject> umpire;
+        Ref<GameObject> raiderUI;
+        Ref<GameObject> playerRaid;    // the objects of the player's raid
+        Ref<GameObject> playerDefend;  // the objects of the player's defence
+        Ref<Button> goRaid;
+        Ref<Button> goDefend;
+        Ref<Button> skip;
+        Ref<RaidAftermath> aftermath;
+        Ref<Button> outcomeCard;  // a tap on it moves on
+    } turns{};
+
+    // The computer's raid, with the player's defence.
+    struct Defence {
+        Ref<TeamBRaiderController> raider;
+        Ref<RaidCloser> closer;
+        Ref<TeamBRaiderIdenty> picked;
+        Ref<RaiderShirt> shirt;
+        Ref<OwnModelsAside> aside;
+    } defence{};
+
+    // The player's raid, with the computer's defence.
+    struct Raid {
+        Ref<PlayerController> raider;
+        Ref<RaidCloser> closer;
+        Ref<TeamARaiderIdenty> picked;
+        Ref<RaiderShirt> shirt;
+        Ref<OwnModelsAside> aside;
+        Ref<MoveReach> reach;  // what the raider's hand, foot or dive reaches
+        Ref<Joystick> stick;
+    } raid{};
+};
+
+}  // namespace kr

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+namespace kr {
+
+// How the computer draws its raids, in percent of raids (they add up to
+// 100), and how it walks them.
+struct ComputerRaidMix {
+    int empty = 15;                    // over the line and straight back: an empty raid
+    int pointLine = 15;                // for team A's point line, then home
+    int bonus = 12;                    // along a side for the bonus line
+    int oneDefender = 36;              // for one defender on court
+    int twoDefenders = 22;             // for two of them
+    int pointLineAfterTouchOneIn = 3;  // after its touches, one raid in this many goes deep too
+    float turnRate = 260;              // degrees per second: a runner's turn
+};
+
+// How the scripted player of self-play plays the player's side: how long
+// it looks, how it raids and how quickly it reacts in defence.
+struct AutoplayTuning {
+    float thinkSeconds = 0.6f;           // a look at a screen before pressing on
+    int asleepPercent = 30;              // defences in which it taps nobody at all
+    float reactionMin = 0.3f;            // seconds from a marker showing to its tap...
+    float reactionMax = 1.8f;            // ...drawn between these
+    int noTargetPercent = 20;            // raids for no defender (the lines only)
+    int oneTargetPercent = 50;           // raids for one defender; the rest go for two
+    int bonusPercent = 30;               // raids that also go for the bonus line
+    int lingerPercent = 25;              // raids that stay too long before turning home
+    float lingerMin = 4, lingerMax = 9;  // seconds into such a raid before heading home
+    float turnMin = 1, turnMax = 3;      // seconds into the others
+};
+
+// Every number the match scene picks for how a match plays, each with its
+// unit and reason. The court's layout (its lines, the formations, the
+// zones) is drawn where it is built; the half's and a raid's lengths are
+// the scene's settings. A balance change turns these.
+struct MatchTuning {
+    // Points.
+    int raiderOutPoints = 1;  // to the holding side for each raider out (caught, failed)
+    int bonusPoints = 1;      // to the raiding side for a raid that reached the bonus line
+
+    // Bodies. A touch is the two capsules meeting.
+    float bodyRadius = 0.3f;  // metres
+    float bodyHeight = 1.8f;  // metres
+
+    // Holds.
+    float holdReach = 1.1f;  // metres: a raider still this close when the arms close is held
+    float defenceMarkerReach = 2.4f;         // metres: the player's defender is marked and tappable
+    std::vector<int> grabberSlots = {2, 4};  // team B's slots that also hold with one grab
+    float fallSeconds = 1.3f;  // seconds a held raider's fall plays before his raid closes
+
+    // How far team B's defenders step from where they stand, metres along
+    // the court, and the depths they keep between.
+    float stepForward = 1.5f;
+    float stepBack = 0.9f;
+    float nearestToCentre = 1.2f;  // never closer to the centre line than this
+    float deepest = 6.1f;          // never deeper than this (the end line is at 6.5)
+
+    // Between raids.
+    float outcomeCardSeconds = 1.5f;  // a raid's outcome shows this long unless tapped away
+    float outNoticeSeconds = 2.5f;    // "... is out for the rest of the half" shows this long
+
+    ComputerRaidMix computerRaid;
+    AutoplayTuning autoplay;
+};
+
+}  // namespace kr
