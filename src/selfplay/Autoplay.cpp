@@ -18,9 +18,8 @@
 namespace kr {
 
 namespace {
-constexpr float kThinkTime = 0.6f;  // seconds a player looks at a screen before going on
-constexpr float kHomeZ = -1.2f;     // back in team A's half
-constexpr float kDeep = 4.95f;      // over team B's bonus line
+constexpr float kHomeZ = -1.2f;  // back in team A's half
+constexpr float kDeep = 4.95f;   // over team B's bonus line
 
 Button* goButton(const PlayerSelection& turns, std::size_t i) {
     if (i >= turns.goButtons.size() || !turns.goButtons[i]) return nullptr;
@@ -60,7 +59,7 @@ void Autoplay::onUpdate() {
 
     const bool defending = turns.playerDefend && turns.playerDefend->activeInHierarchy();
     if (defending && !defending_) {
-        asleep_ = random().range(0, 100) < 30;
+        asleep_ = random().range(0, 100) < tuning.asleepPercent;
         tapAt_.clear();
     }
     defending_ = defending;
@@ -72,7 +71,7 @@ bool Autoplay::pressWhenReady(Button& button, float& readyAt) {
         readyAt = -1;  // a person looks again once the control is back
         return false;
     }
-    if (readyAt < 0) readyAt = now() + kThinkTime;
+    if (readyAt < 0) readyAt = now() + tuning.thinkSeconds;
     if (now() < readyAt) return false;
     readyAt = -1;
     gameObject().scene().call(*this, "press", [&] { button.click(); });
@@ -108,17 +107,20 @@ void Autoplay::planRaid() {
     for (const Ref<GameObject>& d : raider_->players)
         if (d && d->activeInHierarchy()) onCourt.push_back(d);
     const int roll = random().range(0, 100);
-    const int wanted = roll < 20 ? 0 : roll < 70 ? 1 : 2;
+    const int wanted = roll < tuning.noTargetPercent                             ? 0
+                       : roll < tuning.noTargetPercent + tuning.oneTargetPercent ? 1
+                                                                                 : 2;
     for (int i = 0; i < wanted && !onCourt.empty(); ++i) {
         const auto at =
             static_cast<std::size_t>(random().range(0, static_cast<int>(onCourt.size())));
         plan_.targets.push_back(onCourt[at]);
         onCourt.erase(onCourt.begin() + static_cast<std::ptrdiff_t>(at));
     }
-    plan_.bonus = random().range(0, 100) < 30;
+    plan_.bonus = random().range(0, 100) < tuning.bonusPercent;
     // Most raids turn for home in time; some stay too long.
-    plan_.lingerUntil =
-        random().range(0, 100) < 25 ? random().range(4.0f, 9.0f) : random().range(1.0f, 3.0f);
+    plan_.lingerUntil = random().range(0, 100) < tuning.lingerPercent
+                            ? random().range(tuning.lingerMin, tuning.lingerMax)
+                            : random().range(tuning.turnMin, tuning.turnMax);
 }
 
 void Autoplay::steer() {
@@ -160,7 +162,7 @@ void Autoplay::defend() {
             continue;
         }
         if (found == tapAt_.end()) {
-            tapAt_[d.get()] = now() + random().range(0.3f, 1.8f);  // the player's reaction
+            tapAt_[d.get()] = now() + random().range(tuning.reactionMin, tuning.reactionMax);
             continue;
         }
         if (now() < found->second) continue;

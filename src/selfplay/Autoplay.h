@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
+#include "scenes/match/MatchTuning.h"
 
 namespace kr {
 
@@ -23,6 +24,8 @@ class TeamADefendPlayer;
 class Autoplay : public Behaviour {
 public:
     using Behaviour::Behaviour;
+
+    AutoplayTuning tuning;  // how it looks, raids and reacts
 
     void onBegin() override;
     void onUpdate() override;
