@@ -1,4 +1,5 @@
 #include "defence/CenterField.h"
+#include "defence/FieldCollider.h"
 
 #include "defence/Zones.h"
 #include "raid/PlayerController.h"

@@ -2,11 +2,12 @@
 
 #include <vector>
 
-#include "defence/FieldCollider.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 
 namespace kr {
+
+class FieldCollider;
 
 // A centre zone: re-arms its side zones and moves its defenders, in a fixed
 // way (myType not 0) or by the side the raider came from (myType 0).

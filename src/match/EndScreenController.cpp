@@ -1,4 +1,5 @@
 #include "match/EndScreenController.h"
+#include "match/Score.h"
 
 #include <string>
 

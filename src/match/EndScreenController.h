@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "match/Score.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
@@ -11,6 +10,8 @@
 #include "platform/ui/Text.h"
 
 namespace kr {
+
+class Score;
 
 // The end screen: adds the stored first half to the live second-half scores,
 // shows both teams' match totals by kind and whether the player won.

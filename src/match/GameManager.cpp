@@ -1,4 +1,6 @@
 #include "match/GameManager.h"
+#include "match/SaveFirstHalfData.h"
+#include "match/Timer.h"
 
 #include "match/SceneIndex.h"
 #include "platform/input/Input.h"

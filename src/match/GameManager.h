@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "match/SaveFirstHalfData.h"
-#include "match/Timer.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
@@ -12,6 +10,10 @@
 #include "platform/ui/Text.h"
 
 namespace kr {
+
+class Timer;
+
+class SaveFirstHalfData;
 
 // The match scene's controller: decides at scene start between the first
 // run ever, a new match and the second half; ends the halves; pauses and

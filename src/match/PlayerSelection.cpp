@@ -1,4 +1,10 @@
 #include "match/PlayerSelection.h"
+#include "match/GameManager.h"
+#include "match/GetPlayerPrefData.h"
+#include "match/PlayerInScore.h"
+#include "match/Score.h"
+#include "match/Timer.h"
+#include "raid/SetOppositeRaider.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"

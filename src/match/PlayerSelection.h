@@ -2,20 +2,26 @@
 
 #include <vector>
 
-#include "match/GameManager.h"
-#include "match/GetPlayerPrefData.h"
-#include "match/PlayerInScore.h"
-#include "match/Score.h"
-#include "match/Timer.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/media/RenderTexture.h"
 #include "platform/media/VideoClip.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/Behaviour.h"
-#include "raid/SetOppositeRaider.h"
 
 namespace kr {
+
+class SetOppositeRaider;
+
+class Timer;
+
+class Score;
+
+class PlayerInScore;
+
+class GetPlayerPrefData;
+
+class GameManager;
 
 // Runs the turns of a half: the player's raids and defences alternate, the
 // first following the toss. Between turns the umpire signals, a celebration

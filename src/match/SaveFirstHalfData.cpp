@@ -1,4 +1,5 @@
 #include "match/SaveFirstHalfData.h"
+#include "match/Score.h"
 
 #include "match/SceneIndex.h"
 #include "platform/scene/SceneManager.h"

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "match/Score.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 
 namespace kr {
+
+class Score;
 
 // Stores both teams' first-half scores at half time and reloads the match
 // scene for the second half; also zeroes them.

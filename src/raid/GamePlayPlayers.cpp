@@ -1,4 +1,5 @@
 #include "raid/GamePlayPlayers.h"
+#include "raid/GamePlayPlayerDataBase.h"
 
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Require.h"

@@ -3,13 +3,15 @@
 #include <array>
 #include <vector>
 
-#include "match/GetPlayerPrefData.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
-#include "raid/GamePlayPlayerDataBase.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
+
+class GamePlayPlayerDataBase;
+
+class GetPlayerPrefData;
 
 // One team's seven players on court: dressed and numbered before the first
 // frame; players leave the court in slot order as they go out.

@@ -1,4 +1,6 @@
 #include "raid/OppositeTeam.h"
+#include "match/GetPlayerPrefData.h"
+#include "raid/GamePlayPlayerDataBase.h"
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Require.h"

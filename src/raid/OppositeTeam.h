@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "match/GetPlayerPrefData.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
-#include "raid/GamePlayPlayerDataBase.h"
 
 namespace kr {
+
+class GamePlayPlayerDataBase;
+
+class GetPlayerPrefData;
 
 // Dresses extra models of team B in its shirt before the first frame.
 class OppositeTeam : public Behaviour {

@@ -1,4 +1,5 @@
 #include "raid/OutPlayers.h"
+#include "raid/GamePlayPlayerDataBase.h"
 
 #include "raid/Dressing.h"
 

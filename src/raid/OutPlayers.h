@@ -2,14 +2,16 @@
 
 #include <vector>
 
-#include "match/GetPlayerPrefData.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Behaviour.h"
-#include "raid/GamePlayPlayerDataBase.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
+
+class GamePlayPlayerDataBase;
+
+class GetPlayerPrefData;
 
 // Models beside the court that follow the outs: a bench whose models appear
 // as players go out (myType 0), or a standing line-up whose models leave.

@@ -1,4 +1,9 @@
 #include "raid/PlayerController.h"
+#include "match/PlayerInScore.h"
+#include "match/Score.h"
+#include "raid/GamePlayPlayers.h"
+#include "raid/OutPlayers.h"
+#include "raid/RaidSelection.h"
 
 #include <limits>
 #include <string>

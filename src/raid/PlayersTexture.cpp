@@ -1,4 +1,5 @@
 #include "raid/PlayersTexture.h"
+#include "raid/GamePlayPlayerDataBase.h"
 
 #include "platform/render/Renderer.h"
 #include "platform/scene/Require.h"

@@ -2,13 +2,15 @@
 
 #include <vector>
 
-#include "match/GetPlayerPrefData.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
-#include "raid/GamePlayPlayerDataBase.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
+
+class GamePlayPlayerDataBase;
+
+class GetPlayerPrefData;
 
 // Dresses a set of raid-selection models in their team's shirt.
 class PlayersTexture : public Behaviour {

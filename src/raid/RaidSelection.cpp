@@ -1,4 +1,5 @@
 #include "raid/RaidSelection.h"
+#include "raid/GamePlayPlayerDataBase.h"
 
 #include "platform/scene/Require.h"
 #include "raid/Dressing.h"

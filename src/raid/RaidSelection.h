@@ -4,16 +4,18 @@
 #include <memory>
 #include <vector>
 
-#include "match/GetPlayerPrefData.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
-#include "raid/GamePlayPlayerDataBase.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
+
+class GamePlayPlayerDataBase;
+
+class GetPlayerPrefData;
 
 // One team's raid-selection models and the profile card: models take the
 // out look in slot order, and the card shows a player's large picture.

@@ -1,4 +1,9 @@
 #include "raid/TeamBRaiderController.h"
+#include "match/PlayerInScore.h"
+#include "match/Score.h"
+#include "raid/GamePlayPlayers.h"
+#include "raid/OutPlayers.h"
+#include "raid/RaidSelection.h"
 
 #include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"

@@ -2,17 +2,22 @@
 
 #include <vector>
 
-#include "match/PlayerInScore.h"
-#include "match/Score.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
-#include "raid/GamePlayPlayers.h"
-#include "raid/OutPlayers.h"
-#include "raid/RaidSelection.h"
 
 namespace kr {
+
+class RaidSelection;
+
+class OutPlayers;
+
+class GamePlayPlayers;
+
+class Score;
+
+class PlayerInScore;
 
 class PlayerSelection;
 

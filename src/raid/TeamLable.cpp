@@ -1,4 +1,5 @@
 #include "raid/TeamLable.h"
+#include "match/GetPlayerPrefData.h"
 
 namespace kr {
 

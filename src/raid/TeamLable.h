@@ -2,13 +2,14 @@
 
 #include <vector>
 
-#include "match/GetPlayerPrefData.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 
 namespace kr {
+
+class GetPlayerPrefData;
 
 // Shows both teams' names on screen, by team value.
 class TeamLable : public Behaviour {

@@ -1,4 +1,5 @@
 #include "setup/AllPlayerDatabase.h"
+#include "setup/SelectTeam.h"
 
 #include "platform/scene/Require.h"
 #include "setup/PlayerProfile.h"

@@ -6,9 +6,10 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "setup/SelectTeam.h"
 
 namespace kr {
+
+class SelectTeam;
 
 // The roster on screen: each time it is shown, every entry takes the large
 // picture of the picked team's player at its position, and the entry's

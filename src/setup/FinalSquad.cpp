@@ -1,4 +1,6 @@
 #include "setup/FinalSquad.h"
+#include "setup/SelectTeam.h"
+#include "setup/TeamManageDone.h"
 
 #include <utility>
 

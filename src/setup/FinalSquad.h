@@ -8,10 +8,12 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "setup/SelectTeam.h"
-#include "setup/TeamManageDone.h"
 
 namespace kr {
+
+class TeamManageDone;
+
+class SelectTeam;
 
 // The player's squad of seven slots, filled in order from slot 0: each slot
 // shows a player's small picture and holds his player index. Removing a

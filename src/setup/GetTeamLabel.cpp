@@ -1,4 +1,5 @@
 #include "setup/GetTeamLabel.h"
+#include "setup/SelectTeam.h"
 
 namespace kr {
 

@@ -6,9 +6,10 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "setup/SelectTeam.h"
 
 namespace kr {
+
+class SelectTeam;
 
 // Shows the logo and name of a picker's team each time it is shown; a later
 // step of the picker shows only the next time.

@@ -1,4 +1,7 @@
 #include "setup/SavePlayerPefData.h"
+#include "setup/FinalSquad.h"
+#include "setup/SelectTeam.h"
+#include "setup/Toss.h"
 
 #include <array>
 #include <string>

@@ -2,11 +2,14 @@
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
-#include "setup/FinalSquad.h"
-#include "setup/SelectTeam.h"
-#include "setup/Toss.h"
 
 namespace kr {
+
+class Toss;
+
+class SelectTeam;
+
+class FinalSquad;
 
 // Hands the menu over to the match: writes both teams, the toss, both
 // squads and the half flag 0 into the settings store. In the menu the back

@@ -1,4 +1,5 @@
 #include "scenes/match/MatchWiring.h"
+#include "raid/OutPlayers.h"
 
 #include "content/Teams.h"
 #include "match/GameManager.h"
