@@ -2,6 +2,7 @@
 #include "match/PlayerInScore.h"
 #include "match/Score.h"
 #include "raid/GamePlayPlayers.h"
+#include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/RaidSelection.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr int kDoOrDieCount = 2;  // empty raids before the one that must score
 constexpr int kEmptyRaidsOut = 3;
 constexpr int kSuperRaidTouches = 3;
-constexpr int kSuperTackleDefenders = 3;
 constexpr float kCloseInDistance = 2.0f;  // metres, world
 constexpr int kHoldChances = 50;          // a touch draws 0..49; 0..9 makes the defender hold
 constexpr int kHoldLastWin = 9;
@@ -168,28 +168,20 @@ void PlayerController::Catched() {
         requireComponent<Animator>(gameObject()).setTrigger("Fall");
         requireComponent<Rigidbody>(gameObject()).isKinematic = true;
         catched.raise();
-        teamBScore->TacklePoint(pointValue);
-        myRedSelection->OutPlayer(1);
-        selfGameplayers->OutPlayer(1);
-        teamA->OutSidePlayer(1);
-        selfPlayerInScore->UnActivePlayer(1);
-        services().device().vibrate();
+        raiderOut();
         SuperTakle();
     }
     CalculateClosePlayers();
 }
 
 void PlayerController::SuperTakle() {
-    remainingPlayers = 0;
-    for (const Ref<GameObject>& defender : players)
-        if (defender->activeInHierarchy()) ++remainingPlayers;
+    remainingPlayers = standingCount(players);
     if (remainingPlayers <= kSuperTackleDefenders) superTackle.raise();
 }
 
 void PlayerController::CalculateClosePlayers() {
-    for (const Ref<GameObject>& defender : players)
-        if (distance(transform().position(), defender->transform().position()) < kCloseInDistance)
-            requireComponent<TeamBNCPController>(*defender).Hold();
+    for (GameObject* defender : playersWithin(players, transform().position(), kCloseInDistance))
+        requireComponent<TeamBNCPController>(*defender).Hold();
 }
 
 void PlayerController::ResetPlayer() {

@@ -2,6 +2,7 @@
 #include "match/PlayerInScore.h"
 #include "match/Score.h"
 #include "raid/GamePlayPlayers.h"
+#include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/RaidSelection.h"
 
@@ -21,7 +22,6 @@ namespace kr {
 namespace {
 constexpr float kCloseInDistance = 5.0f;
 constexpr int kSuperRaidTouches = 3;
-constexpr int kSuperTackleDefenders = 3;
 constexpr int kEmptyRaidsOut = 3;
 }  // namespace
 
@@ -108,16 +108,12 @@ void TeamBRaiderController::Catched() {
 }
 
 void TeamBRaiderController::SuperTakle() {
-    remainingPlayers = 0;
-    for (const Ref<GameObject>& defender : players)
-        if (defender->activeInHierarchy()) ++remainingPlayers;
+    remainingPlayers = standingCount(players);
     if (remainingPlayers <= kSuperTackleDefenders) superTackle.raise();
 }
 
 void TeamBRaiderController::CalculateClosePlayers() {
-    for (const Ref<GameObject>& defender : players) {
-        if (distance(transform().position(), defender->transform().position()) >= kCloseInDistance)
-            continue;
+    for (GameObject* defender : playersWithin(players, transform().position(), kCloseInDistance)) {
         requireComponent<LookAt>(gameObject()).setEnabled(true);
         requireComponent<Animator>(*defender).setTrigger("Run");
     }
