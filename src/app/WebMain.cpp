@@ -44,7 +44,9 @@ void runFrame(void* data) {
     const double now = emscripten_get_now();
     const double seconds = std::min(kLongestFrame, (now - game.last) / 1000.0);
     game.last = now;
-    game.frontEnd->pollEvents(*game.engine);
+    FrontEndInput into{game.engine->input(), game.engine->screen()};
+    game.frontEnd->pollEvents(into);
+    if (into.closeRequested) game.engine->quit();
     game.engine->frame(static_cast<float>(seconds));
     if (game.engine->hasQuit()) {
         emscripten_cancel_main_loop();
@@ -64,8 +66,11 @@ int startOnPage(const Options& options) {
     auto* game = new PageGame;
     game->engine =
         makeGameEngine(options, std::make_unique<BrowserSettingsBackend>(openLocalStorage()));
-    game->frontEnd = openWebFrontEnd(*game->engine);
-    game->frontEnd->pollEvents(*game->engine);  // the canvas's size, before the scene lays out
+    game->frontEnd = openWebFrontEnd();
+    Engine& engine = *game->engine;
+    game->frontEnd->playOut(engine.audio(), engine.device(), engine.log());
+    FrontEndInput into{engine.input(), engine.screen()};
+    game->frontEnd->pollEvents(into);  // the canvas's size, before the scene lays out
     if (options.autoplay) {
         game->engine->scenes().sceneLoaded.add([](Scene& scene) {
             if (scene.index() == kMatchScene)

@@ -29,6 +29,13 @@ void attachAutoplay(Engine& engine, bool autoplay) {
     });
 }
 
+// The window's input goes to the engine; a closed window quits the game.
+void poll(FrontEnd& frontEnd, Engine& engine) {
+    FrontEndInput into{engine.input(), engine.screen()};
+    frontEnd.pollEvents(into);
+    if (into.closeRequested) engine.quit();
+}
+
 void paint(FrontEnd& frontEnd, Engine& engine) {
     if (const Scene* scene = engine.scene()) frontEnd.paint(buildDrawList(*scene));
 }
@@ -44,14 +51,15 @@ int runWindow(const Options& options, std::ostream& err) {
         return 1;
     }
     auto engine = makeGameEngine(options);
-    frontEnd->pollEvents(*engine);  // the window's size, before the scene lays out
+    frontEnd->playOut(engine->audio(), engine->device(), engine->log());
+    poll(*frontEnd, *engine);  // the window's size, before the scene lays out
     attachAutoplay(*engine, options.autoplay);
     engine->scenes().loadNow(kMatchScene);
     const double limit = options.seconds.value_or(1e18);
     double played = 0;
     auto last = std::chrono::steady_clock::now();
     while (!engine->hasQuit()) {
-        frontEnd->pollEvents(*engine);
+        poll(*frontEnd, *engine);
         const auto now = std::chrono::steady_clock::now();
         const float frame =
             std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
@@ -78,11 +86,11 @@ int runScreenshot(const Options& options, std::ostream& err) {
         return 1;
     }
     auto engine = makeGameEngine(options);
-    frontEnd->pollEvents(*engine);
+    poll(*frontEnd, *engine);
     attachAutoplay(*engine, options.autoplay);
     engine->scenes().loadNow(kMatchScene);
     for (int i = 0; i < options.frames && !engine->hasQuit(); ++i) {
-        frontEnd->pollEvents(*engine);
+        poll(*frontEnd, *engine);
         engine->frame(kFixedStep);
         paint(*frontEnd, *engine);
     }

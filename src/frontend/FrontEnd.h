@@ -9,8 +9,19 @@
 
 namespace kr {
 
-class Engine;
+class AudioMixer;
+class Device;
+class Input;
+class Log;
 struct DrawList;
+struct Screen;
+
+// What a front end fills each time it polls.
+struct FrontEndInput {
+    Input& input;                 // pointers (in canvas units) and keys
+    Screen& screen;               // the window's size in pixels
+    bool closeRequested = false;  // the window was asked to close
+};
 
 // What a window looks like when it opens.
 struct WindowConfig {
@@ -23,15 +34,20 @@ struct WindowConfig {
 };
 
 // Where the game is shown and where the player's input comes from. The
-// front end owns the window and the painting; the game sees only the
-// engine's input, screen and quit, and the draw list.
+// front end owns the window and the painting; it sees only what it fills
+// (input, the screen's size, a close) and what it plays out (the draw
+// list, the sound, the device's buzz).
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
 
-    // Hands the engine what happened since the last call: pointers (in
-    // canvas units), keys, a new window size, a request to close.
-    virtual void pollEvents(Engine& engine) = 0;
+    // Hands on what happened since the last call: pointers, keys, a new
+    // window size, a request to close.
+    virtual void pollEvents(FrontEndInput& into) = 0;
+    // From now on plays what `audio` renders and passes on the buzzes of
+    // `device`; says in `log` when it cannot. A front end without speakers
+    // (or a screenshot) stays silent.
+    virtual void playOut(AudioMixer& /*audio*/, Device& /*device*/, Log& /*log*/) {}
     // Paints one frame and shows it.
     virtual void paint(const DrawList& list) = 0;
     // Writes the last painted frame as a PNG; false with a reason if not.
@@ -41,7 +57,7 @@ public:
 // Paints nothing and reports no input: for headless runs and benchmarks.
 class NullFrontEnd : public FrontEnd {
 public:
-    void pollEvents(Engine&) override {}
+    void pollEvents(FrontEndInput&) override {}
     void paint(const DrawList&) override { ++framesPainted_; }
     bool saveScreenshot(const std::filesystem::path&, std::string& error) override {
         error = "the null front end has no picture";

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/media/AudioMixer.h"
 
 namespace kr {
@@ -99,10 +99,10 @@ void SdlAudio::queueSilence(double seconds) {
     SDL_QueueAudio(device_, silence.data(), static_cast<Uint32>(silence.size() * sizeof(float)));
 }
 
-std::unique_ptr<SdlAudio> startSdlAudio(Engine& engine) {
+std::unique_ptr<SdlAudio> startSdlAudio(AudioMixer& mixer, Log& log) {
     std::string error;
-    auto audio = SdlAudio::open(engine.audio(), error);
-    if (!audio) engine.log().info("no sound (" + error + "); the game runs silent");
+    auto audio = SdlAudio::open(mixer, error);
+    if (!audio) log.info("no sound (" + error + "); the game runs silent");
     return audio;
 }
 

@@ -8,7 +8,7 @@
 namespace kr {
 
 class AudioMixer;
-class Engine;
+class Log;
 
 // The speakers: every block the engine's mixer renders is queued on an SDL
 // audio device, from the frame loop itself. The mixer already mixes, so
@@ -38,8 +38,8 @@ private:
     int sink_ = 0;
 };
 
-// The speakers for `engine`, or nullptr after one line in its log saying
-// why the game runs silent.
-std::unique_ptr<SdlAudio> startSdlAudio(Engine& engine);
+// The speakers for `mixer`, or nullptr after one line in `log` saying why
+// the game runs silent.
+std::unique_ptr<SdlAudio> startSdlAudio(AudioMixer& mixer, Log& log);
 
 }  // namespace kr

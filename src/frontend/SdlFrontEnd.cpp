@@ -10,8 +10,9 @@
 #include "frontend/PngFile.h"
 #include "frontend/SdlAudio.h"
 #include "frontend/SdlPainter.h"
-#include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 
 namespace kr {
@@ -89,7 +90,7 @@ public:
             error = "no display to show a window on (SDL video driver '" + driver + "')";
             return false;
         }
-        wantsAudio_ = !config.hidden;  // a screenshot is silent
+        shown_ = !config.hidden;  // a screenshot is silent
         if (!(ttf_ = TTF_Init() == 0)) return fail("no fonts: ", error);
         image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
         Uint32 flags = config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -107,12 +108,15 @@ public:
         return true;
     }
 
-    void pollEvents(Engine& engine) override {
-        if (std::exchange(wantsAudio_, false)) audio_ = startSdlAudio(engine);
-        updateScreen(engine);
-        const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen());
+    void pollEvents(FrontEndInput& into) override {
+        updateScreen(into.screen);
+        const CanvasSpace canvas = CanvasSpace::forScreen(into.screen);
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(engine, e, canvas);
+        while (SDL_PollEvent(&e)) handle(into, e, canvas);
+    }
+
+    void playOut(AudioMixer& audio, Device&, Log& log) override {
+        if (shown_ && !audio_) audio_ = startSdlAudio(audio, log);
     }
 
     void paint(const DrawList& list) override {
@@ -141,10 +145,10 @@ private:
         return false;
     }
 
-    void updateScreen(Engine& engine) {
+    void updateScreen(Screen& screen) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (w > 0 && h > 0) engine.screen() = Screen{w, h};
+        if (w > 0 && h > 0) screen = Screen{w, h};
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         pixelsPerPoint_ = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
@@ -155,11 +159,11 @@ private:
             {static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_});
     }
 
-    void handle(Engine& engine, const SDL_Event& e, const CanvasSpace& canvas) {
-        Input& input = engine.input();
+    void handle(FrontEndInput& into, const SDL_Event& e, const CanvasSpace& canvas) {
+        Input& input = into.input;
         switch (e.type) {
             case SDL_QUIT:
-                engine.quit();
+                into.closeRequested = true;
                 break;
             case SDL_KEYDOWN:
                 if (auto key = keyFor(e.key.keysym.sym); key && !e.key.repeat) input.pressKey(*key);
@@ -202,7 +206,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<SdlAudio> audio_;  // none when silent
-    bool wantsAudio_ = false;          // started with the first events, when the engine is known
+    bool shown_ = false;               // a window on screen, which plays sound
     bool video_ = false;
     bool ttf_ = false;
     bool image_ = false;

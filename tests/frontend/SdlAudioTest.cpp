@@ -62,7 +62,7 @@ protected:
 TEST_F(SdlAudioTest, WhatTheMixerRendersReachesTheSoundCard) {
     useDiskCard();
     AudioSource& source = speaker();
-    auto audio = startSdlAudio(engine_);
+    auto audio = startSdlAudio(engine_.audio(), engine_.log());
     ASSERT_TRUE(audio) << engine_.log().lines().back().text;
     auto clip = std::make_shared<AudioClip>();
     clip->samples.assign(AudioMixer::kSampleRate / 5, 0.5f);  // 0.2 s
@@ -83,7 +83,7 @@ TEST_F(SdlAudioTest, WhatTheMixerRendersReachesTheSoundCard) {
 TEST_F(SdlAudioTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
     useDriver("no-such-sound");
     AudioSource& source = speaker();
-    EXPECT_FALSE(startSdlAudio(engine_));
+    EXPECT_FALSE(startSdlAudio(engine_.audio(), engine_.log()));
     int said = 0;
     for (const Log::Line& line : engine_.log().lines())
         said += line.text.find("the game runs silent") != std::string::npos;

@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "platform/Engine.h"
+#include "frontend/FrontEnd.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 
 namespace kr {
@@ -36,9 +38,9 @@ int pointerFor(int browserId) {
     return browserId < 0 ? 0 : 1 + browserId % 1000;
 }
 
-void applyOne(Engine& engine, PageEventKind kind, int id, Vector2 pixels) {
-    Input& input = engine.input();
-    const Vector2 at = CanvasSpace::forScreen(engine.screen()).toCanvas(pixels);
+void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels) {
+    Input& input = into.input;
+    const Vector2 at = CanvasSpace::forScreen(into.screen).toCanvas(pixels);
     switch (kind) {
         case PageEventKind::PointerDown:
             input.pressPointer(pointerFor(id), at);
@@ -58,7 +60,7 @@ void applyOne(Engine& engine, PageEventKind kind, int id, Vector2 pixels) {
             break;
         case PageEventKind::Resize:
             if (pixels.x >= 1 && pixels.y >= 1)
-                engine.screen() = Screen{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+                into.screen = Screen{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
             break;
         case PageEventKind::Back:
             input.pressKey(kBackKey);
@@ -69,12 +71,12 @@ void applyOne(Engine& engine, PageEventKind kind, int id, Vector2 pixels) {
 
 }  // namespace
 
-void applyPageEvents(Engine& engine, const float* records, std::size_t count) {
+void applyPageEvents(FrontEndInput& into, const float* records, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const float* r = records + i * kPageEventWords;
         const int kind = static_cast<int>(r[0]);
         if (kind < 1 || kind > static_cast<int>(PageEventKind::Back)) continue;
-        applyOne(engine, static_cast<PageEventKind>(kind), static_cast<int>(r[1]), {r[2], r[3]});
+        applyOne(into, static_cast<PageEventKind>(kind), static_cast<int>(r[1]), {r[2], r[3]});
     }
 }
 

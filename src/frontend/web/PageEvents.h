@@ -4,7 +4,7 @@
 
 namespace kr {
 
-class Engine;
+struct FrontEndInput;
 
 // What the page saw since the last frame, as the page's script queues it:
 // records of four numbers (kind, id, x, y). Positions are in the canvas's
@@ -22,10 +22,10 @@ enum class PageEventKind {
 
 inline constexpr std::size_t kPageEventWords = 4;
 
-// Hands `count` records to the engine's input and screen: the mouse is
+// Hands `count` records to the input and the screen: the mouse is
 // pointer 0 and each finger a pointer from 1, as on the desktop, so two
 // thumbs work two joysticks; a cancelled pointer is released where it was
 // last seen; the back button is the back key.
-void applyPageEvents(Engine& engine, const float* records, std::size_t count);
+void applyPageEvents(FrontEndInput& into, const float* records, std::size_t count);
 
 }  // namespace kr

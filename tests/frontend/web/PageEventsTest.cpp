@@ -2,6 +2,7 @@
 // fingers as their own pointers, positions in canvas units, keys, the back
 // button, the canvas's size.
 
+#include "frontend/FrontEnd.h"
 #include "frontend/web/PageEvents.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ protected:
 
     // Applies the records and runs the frame's input phase.
     const std::vector<PointerEvent>& apply(const std::vector<float>& records) {
-        applyPageEvents(engine_, records.data(), records.size() / kPageEventWords);
+        FrontEndInput into{engine_.input(), engine_.screen()};
+        applyPageEvents(into, records.data(), records.size() / kPageEventWords);
         engine_.input().beginFrame();
         return engine_.input().pointerEvents();
     }

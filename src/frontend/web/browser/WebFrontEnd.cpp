@@ -6,7 +6,8 @@
 
 #include "frontend/web/PageEvents.h"
 #include "frontend/web/PaintFrame.h"
-#include "platform/Engine.h"
+#include "platform/core/Device.h"
+#include "platform/media/AudioMixer.h"
 
 // The page's half, in js/page.js and js/painter.js.
 EM_JS(int, kr_page_take_events, (float* records, int capacity),
@@ -31,18 +32,20 @@ constexpr int kEventsPerTake = 256;
 
 class WebFrontEnd : public FrontEnd {
 public:
-    explicit WebFrontEnd(Engine& engine) : events_(kEventsPerTake * kPageEventWords) {
-        engine.audio().addSink([](const float* samples, std::size_t count) {
+    WebFrontEnd() : events_(kEventsPerTake * kPageEventWords) {}
+
+    void playOut(AudioMixer& audio, Device& device, Log&) override {
+        audio.addSink([](const float* samples, std::size_t count) {
             kr_page_audio(samples, static_cast<int>(count), AudioMixer::kSampleRate);
         });
-        engine.device().vibrated.add([] { kr_page_vibrate(); });
+        device.vibrated.add([] { kr_page_vibrate(); });
     }
 
-    void pollEvents(Engine& engine) override {
+    void pollEvents(FrontEndInput& into) override {
         int taken = 0;
         do {
             taken = kr_page_take_events(events_.data(), kEventsPerTake);
-            applyPageEvents(engine, events_.data(), static_cast<std::size_t>(taken));
+            applyPageEvents(into, events_.data(), static_cast<std::size_t>(taken));
         } while (taken == kEventsPerTake);
     }
 
@@ -66,8 +69,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> openWebFrontEnd(Engine& engine) {
-    return std::make_unique<WebFrontEnd>(engine);
+std::unique_ptr<FrontEnd> openWebFrontEnd() {
+    return std::make_unique<WebFrontEnd>();
 }
 
 void tellPageGameQuit() {
