@@ -23,7 +23,6 @@ using Anchor = UiRect::Anchor;
 
 using ui::kBoard;
 using ui::kBoardBottom;
-using ui::kDim;
 using ui::kGold;
 using ui::kInk;
 constexpr Color kClockFace{0.96f, 0.96f, 0.94f, 1};
