@@ -172,6 +172,17 @@ Color tinted(Color c, Color tint) {
     return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
 }
 
+// A line's type made small enough for the line to stay on its card, by the
+// width of a bold letter on average (the painters' fonts differ a little).
+float fitted(const std::string& line, float size, float width) {
+    const auto letters = std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8: lead bytes only
+    });
+    constexpr float kLetterWidth = 0.66f;  // of the type's size
+    return std::min(size,
+                    width * 0.9f / (kLetterWidth * static_cast<float>(std::max<long>(letters, 1))));
+}
+
 // A card's caption, one line or several. A single line fills the card's
 // middle. Several share its height, the first (the title) with a larger
 // share and type, the others smaller and in a softer white.
@@ -191,7 +202,7 @@ void addCaption(DrawList& list, const std::string& caption, Rect rect, const std
     constexpr float kTitleShare = 1.4f;  // the first line's height against each other's
     const float unit = rect.height * 0.86f / (kTitleShare + static_cast<float>(lines.size() - 1));
     const float titleSize = std::min(44.0f, unit * kTitleShare * 0.62f);
-    const float otherSize = std::min(titleSize * 0.72f, unit * 0.62f);
+    const float otherSize = std::min({titleSize * 0.72f, unit * 0.62f, 26.0f});
     float y = rect.y + rect.height * 0.07f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool title = i == 0;
@@ -199,7 +210,7 @@ void addCaption(DrawList& list, const std::string& caption, Rect rect, const std
         if (!lines[i].empty())
             list.ui.push_back(UiText{{rect.x, y, rect.width, height},
                                      lines[i],
-                                     title ? titleSize : otherSize,
+                                     fitted(lines[i], title ? titleSize : otherSize, rect.width),
                                      title ? Color::white() : Color{1, 1, 1, 0.82f},
                                      Text::Align::Center,
                                      true,

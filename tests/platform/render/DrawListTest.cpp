@@ -217,6 +217,23 @@ TEST_F(SceneBuilderFixture, ACardShowsItsOwnColourAndItsCaptionLineUnderLine) {
     EXPECT_LT(shapes[1]->color.g, teal.g) << "without a colour of its own: the image's, dimmed";
 }
 
+TEST_F(SceneBuilderFixture, ACaptionsLongLinesGetTypeSmallEnoughToStayOnTheCard) {
+    build([](Scene& s) {
+        GameObject& slot = s.createObject("Slot");
+        slot.addComponent<UiRect>(UiRect::Anchor::Center, Vector2{0, 0}, Vector2{120, 126});
+        slot.addComponent<Image>(Sprite{"Small 3", "", "#26\nSiddhant Varkey"});
+    });
+    std::vector<const UiText*> lines;
+    const DrawList list = buildDrawList(scene());
+    for (const UiItem& item : list.ui)
+        if (const auto* text = std::get_if<UiText>(&item)) lines.push_back(text);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GT(lines[0]->size, 30) << "a short title keeps its size";
+    // A bold letter takes about two thirds of the type's size across.
+    EXPECT_LE(lines[1]->size * 0.66f * 15, 120) << lines[1]->size;
+    EXPECT_GT(lines[1]->size, 9);
+}
+
 TEST_F(SceneBuilderFixture, EachRendererChangesOnlyItsOwnMaterial) {
     const auto jersey = Material::make("Jersey", {0.2f, 0.4f, 0.9f, 1});
     build([&](Scene& s) {
