@@ -21,7 +21,6 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/store/BrowserSettingsBackend.h"
 #include "platform/ui/UiRect.h"
-#include "selfplay/Autoplay.h"
 
 EM_JS(void, kr_page_frame_done, (double step, double list, double paint),
       { Module.krPage.frameDone(step, list, paint); });
@@ -66,13 +65,8 @@ int startOnPage(const Options& options) {
         makeGameEngine(options, std::make_unique<BrowserSettingsBackend>(openLocalStorage()));
     game->frontEnd = openWebFrontEnd(*game->engine);
     game->frontEnd->pollEvents(*game->engine);  // the canvas's size, before the scene lays out
-    if (options.autoplay) {
-        game->engine->scenes().sceneLoaded.add([](Scene& scene) {
-            if (scene.index() == kMatchScene)
-                scene.createObject("Scripted Player").addComponent<Autoplay>();
-        });
-    }
-    game->engine->scenes().loadNow(kMatchScene);
+    addAutoplay(*game->engine, options);
+    game->engine->scenes().loadNow(kMenuScene);
     game->last = emscripten_get_now();
     emscripten_set_main_loop_arg(runFrame, game, 0, false);
     kr_page_started(game);

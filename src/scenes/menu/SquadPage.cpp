@@ -40,7 +40,7 @@ void teamLabel(Scene& scene, GameObject& page, SelectTeam& teamA) {
                       .addComponent<Image>();
     logo.shape = Image::Shape::Ellipse;
     Image& name =
-        ui::object(scene, "Squad Team Name", &page, Anchor::TopRight, {-94, 26}, {290, 52})
+        ui::object(scene, "Squad Team Name", &page, Anchor::TopRight, {-102, 26}, {290, 52})
             .addComponent<Image>();
     name.setColor(Color::clear());
     label.logo = logo;
@@ -88,10 +88,11 @@ void rosterEntry(Scene& scene, GameObject& page, int i, AllPlayerDatabase& datab
                                     kControl, "+");
     Button& remove = menu::roundButton(scene, menu::kRemovePrefix + id, &entry, Anchor::Right,
                                        {0, 0}, kControl, "\u2212");
-    Image& red = *remove.gameObject().getComponent<Image>();
-    red.setColor(menu::kRed);
-    red.bottomColor = ui::darker(menu::kRed, 0.75f);
-    remove.gameObject().getComponent<Text>()->color = Color::white();
+    // Taking a player out looks unlike putting one in, whatever the team's colour.
+    Image& face = *remove.gameObject().getComponent<Image>();
+    face.setColor({0.96f, 0.96f, 0.98f, 1});
+    face.bottomColor = Color{0.8f, 0.82f, 0.88f, 1};
+    remove.gameObject().getComponent<Text>()->color = menu::kRed;
     remove.gameObject().setActive(false);
     // A click swaps the entry's two controls, once the squad took the change.
     Ref<PlayerProfile> who = player;
