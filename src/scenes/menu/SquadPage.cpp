@@ -36,11 +36,11 @@ constexpr float kSlotGap = 10;
 void teamLabel(Scene& scene, GameObject& page, SelectTeam& teamA) {
     GameObject& o = scene.createObject("Squad Team Label", &page);
     auto& label = o.addComponent<GetTeamLabel>();
-    Image& logo = ui::object(scene, "Squad Team Logo", &page, Anchor::TopRight, {-24, 22}, {60, 60})
+    Image& logo = ui::object(scene, "Squad Team Logo", &page, Anchor::TopRight, {-20, 12}, {80, 80})
                       .addComponent<Image>();
     logo.shape = Image::Shape::Ellipse;
     Image& name =
-        ui::object(scene, "Squad Team Name", &page, Anchor::TopRight, {-102, 26}, {290, 52})
+        ui::object(scene, "Squad Team Name", &page, Anchor::TopRight, {-112, 26}, {290, 52})
             .addComponent<Image>();
     name.setColor(Color::clear());
     label.logo = logo;
