@@ -145,10 +145,11 @@ TEST_F(MenuSceneTest, TheTossPlaysOutAndPlayHandsTheSetUpToTheMatch) {
         int tossValue;
         const char* moment;
         const char* result;
+        const char* firstTurn;  // the go control the match opens with
     };
     const Case cases[] = {
-        {menu::kCallTails, 1, 0, "Toss Won", "Toss Won Result"},
-        {menu::kCallHeads, 1, 1, "Toss Lost", "Toss Lost Result"},
+        {menu::kCallTails, 1, 0, "Toss Won", "Toss Won Result", "Go Raid"},
+        {menu::kCallHeads, 1, 1, "Toss Lost", "Toss Lost Result", "Go Defend"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -190,6 +191,8 @@ TEST_F(MenuSceneTest, TheTossPlaysOutAndPlayHandsTheSetUpToTheMatch) {
             EXPECT_EQ(stored("Player" + std::to_string(slot)), squad[slot]) << slot;
             EXPECT_EQ(stored("Computer" + std::to_string(slot)), slot) << "its first seven";
         }
+        frames(2);
+        EXPECT_TRUE(shows(c.firstTurn)) << "the toss's winner raids first";
     }
 }
 
