@@ -1,24 +1,15 @@
 #include "app/GameEngine.h"
 
 #include <filesystem>
-#include <string>
 
+#include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "scenes/GameScenes.h"
+#include "selfplay/Autoplay.h"
+#include "selfplay/MenuAutoplay.h"
 
 namespace kr {
-
-void saveSetUp(SettingsStore& store, int teamA, int teamB, int toss) {
-    store.setInt("TeamA", teamA);
-    store.setInt("TeamB", teamB);
-    store.setInt("TossValue", toss);
-    store.setInt("GameHalfIndex", 0);
-    for (int slot = 0; slot < 7; ++slot) {
-        store.setInt("Player" + std::to_string(slot), slot);
-        store.setInt("Computer" + std::to_string(slot), slot);
-    }
-}
 
 std::unique_ptr<Engine> makeGameEngine(const Options& options) {
     const auto dataDir =
@@ -33,8 +24,21 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
     engineOptions.seed = options.seed;
     auto engine = std::make_unique<Engine>(std::move(engineOptions));
     registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});
-    saveSetUp(engine->settings(), options.teamA, options.teamB, engine->random().range(0, 2));
     return engine;
+}
+
+void addMenuPlayer(Scene& scene, const Options& options) {
+    if (scene.index() == kMenuScene)
+        scene.createObject("Menu Player").addComponent<MenuAutoplay>(options.teamA, options.teamB);
+}
+
+void addAutoplay(Engine& engine, const Options& options) {
+    if (!options.autoplay) return;
+    engine.scenes().sceneLoaded.add([options](Scene& scene) {
+        addMenuPlayer(scene, options);
+        if (scene.index() == kMatchScene)
+            scene.createObject("Scripted Player").addComponent<Autoplay>();
+    });
 }
 
 }  // namespace kr

@@ -7,19 +7,21 @@
 namespace kr {
 
 class Engine;
+class Scene;
 class SettingsBackend;
-class SettingsStore;
 
 // The engine with the game's scenes and the settings file in the data
-// directory, and the match set up the way the menu will hand it over.
+// directory. The game starts at the menu, which writes the set-up.
 std::unique_ptr<Engine> makeGameEngine(const Options& options);
 // The same with the settings kept elsewhere (the browser's storage).
 std::unique_ptr<Engine> makeGameEngine(const Options& options,
                                        std::unique_ptr<SettingsBackend> settings);
 
-// What the menu writes when it hands over to the match: both teams, both
-// squads (until squads are picked, each team's first seven), the toss
-// (0: the player raids first) and a first half to play.
-void saveSetUp(SettingsStore& store, int teamA, int teamB, int toss);
+// The menu's scripted player, on the menu scene: it picks the teams of
+// --team-a and --team-b (or two drawn from the seed), a squad and the toss.
+void addMenuPlayer(Scene& scene, const Options& options);
+// With --autoplay, scripted players play the game as it shows: the menu's,
+// then the match's on each match scene.
+void addAutoplay(Engine& engine, const Options& options);
 
 }  // namespace kr

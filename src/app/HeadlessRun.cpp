@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "app/GameEngine.h"
-#include "content/Teams.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "scenes/match/MatchScene.h"
@@ -18,8 +17,12 @@ namespace kr {
 namespace {
 constexpr float kStep = 1.0f / 60.0f;
 
-MatchReport* attachPlayers(Scene& scene, std::ostream& out, bool autoplay, MatchStatsTotal& stats) {
+// The menu is always played by its scripted player: nobody else could.
+MatchReport* attachPlayers(Scene& scene, const Options& options, std::ostream& out,
+                           MatchStatsTotal& stats) {
+    addMenuPlayer(scene, options);
     if (scene.index() != kMatchScene) return nullptr;
+    const bool autoplay = options.autoplay;
     GameObject& players = scene.createObject("Console Players");
     if (autoplay) players.addComponent<Autoplay>();
     players.addComponent<MatchStats>(stats);
@@ -34,8 +37,8 @@ bool endScreenShows(Engine& engine) {
 
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     if (!options.autoplay)
-        err << "kabaddi: without --autoplay nobody takes " << teamAt(options.teamA).name
-            << "'s turns; the match stops at half time\n";
+        err << "kabaddi: without --autoplay the scripted player only picks the teams, the squad "
+               "and the toss; nobody takes your turns and the match stops at half time\n";
     auto engine = makeGameEngine(options);
     // With --json the one object printed at the end is the whole output.
     std::ostringstream quiet;
@@ -43,8 +46,8 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     MatchReport* report = nullptr;
     MatchStatsTotal stats;
     engine->scenes().sceneLoaded.add(
-        [&](Scene& scene) { report = attachPlayers(scene, lines, options.autoplay, stats); });
-    engine->scenes().loadNow(kMatchScene);
+        [&](Scene& scene) { report = attachPlayers(scene, options, lines, stats); });
+    engine->scenes().loadNow(kMenuScene);
 
     const double limit = options.seconds.value_or(1e9);
     for (double t = 0; t < limit && !engine->hasQuit(); t += kStep) {

@@ -100,8 +100,9 @@ std::string usage() {
            ", default 300)\n"
            "  --data-dir DIR  where the settings file lives\n"
            "  --seed N        seed of the game's chance (0 to 2^64-1, default 1)\n"
-           "  --team-a I      the player's team (0 to 7, default 0)\n"
-           "  --team-b J      the computer's team (0 to 7, default 1), not the player's\n"
+           "  --team-a I      the scripted player's pick in the menu for your team (0 to 7;\n"
+           "                  default: drawn from the seed)\n"
+           "  --team-b J      its pick for the computer's team (0 to 7), not yours\n"
            "  --json          headless: print the match's result as one JSON object\n"
            "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
            "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, "
@@ -184,9 +185,9 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
                                 kOptionNames + " (see --help)"};
         }
     }
-    if (options.teamA == options.teamB)
+    if (options.teamA && options.teamA == options.teamB)
         return OptionsError{"--team-b must name another team than --team-a (both are " +
-                            std::to_string(options.teamA) + ")"};
+                            std::to_string(*options.teamA) + ")"};
     if (options.json && !options.headless) return OptionsError{"--json goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
     if (options.screenshot && options.headless)

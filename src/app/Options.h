@@ -18,9 +18,9 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> screenshot;  // PNG to write after `frames` frames, then exit
     int frames = 60;                        // frames rendered before a screenshot
-    int teamA = 0;                          // the player's team, index in the team list
-    int teamB = 1;                          // the computer's team
-    bool json = false;                      // headless: print the result as one JSON object
+    std::optional<int> teamA;  // the scripted player's pick for the player's team, a team index
+    std::optional<int> teamB;  // and for the computer's; without them, drawn from the seed
+    bool json = false;         // headless: print the result as one JSON object
 };
 
 struct OptionsError {

@@ -71,13 +71,8 @@ int startOnPage(const Options& options) {
     game->frontEnd->playOut(engine.audio(), engine.device(), engine.log());
     FrontEndInput into{engine.input(), engine.screen()};
     game->frontEnd->pollEvents(into);  // the canvas's size, before the scene lays out
-    if (options.autoplay) {
-        game->engine->scenes().sceneLoaded.add([](Scene& scene) {
-            if (scene.index() == kMatchScene)
-                scene.createObject("Scripted Player").addComponent<Autoplay>();
-        });
-    }
-    game->engine->scenes().loadNow(kMatchScene);
+    addAutoplay(engine, options);
+    engine.scenes().loadNow(kMenuScene);
     game->last = emscripten_get_now();
     emscripten_set_main_loop_arg(runFrame, game, 0, false);
     kr_page_started(game);

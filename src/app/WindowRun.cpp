@@ -9,7 +9,6 @@
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawListBuilder.h"
-#include "selfplay/Autoplay.h"
 
 namespace kr {
 
@@ -19,15 +18,6 @@ constexpr float kLongestFrame = 0.1f;  // seconds; a stall is not a jump in play
 constexpr float kFixedStep = 1.0f / 60.0f;
 // Without vsync the loop still rests between frames.
 constexpr auto kShortestFrame = std::chrono::microseconds(4000);
-
-// With --autoplay the scripted player takes the player's turns on screen too.
-void attachAutoplay(Engine& engine, bool autoplay) {
-    if (!autoplay) return;
-    engine.scenes().sceneLoaded.add([](Scene& scene) {
-        if (scene.index() == kMatchScene)
-            scene.createObject("Scripted Player").addComponent<Autoplay>();
-    });
-}
 
 // The window's input goes to the engine; a closed window quits the game.
 void poll(FrontEnd& frontEnd, Engine& engine) {
@@ -53,8 +43,8 @@ int runWindow(const Options& options, std::ostream& err) {
     auto engine = makeGameEngine(options);
     frontEnd->playOut(engine->audio(), engine->device(), engine->log());
     poll(*frontEnd, *engine);  // the window's size, before the scene lays out
-    attachAutoplay(*engine, options.autoplay);
-    engine->scenes().loadNow(kMatchScene);
+    addAutoplay(*engine, options);
+    engine->scenes().loadNow(kMenuScene);
     const double limit = options.seconds.value_or(1e18);
     double played = 0;
     auto last = std::chrono::steady_clock::now();
@@ -87,13 +77,15 @@ int runScreenshot(const Options& options, std::ostream& err) {
     }
     auto engine = makeGameEngine(options);
     poll(*frontEnd, *engine);
-    attachAutoplay(*engine, options.autoplay);
-    engine->scenes().loadNow(kMatchScene);
+    addAutoplay(*engine, options);
+    engine->scenes().loadNow(kMenuScene);
+    // Only the picture taken is painted: the frames before it (the menu's,
+    // with --autoplay) would cost the software painter more than playing them.
     for (int i = 0; i < options.frames && !engine->hasQuit(); ++i) {
         poll(*frontEnd, *engine);
         engine->frame(kFixedStep);
-        paint(*frontEnd, *engine);
     }
+    paint(*frontEnd, *engine);
     const bool saved = frontEnd->saveScreenshot(*options.screenshot, error);
     // Leaving is quitting the game: the quit steps run as on a device.
     engine->quit();

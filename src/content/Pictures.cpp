@@ -9,6 +9,15 @@ const RosterPlayer* playerAt(const Team& team, int index) {
     if (index < 0 || index >= static_cast<int>(team.roster.size())) return nullptr;
     return &team.roster[static_cast<std::size_t>(index)];
 }
+// White type reads on every team's card: the lighter colours go a little darker.
+Color cardColour(const Team& team) {
+    const Color c = team.primary;
+    return {c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, 1};
+}
+
+std::string firstName(const std::string& name) {
+    return name.substr(0, name.find(' '));
+}
 }  // namespace
 
 Sprite teamName(const Team& team) {
@@ -45,6 +54,33 @@ Sprite lost() {
 }
 Sprite draw() {
     return {"Draw", "", "DRAW"};
+}
+
+Sprite thumbnail(int teamIndex) {
+    const Team& team = teamAt(teamIndex);
+    return {std::to_string(teamIndex), "", team.shortName + "\n" + team.name, cardColour(team)};
+}
+
+Sprite logo(const Team& team) {
+    return {team.logoSprite(), "", team.shortName, team.primary};
+}
+
+Sprite rosterProfile(const Team& team, int playerIndex) {
+    const RosterPlayer* p = playerAt(team, playerIndex);
+    std::string caption = "Unknown player";
+    if (p) caption = "#" + std::to_string(p->number) + "  " + p->name + "\n" + roleName(p->role);
+    return {team.profileSprite(playerIndex), "", caption, cardColour(team)};
+}
+
+Sprite squadProfile(const Team& team, int playerIndex) {
+    const RosterPlayer* p = playerAt(team, playerIndex);
+    const std::string caption =
+        p ? "#" + std::to_string(p->number) + "\n" + firstName(p->name) : "?";
+    return {team.smallProfileSprite(playerIndex), "", caption, cardColour(team)};
+}
+
+Sprite emptySlot() {
+    return {"Small Profile", "", "", Color{1, 1, 1, 0.07f}};
 }
 
 }  // namespace kr::pictures

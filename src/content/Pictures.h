@@ -16,4 +16,11 @@ Sprite won();
 Sprite lost();
 Sprite draw();
 
+// The menu's pictures: cards in the team's colours.
+Sprite thumbnail(int teamIndex);  // a picker's card, named by the team index ("3")
+Sprite logo(const Team& team);    // the team's badge: its short name on its colour
+Sprite rosterProfile(const Team& team, int playerIndex);  // number, name and role
+Sprite squadProfile(const Team& team, int playerIndex);   // number and first name
+Sprite emptySlot();  // an empty squad slot, named "Small Profile"
+
 }  // namespace kr::pictures

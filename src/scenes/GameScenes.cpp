@@ -2,7 +2,7 @@
 
 #include "match/SceneIndex.h"
 #include "platform/scene/SceneManager.h"
-#include "scenes/MenuScene.h"
+#include "scenes/menu/MenuScene.h"
 
 namespace kr {
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/HeadlessRun.h"
+#include "content/Teams.h"
 #include "platform/Engine.h"
 #include "platform/store/FileSettingsBackend.h"
 
@@ -30,9 +31,15 @@ protected:
 
     std::string err;  // what the last run told the person running it
 
+    // The menu's scripted player picks Monsoon Mongoose and Saffron Stallions
+    // unless a test asks for other teams.
+    std::optional<int> teamA = 0, teamB = 1;
+
     std::string run(bool autoplay, float halfLength = 5, bool json = false, std::uint64_t seed = 1,
                     std::optional<double> seconds = {}) {
         Options options;
+        options.teamA = teamA;
+        options.teamB = teamB;
         options.json = json;
         options.seed = seed;
         options.headless = true;
@@ -134,7 +141,9 @@ TEST_F(HeadlessRunTest, AMatchStoppedEarlyPrintsItsScoresSoFarAsUnfinished) {
         double seconds;
         bool inSecondHalf;
     };
-    for (const Case c : {Case{12, false}, Case{32, true}}) {
+    // The menu's scripted player hands over to the match some ten seconds in.
+    constexpr double kMenu = 12;
+    for (const Case c : {Case{kMenu + 12, false}, Case{kMenu + 32, true}}) {
         const std::string text = run(true, 20, false, 3, c.seconds);
         const auto soFar = scoreAfter(text, "Stopped before the end, the match so far: ");
         ASSERT_TRUE(soFar) << text;
@@ -164,6 +173,33 @@ TEST_F(HeadlessRunTest, WithoutAutoplayItSaysSoThenStopsAtTheHalfTimePanelAndQui
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("--autoplay"), std::string::npos) << err;
     EXPECT_EQ(stored("GameHalfIndex"), 0) << "quitting mid-match never leaves a half to resume";
+}
+
+// The run goes through the menu: its scripted player steps the pickers to
+// the teams asked for, or to two different ones the seed draws, and the
+// menu's hand-over is what the match plays.
+TEST_F(HeadlessRunTest, TheMenuPlayerPicksTheTeamsAskedForOrTwoDrawnFromTheSeed) {
+    const std::regex names(R"re(\{"teamA":\{"name":"([^"]+)",.*"teamB":\{"name":"([^"]+)",)re");
+    struct Case {
+        std::optional<int> a, b;
+    };
+    std::set<std::pair<std::string, std::string>> drawn;
+    for (const Case c : {Case{3, 5}, Case{6, 2}, Case{4, {}}, Case{{}, 0}, Case{}}) {
+        for (std::uint64_t seed : {1, 2, 3, 4}) {
+            teamA = c.a;
+            teamB = c.b;
+            const std::string json = run(true, 10, true, seed);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(json, m, names)) << json;
+            EXPECT_NE(m[1], m[2]) << json;
+            EXPECT_EQ(m[1], c.a ? teamAt(*c.a).name : m[1].str()) << json;
+            EXPECT_EQ(m[2], c.b ? teamAt(*c.b).name : m[2].str()) << json;
+            EXPECT_EQ(teamAt(stored("TeamA")).name, m[1]) << "the menu saved its pick";
+            EXPECT_EQ(teamAt(stored("TeamB")).name, m[2]);
+            if (!c.a && !c.b) drawn.insert({m[1], m[2]});
+        }
+    }
+    EXPECT_GT(drawn.size(), 1u) << "other seeds draw other teams";
 }
 
 TEST_F(HeadlessRunTest, DamagedSettingsAreKeptAsideAndTheGameStartsClean) {

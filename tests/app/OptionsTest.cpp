@@ -56,6 +56,8 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--seed", "99999999999999999999"}, "--seed"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--team-a", "8"}, "--team-a takes a team from 0 to 7"},
+        {{"--team-a", "2", "--team-b", "2"}, "--team-b must name another team than --team-a"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -64,6 +66,13 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
     }
+}
+
+TEST(Options, WithoutTeamsTheMenusPlayerDrawsThem) {
+    const auto parsed = parse({"--team-b", "0"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    EXPECT_FALSE(std::get<Options>(parsed).teamA.has_value());
+    EXPECT_EQ(std::get<Options>(parsed).teamB, 0);
 }
 
 TEST(Options, AHalfLastsFromTenSecondsToAnHour) {

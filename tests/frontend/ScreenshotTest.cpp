@@ -7,13 +7,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/GameEngine.h"
 #include "app/Options.h"
 #include "app/WindowRun.h"
+#include "content/Pictures.h"
 #include "frontend/FrontEnd.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/store/MemorySettingsBackend.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/GameScenes.h"
 
@@ -22,8 +25,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Frames of 1/60 s a run with --autoplay takes to reach the match: the
+// menu's scripted player picks, builds a squad and tosses first. The same
+// seed on a fresh store picks the same way every time.
+int framesToTheMatch(const Options& options) {
+    auto engine = makeGameEngine(options, std::make_unique<MemorySettingsBackend>());
+    addAutoplay(*engine, options);
+    engine->scenes().loadNow(kMenuScene);
+    int frames = 0;
+    while (engine->scene()->index() != kMatchScene && frames < 100000) {
+        engine->frame(1.0f / 60.0f);
+        ++frames;
+    }
+    return frames;
+}
+
 // Renders the match through the SDL front end on SDL's offscreen driver
-// (no display needed) and looks at the picture as a person would.
+// (no display needed) and looks at the picture as a person would: the
+// scripted player goes through the menu, and the picture is taken a few
+// frames into the match.
 class MatchScreenshot : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -31,8 +51,9 @@ protected:
         dir_ = fs::temp_directory_path() / ("kabaddi-shot-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         Options options;
+        options.autoplay = true;
         options.screenshot = (dir_ / "match.png").string();
-        options.frames = 10;
+        options.frames = framesToTheMatch(options) + 10;
         options.dataDir = (dir_ / "data").string();
         std::ostringstream err;
         status_ = runScreenshot(options, err);
@@ -111,6 +132,40 @@ TEST_F(MatchScreenshot, TheClockShowsText) {
         }
     EXPECT_GT(ink, 150);   // digits and the colon
     EXPECT_GT(face, ink);  // on a light face
+}
+
+// Without the scripted player the game opens at the menu: both pickers
+// hold the first team, its card in the team's colour.
+TEST(MenuScreenshot, TheGameOpensAtTheMenuWithBothPickersOnTheFirstTeam) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string pattern = (fs::temp_directory_path() / "kabaddi-menu-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    Options options;
+    options.screenshot = (dir / "menu.png").string();
+    options.frames = 10;
+    options.dataDir = (dir / "data").string();
+    std::ostringstream err;
+    ASSERT_EQ(runScreenshot(options, err), 0) << err.str();
+    const auto picture = loadPicture(dir / "menu.png");
+    fs::remove_all(dir);
+    ASSERT_TRUE(picture.has_value());
+
+    EngineOptions engineOptions;
+    engineOptions.echoLog = false;
+    Engine engine(std::move(engineOptions));
+    registerGameScenes(engine.scenes(), MatchSettings{});
+    engine.scenes().loadNow(kMenuScene);
+    const CanvasSpace canvas = CanvasSpace::forScreen({1280, 720});
+    const Color team = *pictures::thumbnail(0).card;
+    for (const char* card : {"Team A Card", "Team B Card"}) {
+        const Rect r = engine.scene()->find(card)->getComponent<UiRect>()->rectIn(canvas);
+        // Near the card's left edge, half-way down, clear of its caption:
+        // the team's colour, shaded a little on its way down.
+        const auto p = picture->at(static_cast<int>(r.x + 14), static_cast<int>(r.center().y));
+        EXPECT_TRUE(near(p, {team.r * 0.86f, team.g * 0.86f, team.b * 0.86f, 1}, 16))
+            << card << ": " << p.r << "," << p.g << "," << p.b;
+    }
 }
 
 // Screenshots asked for by the command line, each run on its own.

@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include "app/GameEngine.h"
 #include "content/Teams.h"
 #include "platform/ScriptedInput.h"
 #include "platform/render/Camera.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/GameEngine.h"
 #include "match/GameManager.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
@@ -14,6 +13,7 @@
 #include "scenes/match/MatchScene.h"
 #include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

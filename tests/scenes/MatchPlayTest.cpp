@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameEngine.h"
 #include "match/PlayerSelection.h"
 #include "raid/PlayerController.h"
 #include "raid/TeamBRaiderController.h"
 #include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/GameEngine.h"
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
 #include "platform/ScriptedInput.h"
@@ -15,6 +14,7 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameEngine.h"
 #include "content/Teams.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
@@ -20,6 +19,7 @@
 #include "raid/RaidSelectionPlayer.h"
 #include "scenes/behaviours/RaidOutcome.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

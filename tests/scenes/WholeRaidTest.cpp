@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "app/GameEngine.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
 #include "match/Score.h"
@@ -14,6 +13,7 @@
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamBRaiderController.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

@@ -60,6 +60,27 @@ export async function waitUntilShown(page, name, timeout = 10000) {
   await page.waitForFunction((n) => { const o = window.krLocate(n); return o && o.shows; }, name, { timeout });
 }
 
+// A finger on the middle of a control once it shows.
+export async function tapOn(page, touch, name) {
+  await waitUntilShown(page, name);
+  const o = await locate(page, name);
+  await tapAt(touch, o.x, o.y);
+}
+
+// Through the menu by touch to the match: the computer off the first team,
+// the first seven players, `call` ('Call Heads' or 'Call Tails'), the toss
+// and Play; resolves once the match shows.
+export async function throughTheMenu(page, touch, call = 'Call Heads') {
+  await tapOn(page, touch, 'Team B Next');
+  await tapOn(page, touch, 'To Squad');
+  for (let p = 0; p < 7; ++p) await tapOn(page, touch, `Add ${p}`);
+  await tapOn(page, touch, 'Squad Done');
+  await tapOn(page, touch, call);
+  await tapOn(page, touch, 'Toss Go');
+  await tapOn(page, touch, 'Play');  // once the coin has landed and the result shows
+  await waitUntilShown(page, 'Pause Button');
+}
+
 // Fingers through Chromium's touch input: each point is { id, x, y } in CSS pixels.
 export async function touches(touch, type, points) {
   await touch.send('Input.dispatchTouchEvent', {

@@ -1,10 +1,11 @@
 // The web build's figures for docs/WEB.md: what the page downloads
 // (compressed, as scripts/web-serve.py sends it), how soon it is ready and
 // paints its first frame, and what a frame costs in Chromium's phone
-// emulation (390 x 844 with touch, both ways round), at full speed and with
+// emulation (390 x 844 with touch, both ways round, once the scripted
+// player is through the menu and plays the match), at full speed and with
 // the processor slowed four times as DevTools does for a mid-range phone.
 // Run through ./test --web --measure.
-import { launch, openPage, phone, startGame } from './browser.mjs';
+import { launch, openPage, phone, startGame, waitUntilShown } from './browser.mjs';
 
 const browser = await launch();
 
@@ -48,7 +49,8 @@ async function frames(viewport, slowdown) {
   if (slowdown > 1) await touch.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
   await startGame(page, 1);
   const first = await page.evaluate(() => window.krStats.firstFrameAt - window.krStats.startedAt);
-  await page.waitForTimeout(6000);
+  await waitUntilShown(page, 'Pause Button', 120000);  // the scripted player's menu first
+  await page.waitForTimeout(10000);  // the 600 frames kept are the match's alone
   const recent = await page.evaluate(() => window.krStats.recent);
   const parts = await page.evaluate(() => window.krStats.parts);
   await context.close();

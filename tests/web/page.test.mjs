@@ -1,6 +1,6 @@
-// The web build in Chromium, as a phone shows it: the page, the match on
-// the canvas, fingers on the controls, the back button, the page's storage,
-// and the same match for a seed as the desktop build plays.
+// The web build in Chromium, as a phone shows it: the page, the menu and
+// the match on the canvas, fingers on the controls, the back button, the
+// page's storage, and the same match for a seed as the desktop build plays.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -9,7 +9,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, touches, waitUntilShown,
+  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, throughTheMenu, touches,
+  waitUntilShown,
 } from './browser.mjs';
 
 const native = process.env.KABADDI_NATIVE ?? 'build/release/kabaddi';
@@ -21,14 +22,19 @@ after(async () => { await browser.close(); });
 const courtOrange = (r, g, b) => r > 190 && g > 120 && g < 200 && b < 130;
 const surroundBlue = (r, g, b) => b > 110 && r < 70 && g < 110;
 
-test('the page loads without console errors and the canvas shows the match, turned either way', async () => {
-  const { context, page, messages } = await openPage(browser);
+test('the page loads without console errors and the canvas shows the menu, then the match, turned either way', async () => {
+  const { context, page, messages, touch } = await openPage(browser);
   await page.waitForSelector('#overlay.ready');
   assert.equal(await page.evaluate(() => window.krAudioState()), 'none', 'no sound before the tap');
   await startGame(page, 30);
   assert.equal(await page.evaluate(() => window.krAudioState()), 'running', 'the tap to start unlocked the sound');
   const size = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
   assert.deepEqual(size, [844 * 3, 390 * 3], 'the canvas has the device pixels');
+  const menu = readPng(await page.screenshot());
+  const firstTeamsCard = (r, g, b) => r < 40 && g > 80 && g < 125 && b > 130 && b < 190;
+  assert.ok(shareOf(menu, firstTeamsCard) > 0.05, 'the menu opens with the pickers on the first team');
+  await throughTheMenu(page, touch);
+  await page.waitForFunction((n) => window.krStats.frames > n + 10, await page.evaluate(() => window.krStats.frames));
   const shot = readPng(await page.screenshot());
   assert.ok(shareOf(shot, courtOrange) > 0.1, 'the court fills a good part of the screen');
   assert.ok(shareOf(shot, surroundBlue) > 0.05, 'with its blue surround');
@@ -50,6 +56,8 @@ async function pageWhereTheFirstTurnShows(button) {
   for (let seed = 1; seed <= 12; ++seed) {
     const opened = await openPage(browser, `?seed=${seed}`);
     await startGame(opened.page, 3);
+    await throughTheMenu(opened.page, opened.touch);
+    await opened.page.waitForFunction(() => ['Go Raid', 'Go Defend'].some((n) => window.krLocate(n)?.shows));
     const go = await locate(opened.page, button);
     if (go && go.shows) return opened;
     await opened.context.close();
@@ -104,8 +112,9 @@ test('a finger taps Defend! and walks the defenders with the defence joystick', 
 });
 
 test('the back button is the back key: it leaves the match and the page offers a new one', async () => {
-  const { context, page, messages } = await openPage(browser);
+  const { context, page, messages, touch } = await openPage(browser);
   await startGame(page);
+  await throughTheMenu(page, touch);
   await page.evaluate(() => history.back());
   await page.waitForSelector('#overlay:not([hidden])', { timeout: 10000 });
   assert.equal(await page.textContent('#status'), 'Tap to play again');
@@ -119,7 +128,8 @@ test('settings live in the page storage; damaged ones are set aside, reported an
   await page.reload();
   await startGame(page);
   const stored = await page.evaluate(() => ({ ...localStorage }));
-  assert.match(stored['kabaddi-raid/settings'], /^kabaddi-raid settings 1\n(.*\n)*TeamA=0\n/);
+  assert.match(stored['kabaddi-raid/settings'], /^kabaddi-raid settings 1\n(.*\n)*TeamALabel=0\n/,
+               'the menu\'s pickers wrote their keys');
   const kept = Object.keys(stored).filter((k) => k.startsWith('kabaddi-raid/settings.corrupt-'));
   assert.equal(kept.length, 1);
   assert.equal(stored[kept[0]], 'these are not settings', 'the damaged text is kept whole');

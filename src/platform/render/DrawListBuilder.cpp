@@ -168,23 +168,75 @@ Color dimmedFor(const GameObject& object, Color c) {
     return c;
 }
 
+Color tinted(Color c, Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+// A line's type made small enough for the line to stay on its card, by the
+// width of a bold letter on average (the painters' fonts differ a little).
+float fitted(const std::string& line, float size, float width) {
+    const auto letters = std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8: lead bytes only
+    });
+    constexpr float kLetterWidth = 0.66f;  // of the type's size
+    return std::min(size,
+                    width * 0.9f / (kLetterWidth * static_cast<float>(std::max<long>(letters, 1))));
+}
+
+// A card's caption, one line or several. A single line fills the card's
+// middle. Several share its height, the first (the title) with a larger
+// share and type, the others smaller and in a softer white.
+void addCaption(DrawList& list, const std::string& caption, Rect rect, const std::string& object) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = caption.find('\n', from);
+        lines.push_back(caption.substr(from, end - from));
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    if (lines.size() == 1) {
+        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f),
+                                 Color::white(), Text::Align::Center, true, object});
+        return;
+    }
+    constexpr float kTitleShare = 1.4f;  // the first line's height against each other's
+    const float unit = rect.height * 0.86f / (kTitleShare + static_cast<float>(lines.size() - 1));
+    const float titleSize = std::min(44.0f, unit * kTitleShare * 0.62f);
+    const float otherSize = std::min({titleSize * 0.72f, unit * 0.62f, 26.0f});
+    float y = rect.y + rect.height * 0.07f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool title = i == 0;
+        const float height = title ? unit * kTitleShare : unit;
+        if (!lines[i].empty())
+            list.ui.push_back(UiText{{rect.x, y, rect.width, height},
+                                     lines[i],
+                                     fitted(lines[i], title ? titleSize : otherSize, rect.width),
+                                     title ? Color::white() : Color{1, 1, 1, 0.82f},
+                                     Text::Align::Center,
+                                     true,
+                                     object});
+        y += height;
+    }
+}
+
 void addImage(DrawList& list, const Image& image, Rect rect) {
     if (image.type == Image::Type::Filled) rect.width *= image.fillAmount();
     if (rect.width <= 0 || rect.height <= 0) return;
     const GameObject& object = image.gameObject();
-    UiShape shape{rect,
-                  dimmedFor(object, image.color()),
-                  image.bottomColor,
-                  image.shape,
-                  image.cornerRadius,
-                  image.sprite().file,
-                  object.name()};
+    const Sprite& sprite = image.sprite();
+    Color top = image.color();
+    std::optional<Color> bottom = image.bottomColor;
+    if (sprite.card && sprite.file.empty()) {
+        const Color card = *sprite.card;
+        top = tinted(card, image.color());
+        bottom = tinted({card.r * 0.72f, card.g * 0.72f, card.b * 0.72f, card.a}, image.color());
+    }
+    UiShape shape{rect,        dimmedFor(object, top), bottom, image.shape, image.cornerRadius,
+                  sprite.file, object.name()};
     if (shape.bottomColor) shape.bottomColor = dimmedFor(object, *shape.bottomColor);
     list.ui.push_back(shape);
-    const std::string& caption = image.sprite().caption;
-    if (!caption.empty() && image.sprite().file.empty())
-        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f),
-                                 Color::white(), Text::Align::Center, true, object.name()});
+    if (!sprite.caption.empty() && sprite.file.empty())
+        addCaption(list, sprite.caption, rect, object.name());
 }
 
 void addJoystick(DrawList& list, const Joystick& stick, Rect rect) {

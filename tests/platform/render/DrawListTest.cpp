@@ -11,6 +11,7 @@
 #include "platform/render/SceneBuilderFixture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
@@ -177,6 +178,60 @@ TEST_F(SceneBuilderFixture, DisabledComponentsAndInactiveObjectsAreNotDrawn) {
     for (const Case& c : cases) c.turnOff(*scene().find(c.object));
     const DrawList list = buildDrawList(scene());
     for (const Case& c : cases) EXPECT_FALSE(drawsObject(list, c.object)) << c.object;
+}
+
+// A card picture carries its own colour, whatever image shows it, and its
+// caption's lines go top to bottom on it; a dimmed button dims the card too.
+TEST_F(SceneBuilderFixture, ACardShowsItsOwnColourAndItsCaptionLineUnderLine) {
+    const Color teal{0.1f, 0.6f, 0.6f, 1};
+    build([&](Scene& s) {
+        GameObject& card = s.createObject("Card");
+        card.addComponent<UiRect>(UiRect::Anchor::Center, Vector2{0, 0}, Vector2{300, 100});
+        card.addComponent<Image>(Sprite{"Player 3", "", "#7 Arav\nRaider", teal})
+            .setColor({1, 0, 0, 1});  // the image's red is a tint: it keeps only the red part
+        GameObject& plain = s.createObject("Plain");
+        plain.addComponent<UiRect>(UiRect::Anchor::Top, Vector2{0, 60}, Vector2{300, 100});
+        plain.addComponent<Image>(Sprite{"Name", "", "Coral Cobras"}).setColor(teal);
+        plain.addComponent<Button>().setInteractable(false);
+    });
+    std::vector<const UiShape*> shapes;
+    std::vector<const UiText*> texts;
+    const DrawList list = buildDrawList(scene());
+    for (const UiItem& item : list.ui) {
+        if (const auto* shape = std::get_if<UiShape>(&item)) shapes.push_back(shape);
+        if (const auto* text = std::get_if<UiText>(&item)) texts.push_back(text);
+    }
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(shapes[0]->color, (Color{0.1f, 0, 0, 1})) << "the card's teal, tinted red";
+    ASSERT_TRUE(shapes[0]->bottomColor);
+    EXPECT_LT(shapes[0]->bottomColor->r, shapes[0]->color.r) << "darker towards the bottom";
+    EXPECT_EQ(texts[0]->text, "#7 Arav");
+    EXPECT_EQ(texts[1]->text, "Raider");
+    EXPECT_LT(texts[0]->rect.y + texts[0]->rect.height, texts[1]->rect.y + 1) << "line under line";
+    EXPECT_GT(texts[0]->size, texts[1]->size);
+    const Rect card = scene().find("Card")->getComponent<UiRect>()->rectIn(list.canvas);
+    EXPECT_GE(texts[0]->rect.y, card.y);
+    EXPECT_LE(texts[1]->rect.y + texts[1]->rect.height, card.y + card.height);
+    EXPECT_EQ(texts[2]->text, "Coral Cobras") << "one line fills the card";
+    EXPECT_LT(shapes[1]->color.g, teal.g) << "without a colour of its own: the image's, dimmed";
+}
+
+TEST_F(SceneBuilderFixture, ACaptionsLongLinesGetTypeSmallEnoughToStayOnTheCard) {
+    build([](Scene& s) {
+        GameObject& slot = s.createObject("Slot");
+        slot.addComponent<UiRect>(UiRect::Anchor::Center, Vector2{0, 0}, Vector2{120, 126});
+        slot.addComponent<Image>(Sprite{"Small 3", "", "#26\nSiddhant Varkey"});
+    });
+    std::vector<const UiText*> lines;
+    const DrawList list = buildDrawList(scene());
+    for (const UiItem& item : list.ui)
+        if (const auto* text = std::get_if<UiText>(&item)) lines.push_back(text);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GT(lines[0]->size, 30) << "a short title keeps its size";
+    // A bold letter takes about two thirds of the type's size across.
+    EXPECT_LE(lines[1]->size * 0.66f * 15, 120) << lines[1]->size;
+    EXPECT_GT(lines[1]->size, 9);
 }
 
 TEST_F(SceneBuilderFixture, EachRendererChangesOnlyItsOwnMaterial) {

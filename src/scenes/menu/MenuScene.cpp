@@ -1,0 +1,90 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "match/SceneIndex.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+#include "presentation/SceneChange.h"
+#include "scenes/menu/SquadPage.h"
+#include "scenes/menu/TeamsPage.h"
+#include "scenes/menu/TossPage.h"
+#include "setup/FinalSquad.h"
+#include "setup/SavePlayerPefData.h"
+#include "setup/SelectTeam.h"
+#include "setup/Toss.h"
+
+namespace kr {
+
+namespace {
+
+// Behind every page: a deep blue night over the stadium's floor.
+void backdrop(Scene& scene) {
+    GameObject& sky = scene.createObject("Menu Backdrop");
+    sky.addComponent<UiRect>().stretch();
+    Image& night = sky.addComponent<Image>();
+    night.setColor({0.09f, 0.13f, 0.28f, 1});
+    night.bottomColor = Color{0.02f, 0.03f, 0.08f, 1};
+    night.raycastTarget = false;
+    GameObject& stripe = scene.createObject("Menu Stripe", &sky);
+    stripe.addComponent<UiRect>(UiRect::Anchor::Top, Vector2{0, 0}, Vector2{4000, 6});
+    stripe.addComponent<Image>().setColor(ui::kGold);
+}
+
+void showInstead(GameObject& leaving, GameObject& coming) {
+    leaving.setActive(false);
+    coming.setActive(true);
+}
+
+}  // namespace
+
+void buildMenuScene(Scene& scene) {
+    backdrop(scene);
+    TeamsPage teams = buildTeamsPage(scene);
+    SquadPage squad = buildSquadPage(scene, teams.teamA);
+    TossPage toss = buildTossPage(scene, teams.teamA, teams.teamB);
+
+    GameObject& handOver = scene.createObject("Hand Over");
+    auto& saver = handOver.addComponent<SavePlayerPefData>();
+    saver.teamA = teams.teamA;
+    saver.teamB = teams.teamB;
+    saver.finalTeam = squad.squad;
+    saver.toss = toss.toss;
+    auto& change = handOver.addComponent<SceneChange>();
+    change.changeType = SceneChange::ChangeType::Trigger;
+
+    // Wiring. The squad follows the teams only once the two differ; each
+    // entry to the squad page makes the slots ready for the picked team.
+    Ref<SelectTeam> a = teams.teamA, b = teams.teamB;
+    Ref<Button> toSquad = teams.toSquad;
+    auto followTeams = [a, b, toSquad] {
+        toSquad->setInteractable(a->finalTeamIndex != b->finalTeamIndex);
+    };
+    followTeams();
+    for (const char* step :
+         {menu::kTeamANext, menu::kTeamAPrevious, menu::kTeamBNext, menu::kTeamBPrevious})
+        scene.find(step)->getComponent<Button>()->onClick.add(followTeams);
+
+    Ref<GameObject> teamsPage = teams.page.root, squadPage = squad.page.root,
+                    tossPage = toss.page.root;
+    Ref<FinalSquad> slots = squad.squad;
+    teams.toSquad.onClick.add([teamsPage, squadPage, slots] {
+        showInstead(*teamsPage, *squadPage);
+        slots->ResetSmallProfiles();
+    });
+    squad.back.onClick.add([squadPage, teamsPage] { showInstead(*squadPage, *teamsPage); });
+    squad.done.onClick.add([squadPage, tossPage] { showInstead(*squadPage, *tossPage); });
+    toss.back.onClick.add([tossPage, squadPage] { showInstead(*tossPage, *squadPage); });
+
+    // Play hands the set-up over and loads the match; one press, one load.
+    Ref<SavePlayerPefData> save = saver;
+    Ref<SceneChange> load = change;
+    Ref<Button> play = toss.play;
+    toss.play.onClick.add([save, load, play] {
+        play->setInteractable(false);
+        save->SaveData();
+        load->Change(kMatchScene);
+    });
+}
+
+}  // namespace kr

@@ -1,0 +1,38 @@
+#pragma once
+
+namespace kr {
+
+class Scene;
+
+// Builds the menu scene (index 1): the teams page with both pickers, the
+// squad page, the toss page and the hand-over to the match.
+void buildMenuScene(Scene& scene);
+
+// Names of objects other code looks up: the pages, the pickers (each
+// carrying its SelectTeam) and every control a player uses.
+namespace menu {
+inline constexpr const char* kTeamsPage = "Teams Page";
+inline constexpr const char* kSquadPage = "Squad Page";
+inline constexpr const char* kTossPage = "Toss Page";
+inline constexpr const char* kTeamAPicker = "Team A Picker";
+inline constexpr const char* kTeamBPicker = "Team B Picker";
+inline constexpr const char* kTeamANext = "Team A Next";
+inline constexpr const char* kTeamAPrevious = "Team A Previous";
+inline constexpr const char* kTeamBNext = "Team B Next";
+inline constexpr const char* kTeamBPrevious = "Team B Previous";
+inline constexpr const char* kToSquad = "To Squad";
+inline constexpr const char* kSquadBack = "Squad Back";
+inline constexpr const char* kSquadDone = "Squad Done";
+inline constexpr const char* kSquadUndone = "Squad Undone";
+inline constexpr const char* kAddPrefix = "Add ";        // "Add 0" ... for each roster entry
+inline constexpr const char* kRemovePrefix = "Remove ";  // "Remove 0" ...
+inline constexpr const char* kSlotPrefix = "Slot ";      // "Slot 0" ... "Slot 6"
+inline constexpr const char* kTossBack = "Toss Back";
+inline constexpr const char* kCallHeads = "Call Heads";
+inline constexpr const char* kCallTails = "Call Tails";
+inline constexpr const char* kTossGo = "Toss Go";
+inline constexpr const char* kPlay = "Play";
+inline constexpr int kRosterEntries = 12;  // every team has at least twelve players
+}  // namespace menu
+
+}  // namespace kr

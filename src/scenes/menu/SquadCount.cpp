@@ -1,0 +1,15 @@
+#include "scenes/menu/SquadCount.h"
+
+#include <string>
+
+#include "platform/ui/Text.h"
+#include "setup/FinalSquad.h"
+#include "setup/TeamManageDone.h"
+
+namespace kr {
+
+void SquadCount::onUpdate() {
+    text->setText(std::to_string(count->teamCount) + " / " + std::to_string(FinalSquad::kSlots));
+}
+
+}  // namespace kr
