@@ -224,23 +224,44 @@ TEST_F(EndScreenTest, ItsColumnsCarryTheTeamsNames) {
     EXPECT_EQ(object("End B Name").getComponent<Text>()->text(), "Saffron Stallions");
 }
 
-TEST_F(EndScreenTest, PlayAgainReplaysTheMatchFromItsFirstHalf) {
-    engine.settings().setInt("AtotalScore", 4);
-    reachTheEndScreen();
-    tap(kPlayAgainButton);
-    ASSERT_FALSE(engine.hasQuit());
-    EXPECT_EQ(scene().index(), kMatchScene);
-    EXPECT_EQ(component<GameManager>().halfTitle->text(), "1st Half");
-    EXPECT_TRUE(storedScoresAre(0));
-    EXPECT_FALSE(object(kEndScreen).activeSelf());
+// Where each of the end screen's controls leads: every way on leaves the
+// half flag 0 and the stored first half zeroed.
+struct WayOn {
+    const char* name;
+    const char* button;
+    int sceneAfter;  // -1: the game quit
+};
+
+void PrintTo(const WayOn& w, std::ostream* os) {
+    *os << w.name;
 }
 
-TEST_F(EndScreenTest, QuitLeavesTheGame) {
+class EndScreenWayOn : public EndScreenTest, public ::testing::WithParamInterface<WayOn> {};
+
+TEST_P(EndScreenWayOn, LeadsOnWithTheMatchLeftBehind) {
+    engine.settings().setInt("AtotalScore", 4);
     reachTheEndScreen();
-    tap(kQuitButton);
-    EXPECT_TRUE(engine.hasQuit());
+    tap(GetParam().button);
     EXPECT_EQ(stored("GameHalfIndex"), 0);
+    EXPECT_TRUE(storedScoresAre(0));
+    if (GetParam().sceneAfter < 0) {
+        EXPECT_TRUE(engine.hasQuit());
+        return;
+    }
+    ASSERT_FALSE(engine.hasQuit());
+    EXPECT_EQ(scene().index(), GetParam().sceneAfter);
+    if (GetParam().sceneAfter == kMatchScene) {
+        EXPECT_EQ(component<GameManager>().halfTitle->text(), "1st Half");
+        EXPECT_FALSE(object(kEndScreen).activeSelf());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Controls, EndScreenWayOn,
+                         ::testing::Values(WayOn{"NextMatch", kNextMatchButton, kMenuScene},
+                                           WayOn{"PlayAgain", kPlayAgainButton, kMatchScene},
+                                           WayOn{"Home", kHomeButton, kMenuScene},
+                                           WayOn{"Quit", kQuitButton, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kr::test

@@ -83,13 +83,16 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     flow.secondHalf = ui::panelButton(scene, halfTime, kHalfTimeNextButton, "Second Half");
 
     // The end: both halves added up, and the way on.
-    GameObject& endScreen = ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {560, 440});
+    GameObject& endScreen = ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {560, 500});
     buildEndScreenContent(scene, endScreen, scoreA, scoreB, parts.setUp.teamA->name,
                           parts.setUp.teamB->name);
     flow.endScreen = endScreen;
+    flow.nextMatch =
+        ui::panelButton(scene, endScreen, kNextMatchButton, "Next match", -134, 250, 96);
     flow.playAgain =
-        ui::panelButton(scene, endScreen, kPlayAgainButton, "Play again", -134, 250, 34);
-    flow.quit = ui::panelButton(scene, endScreen, kQuitButton, "Quit", 134, 250, 34);
+        ui::panelButton(scene, endScreen, kPlayAgainButton, "Play again", 134, 250, 96);
+    flow.home = ui::panelButton(scene, endScreen, kHomeButton, "Home", -134, 250, 24);
+    flow.quit = ui::panelButton(scene, endScreen, kQuitButton, "Quit", 134, 250, 24);
 
     GameObject& pausePanel =
         ui::dimmedPanel(scene, kPausePanel, "Paused", "The match clock is stopped");

@@ -107,7 +107,9 @@ struct MatchParts {
         Ref<GameObject> halfTimePanel;
         Ref<Button> secondHalf;
         Ref<GameObject> endScreen;
+        Ref<Button> nextMatch;
         Ref<Button> playAgain;
+        Ref<Button> home;
         Ref<Button> quit;
         Ref<GameObject> pausePanel;
         Ref<Button> resume;

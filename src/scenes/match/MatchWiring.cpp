@@ -218,7 +218,9 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     });
 
     // The end screen's way on, and pause.
+    parts.flow.nextMatch->onClick.add([gm] { gm->NextMatch(); });
     parts.flow.playAgain->onClick.add([gm] { gm->RestartMatch(); });
+    parts.flow.home->onClick.add([gm] { gm->Home(); });
     parts.flow.quit->onClick.add([gm] { gm->Quit(); });
     parts.hud.pause->onClick.add([gm] { gm->Pause(); });
     parts.flow.resume->onClick.add([gm] { gm->Resume(); });
