@@ -31,7 +31,7 @@ Engine::Engine(EngineOptions options)
       settings_(options.settingsBackend ? SettingsStore(takeBackend(options), log_)
                                         : SettingsStore()),
       scenes_(*this),
-      physicsWorld_(std::make_unique<PhysicsWorld>()),
+      physicsWorld_(std::make_unique<PhysicsWorld>(physicsBodies_)),
       physics_(physicsWorld_.get()) {
     log_.setEcho(options.echoLog);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBodies.h"
 #include "platform/physics/PhysicsEvents.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -99,6 +100,8 @@ bool acceptLive(void* user) {
 }  // namespace
 
 struct PhysicsWorld::State {
+    explicit State(PhysicsBodies& b) : bodies(b) {}
+    PhysicsBodies& bodies;
     BulletWorld bullet;
     std::vector<std::unique_ptr<Entry>> entries;  // in order of first sight
     std::unordered_map<const Component*, Entry*> byKey;
@@ -113,7 +116,7 @@ struct PhysicsWorld::State {
 
     void forgetGone(const Scene& scene);
     void sync(Scene& scene);
-    void syncObject(GameObject& object);
+    void syncObject(const PhysicsBodies::Holder& holder);
     void see(Component& key, Collider* collider, Rigidbody* carried);
     BodySpec specFor(Collider* collider, Rigidbody* carried) const;
     void build(Entry& e, const BodySpec& desc);
@@ -137,16 +140,16 @@ void PhysicsWorld::State::forgetGone(const Scene& scene) {
 void PhysicsWorld::State::sync(Scene& scene) {
     ++serial;
     order = 0;
-    for (const auto& object : scene.objects()) syncObject(*object);
+    for (const PhysicsBodies::Holder* holder : bodies.holders())
+        if (&holder->object->scene() == &scene) syncObject(*holder);
 }
 
-void PhysicsWorld::State::syncObject(GameObject& object) {
+void PhysicsWorld::State::syncObject(const PhysicsBodies::Holder& holder) {
+    const GameObject& object = *holder.object;
     const bool present = object.activeInHierarchy() && !object.destroyed();
-    Rigidbody* own = object.getComponent<Rigidbody>();
+    Rigidbody* own = holder.ownBody();
     bool carriedYet = false;  // the first enabled collider carries the object's own body
-    for (const auto& component : object.components()) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
-        if (!collider) continue;
+    for (Collider* collider : holder.colliders) {
         ++order;
         if (present && collider->enabled()) {
             see(*collider, collider, carriedYet ? nullptr : own);
@@ -314,7 +317,7 @@ void PhysicsWorld::State::emit(EventKind kind, const Pair& pair) {
                 pair.normal});
 }
 
-PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {}
+PhysicsWorld::PhysicsWorld(PhysicsBodies& bodies) : state_(std::make_unique<State>(bodies)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -14,8 +14,8 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_.activeInHierarchy();
 }
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name, std::uint64_t serial)
+    : scene_(scene), serial_(serial), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children are owned by the scene too; just let go of them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -19,7 +20,8 @@ class Services;
 // and its components. The scene owns it; removal waits for the frame's end.
 class GameObject : public Referenceable {
 public:
-    GameObject(Scene& scene, std::string name);
+    // `serial` orders objects by creation: the scene counts them up.
+    GameObject(Scene& scene, std::string name, std::uint64_t serial);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -33,6 +35,7 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene& scene() const { return scene_; }
+    std::uint64_t serial() const { return serial_; }
     Services& services() const;
 
     // The object's own flag, and whether it and all its parents are active.
@@ -90,6 +93,7 @@ private:
     void componentAdded(Component& component);
 
     Scene& scene_;
+    std::uint64_t serial_;
     std::string name_;
     std::string tag_ = "Untagged";
     Transform transform_;

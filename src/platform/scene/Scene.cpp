@@ -26,7 +26,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextSerial_++));
     GameObject& object = *objects_.back();
     if (parent) object.transform().setParent(&parent->transform(), false);
     refreshActivation(object);  // made during play: live from now on
