@@ -11,7 +11,6 @@
 #include <memory>
 #include <variant>
 
-#include "selfplay/Autoplay.h"
 #include "app/GameEngine.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
@@ -22,6 +21,7 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/store/BrowserSettingsBackend.h"
 #include "platform/ui/UiRect.h"
+#include "selfplay/Autoplay.h"
 
 EM_JS(void, kr_page_frame_done, (double step, double list, double paint),
       { Module.krPage.frameDone(step, list, paint); });
