@@ -101,6 +101,18 @@ struct PairFilter final : btOverlapFilterCallback {
         return a.owner == nullptr || a.owner != b.owner;
     }
 };
+
+// The simulation's narrow phase only for pairs the solver pushes apart: a
+// dynamic body against a solid. The solver drops the contacts of every other
+// pair (zones, lines that do not push, two placed bodies) unread, and the
+// touches the game hears are measured apart, after the step (detect).
+void pushingPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
+    const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (dispatcher.needsResponse(a, b))
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 }  // namespace
 
 struct BulletWorld::World {
@@ -111,7 +123,10 @@ struct BulletWorld::World {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
-    World() { world.getPairCache()->setOverlapFilterCallback(&filter); }
+    World() {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+        dispatcher.setNearCallback(pushingPairsOnly);
+    }
 };
 
 BulletWorld::BulletWorld() : world_(std::make_unique<World>()) {}
