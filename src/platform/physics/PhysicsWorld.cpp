@@ -40,7 +40,10 @@ struct Entry {
     BulletWorld::Body* body = nullptr;
     std::size_t order = 0;  // creation order of the object, then component order
     std::uint64_t seenAt = 0;
-    Pose written;  // dynamic: the transform's pose as the last step left it
+    Pose objectAt;  // where the transform put the object, and the shape, at this step's sync
+    Pose shapeAt;
+    Vector3 scale;  // the transform's world scale then
+    Pose written;   // dynamic: the transform's pose as the last step left it
     Vector3 writtenVelocity;
 };
 
@@ -62,8 +65,8 @@ Vector3 abs3(Vector3 v) {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
 }
 
-ShapeSpec shapeOf(const Collider& c) {
-    const Vector3 s = abs3(c.transform().lossyScale());
+ShapeSpec shapeOf(const Collider& c, Vector3 worldScale) {
+    const Vector3 s = abs3(worldScale);
     switch (c.shape()) {
         case Collider::Shape::Box: {
             const Vector3 half = static_cast<const BoxCollider&>(c).size.scaled(s) * 0.5f;
@@ -83,7 +86,18 @@ ShapeSpec shapeOf(const Collider& c) {
     return {};
 }
 
-// Where the shape sits: the collider's centre through the transform.
+// Reads the transform once a step: the world values are worked out
+// through the parents each time they are asked for. The shape sits at the
+// collider's centre through the transform, as Transform::transformPoint.
+void place(Entry& e) {
+    const Transform& t = e.object->transform();
+    const Vector3 centre = e.collider ? e.collider->center : Vector3::zero();
+    e.objectAt = {t.position(), t.rotation()};
+    e.scale = t.lossyScale();
+    e.shapeAt = {e.objectAt.position + e.objectAt.rotation * centre.scaled(e.scale),
+                 e.objectAt.rotation};
+}
+
 Pose shapePose(const Entry& e) {
     const Transform& t = e.object->transform();
     const Vector3 centre = e.collider ? e.collider->center : Vector3::zero();
@@ -118,7 +132,8 @@ struct PhysicsWorld::State {
     void sync(Scene& scene);
     void syncObject(const PhysicsBodies::Holder& holder);
     void see(Component& key, Collider* collider, Rigidbody* carried);
-    BodySpec specFor(Collider* collider, Rigidbody* carried) const;
+    static BodySpec specFor(const Entry& e, Collider* collider, Rigidbody* carried);
+    bool followsDynamicBody(const Entry& e) const;
     void build(Entry& e, const BodySpec& desc);
     void leaveUnseen();
     void leave(Entry& e, bool tellExits);
@@ -179,14 +194,15 @@ void PhysicsWorld::State::see(Component& key, Collider* collider, Rigidbody* car
     e.order = order;
     e.seenAt = serial;
     e.carried = carried;
-    const BodySpec desc = specFor(collider, carried);
+    place(e);
+    const BodySpec desc = specFor(e, collider, carried);
     if (!e.body || !(desc == e.desc)) build(e, desc);
 }
 
-BodySpec PhysicsWorld::State::specFor(Collider* collider, Rigidbody* carried) const {
+BodySpec PhysicsWorld::State::specFor(const Entry& e, Collider* collider, Rigidbody* carried) {
     Rigidbody* attached = carried ? carried : collider->attachedRigidbody();
     BodySpec s;
-    if (collider) s.shape = shapeOf(*collider);
+    if (collider) s.shape = shapeOf(*collider, e.scale);
     s.trigger = collider && collider->isTrigger;
     s.pushes = !collider || collider->pushes;
     s.withBody = attached != nullptr;
@@ -208,10 +224,10 @@ void PhysicsWorld::State::build(Entry& e, const BodySpec& desc) {
     }
     if (wasDynamic && !desc.dynamic && e.carried) e.carried->velocity = Vector3::zero();
     e.desc = desc;
-    e.body = bullet.add(desc, shapePose(e), &e);
+    e.body = bullet.add(desc, e.shapeAt, &e);
     if (!desc.dynamic) return;
     ++dynamicCount;
-    e.written = objectPose(e);
+    e.written = e.objectAt;
     e.writtenVelocity = e.carried->velocity;
     bullet.setVelocity(*e.body, e.writtenVelocity);
 }
@@ -245,19 +261,26 @@ void PhysicsWorld::State::prepare() {
     for (const auto& p : entries) {
         Entry& e = *p;
         if (!e.desc.dynamic) {
-            bullet.moveTo(*e.body, shapePose(e));
+            bullet.moveTo(*e.body, e.shapeAt);
             if (e.carried) e.carried->takePendingForce();  // kinematic: forces are dropped
             continue;
         }
         Rigidbody& rb = *e.carried;
-        if (!(objectPose(e) == e.written)) {  // the game moved it: it goes there, velocity kept
-            bullet.teleport(*e.body, shapePose(e));
-            e.written = objectPose(e);
+        if (!(e.objectAt == e.written)) {  // the game moved it: it goes there, velocity kept
+            bullet.teleport(*e.body, e.shapeAt);
+            e.written = e.objectAt;
         }
         if (!(rb.velocity == e.writtenVelocity)) bullet.setVelocity(*e.body, rb.velocity);
         bullet.setGravity(*e.body, rb.useGravity ? gravity : Vector3::zero());
         bullet.addForce(*e.body, rb.takePendingForce());
     }
+}
+
+bool PhysicsWorld::State::followsDynamicBody(const Entry& e) const {
+    for (const Transform* t = &e.object->transform(); t; t = t->parent())
+        if (const Rigidbody* body = bodies.bodyOf(t->gameObject()); body && !body->isKinematic)
+            return true;
+    return false;
 }
 
 void PhysicsWorld::State::writeBack() {
@@ -273,9 +296,10 @@ void PhysicsWorld::State::writeBack() {
         e.written = objectPose(e);
         e.carried->velocity = e.writtenVelocity = bullet.velocity(*e.body);
     }
-    // Colliders on children of a dynamic body follow it before the detection.
+    // Colliders on a dynamic body's object or its children follow it before
+    // the detection; the others are where the simulation left them.
     for (const auto& p : entries)
-        if (!p->desc.dynamic) bullet.placeAt(*p->body, shapePose(*p));
+        if (!p->desc.dynamic && followsDynamicBody(*p)) bullet.placeAt(*p->body, shapePose(*p));
 }
 
 void PhysicsWorld::State::detect() {
