@@ -48,7 +48,7 @@ void tellObject(EventKind kind, const Contact& contact) {
     const Ref<GameObject> alive = object;
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count && alive && i < object.components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        auto* b = object.components()[i]->asBehaviour();
         if (!b || !b->deliveredEnabled() || object.destroyed()) continue;
         object.scene().call(*b, stepName(kind), [&] { tell(*b, kind, contact); });
     }

@@ -48,7 +48,7 @@ int GameObject::sendMessage(std::string_view operation) {
     int receivers = 0;
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = components_[i]->asBehaviour();
         if (!b || !b->isActiveAndEnabled()) continue;
         scene_.call(*b, operation, [&] {
             if (b->callOperation(operation)) ++receivers;
