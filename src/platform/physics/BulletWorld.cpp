@@ -116,9 +116,19 @@ void pushingPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
 }
 }  // namespace
 
+// Bullet's pools are made (and cleared) with each world, that is with each
+// scene; a court has a few dozen pairs at most, and a pool that runs out
+// only means Bullet allocates the rest one by one.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 struct BulletWorld::World {
     PairFilter filter;  // first: the pair cache keeps a pointer to it
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{smallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
