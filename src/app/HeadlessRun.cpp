@@ -12,6 +12,7 @@
 #include "selfplay/MatchReport.h"
 #include "selfplay/MatchResult.h"
 #include "selfplay/MatchStats.h"
+#include "selfplay/RunStats.h"
 
 namespace kr {
 
@@ -32,7 +33,8 @@ bool endScreenShows(Engine& engine) {
 }
 }  // namespace
 
-int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
+                std::chrono::steady_clock::time_point started, RunStats* statsOut) {
     if (!options.autoplay)
         err << "kabaddi: without --autoplay nobody takes " << teamAt(options.teamA).name
             << "'s turns; the match stops at half time\n";
@@ -46,9 +48,11 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         [&](Scene& scene) { report = attachPlayers(scene, lines, options.autoplay, stats); });
     engine->scenes().loadNow(kMatchScene);
 
+    RunStats run;
     const double limit = options.seconds.value_or(1e9);
     for (double t = 0; t < limit && !engine->hasQuit(); t += kStep) {
         engine->frame(kStep);
+        run.addFrame(kStep, engine->lastFrameProfile());
         if (report && report->finished()) break;
     }
     // A match stopped early reports the scores so far; a game that quit on
@@ -58,11 +62,19 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // Leaving the run is quitting the game: the quit steps run as on a device.
     engine->quit();
     engine->frame(kStep);
-    if (result && options.json) out << toJson(*result) << '\n';
+    engine.reset();
+    run.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    run.peakRssBytes = peakResidentBytes();
+    if (statsOut) *statsOut = run;
+    if (result && options.json)
+        out << (options.stats ? toJson(*result, run) : toJson(*result)) << '\n';
     if (result && !options.json) {
         printResult(out, *result);
         printCounts(out, stats.counts);
     }
+    if (!options.json) printPhases(out, run);
+    if (!options.json && options.stats) printRun(out, run);
     return 0;
 }
 

@@ -22,7 +22,7 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--json, --screenshot, --frames, --help";
+    "--json, --stats, --screenshot, --frames, --help";
 
 // Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
 // checked here because the browser build's library reads no doubles with
@@ -90,7 +90,8 @@ struct Parser {
 
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
-           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--screenshot FILE "
+           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--stats] [--screenshot "
+           "FILE "
            "[--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns\n"
@@ -103,6 +104,8 @@ std::string usage() {
            "  --team-a I      the player's team (0 to 7, default 0)\n"
            "  --team-b J      the computer's team (0 to 7, default 1), not the player's\n"
            "  --json          headless: print the match's result as one JSON object\n"
+           "  --stats         headless: also report frames, game and wall time, peak memory and\n"
+           "                  each frame phase's share (under \"stats\" with --json)\n"
            "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
            "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, "
            "default 60)\n"
@@ -179,6 +182,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             (arg == "--team-a" ? options.teamA : options.teamB) = static_cast<int>(*team);
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else {
             return OptionsError{"unknown option '" + std::string(arg) + "'; the options are " +
                                 kOptionNames + " (see --help)"};
@@ -188,6 +193,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         return OptionsError{"--team-b must name another team than --team-a (both are " +
                             std::to_string(options.teamA) + ")"};
     if (options.json && !options.headless) return OptionsError{"--json goes with --headless"};
+    if (options.stats && !options.headless) return OptionsError{"--stats goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
     if (options.screenshot && options.headless)
         return OptionsError{"--screenshot draws the game and cannot go with --headless"};

@@ -21,6 +21,7 @@ struct Options {
     int teamA = 0;                          // the player's team, index in the team list
     int teamB = 1;                          // the computer's team
     bool json = false;                      // headless: print the result as one JSON object
+    bool stats = false;  // headless: also report the run's speed, memory and frame phases
 };
 
 struct OptionsError {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -49,14 +48,20 @@ struct Entry {
 
 enum class PairKind : std::uint8_t { Contact, Trigger };
 
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
 struct Pair {
+    PairKey key;  // the two ids, the lower first
     PairKind kind;
     Entry* a;  // the lower id
     Entry* b;
     Vector3 point;
     Vector3 normal;  // from b towards a
 };
-using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+bool keyOrder(const Pair& x, const Pair& y) {
+    return x.key < y.key;
+}
 
 float atLeast(float v) {
     return std::max(std::abs(v), kSmallest);
@@ -119,7 +124,8 @@ struct PhysicsWorld::State {
     BulletWorld bullet;
     std::vector<std::unique_ptr<Entry>> entries;  // in order of first sight
     std::unordered_map<const Component*, Entry*> byKey;
-    std::map<PairKey, Pair> pairs;
+    std::vector<Pair> pairs;  // touching after the last step, by key
+    std::vector<Pair> found;  // this step's, by key
     physics::EventQueue events;
     std::vector<physics::Touch> touches;
     std::uint64_t nextId = 1;
@@ -241,15 +247,11 @@ void PhysicsWorld::State::leaveUnseen() {
 
 // Out of the world: its zones hear an exit (when told to), contacts just end.
 void PhysicsWorld::State::leave(Entry& e, bool tellExits) {
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->second.a != &e && it->second.b != &e) {
-            ++it;
-            continue;
-        }
-        if (tellExits && it->second.kind == PairKind::Trigger)
-            emit(EventKind::TriggerExit, it->second);
-        it = pairs.erase(it);
-    }
+    std::erase_if(pairs, [&](const Pair& pair) {
+        if (pair.a != &e && pair.b != &e) return false;
+        if (tellExits && pair.kind == PairKind::Trigger) emit(EventKind::TriggerExit, pair);
+        return true;
+    });
     bullet.remove(e.body);
     dynamicCount -= e.desc.dynamic ? 1 : 0;
     byKey.erase(e.key);
@@ -302,26 +304,37 @@ void PhysicsWorld::State::writeBack() {
         if (!p->desc.dynamic && followsDynamicBody(*p)) bullet.placeAt(*p->body, shapePose(*p));
 }
 
+// This step's touching pairs against the last step's, both sorted by key
+// and walked side by side: exits of zones left, then contact begins and
+// zone enters and stays, in the order of the keys.
 void PhysicsWorld::State::detect() {
     touches.clear();
     bullet.detect(kContactOffset, touches);
-    std::map<PairKey, Pair> now;
+    found.clear();
     for (const physics::Touch& t : touches) {
         auto* a = static_cast<Entry*>(t.a);
         auto* b = static_cast<Entry*>(t.b);
         if (a->id > b->id) std::swap(a, b);
         const PairKind kind =
             a->desc.trigger || b->desc.trigger ? PairKind::Trigger : PairKind::Contact;
-        now.emplace(PairKey{a->id, b->id}, Pair{kind, a, b, {}, {}});
+        found.push_back({{a->id, b->id}, kind, a, b, {}, {}});
     }
-    for (const auto& [key, was] : pairs) {
-        const auto it = now.find(key);
-        const bool ended = it == now.end() || it->second.kind != was.kind;
-        if (ended && was.kind == PairKind::Trigger) emit(EventKind::TriggerExit, was);
-    }
-    for (auto& [key, pair] : now) {
-        const auto it = pairs.find(key);
-        const bool fresh = it == pairs.end() || it->second.kind != pair.kind;
+    std::stable_sort(found.begin(), found.end(), keyOrder);
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                found.end());
+    // Whether `pair` was in `in` with the same kind; `at` walks `in` along.
+    auto kept = [](const Pair& pair, const std::vector<Pair>& in, std::size_t& at) {
+        while (at < in.size() && in[at].key < pair.key) ++at;
+        return at < in.size() && in[at].key == pair.key && in[at].kind == pair.kind;
+    };
+    std::size_t at = 0;
+    for (const Pair& was : pairs)
+        if (was.kind == PairKind::Trigger && !kept(was, found, at))
+            emit(EventKind::TriggerExit, was);
+    at = 0;
+    for (Pair& pair : found) {
+        const bool fresh = !kept(pair, pairs, at);
         if (pair.kind == PairKind::Contact) {
             if (!fresh) continue;
             const physics::ContactPoint where = bullet.contactPoint(*pair.a->body, *pair.b->body);
@@ -333,7 +346,7 @@ void PhysicsWorld::State::detect() {
         if (fresh) emit(EventKind::TriggerEnter, pair);
         emit(EventKind::TriggerStay, pair);
     }
-    pairs = std::move(now);
+    pairs.swap(found);
 }
 
 void PhysicsWorld::State::emit(EventKind kind, const Pair& pair) {
