@@ -46,7 +46,8 @@ struct EngineOptions {
 // The engine's services and the frame loop. One frame, in order: input
 // (keys, then pointers routed to the UI and to taps on objects), start
 // steps, physics, update, routines whose wait ended, animation, late update,
-// then removals, the application quit and a pending scene load.
+// then removals, the application quit, a pending scene load, and the
+// frame's setting changes written to the store in one save.
 class Engine final : public Services {
 public:
     explicit Engine(EngineOptions options = {});
