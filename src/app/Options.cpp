@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -44,6 +45,23 @@ bool plainDecimal(std::string_view text) {
         if (run() == 0) return false;
     }
     return i == text.size();
+}
+
+// A value as an error line quotes it: control characters, which would
+// break the line or the terminal, as \xNN.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
+        out += escape;
+    }
+    return out;
 }
 
 std::optional<double> number(std::string_view text) {
@@ -130,8 +148,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!text) return error;
             const auto seconds = positiveSeconds(*text);
             if (!seconds)
-                return OptionsError{"--seconds takes seconds above 0, not '" + std::string(*text) +
-                                    "'"};
+                return OptionsError{"--seconds takes seconds above 0, not '" + shown(*text) + "'"};
             options.seconds = *seconds;
         } else if (arg == "--half-length") {
             const auto text = p.value(arg, error);
@@ -139,7 +156,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto seconds = halfSeconds(*text);
             if (!seconds)
                 return OptionsError{"--half-length takes seconds " + halfRange() + ", not '" +
-                                    std::string(*text) + "'"};
+                                    shown(*text) + "'"};
             options.halfLength = static_cast<float>(*seconds);
         } else if (arg == "--data-dir") {
             const auto text = p.value(arg, error);
@@ -154,7 +171,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!seed)
                 return OptionsError{
                     "--seed takes a whole number from 0 to 18446744073709551615, not '" +
-                    std::string(*text) + "'"};
+                    shown(*text) + "'"};
             options.seed = *seed;
         } else if (arg == "--screenshot") {
             const auto text = p.value(arg, error);
@@ -168,7 +185,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto frames = unsignedNumber(*text);
             if (!frames || *frames < 1 || *frames > 100000)
                 return OptionsError{"--frames takes a whole number from 1 to 100000, not '" +
-                                    std::string(*text) + "'"};
+                                    shown(*text) + "'"};
             framesGiven = true;
             options.frames = static_cast<int>(*frames);
         } else if (arg == "--team-a" || arg == "--team-b") {
@@ -178,14 +195,14 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const int last = teamCount() - 1;
             if (!team || *team > static_cast<std::uint64_t>(last))
                 return OptionsError{std::string(arg) + " takes a team from 0 to " +
-                                    std::to_string(last) + ", not '" + std::string(*text) + "'"};
+                                    std::to_string(last) + ", not '" + shown(*text) + "'"};
             (arg == "--team-a" ? options.teamA : options.teamB) = static_cast<int>(*team);
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--stats") {
             options.stats = true;
         } else {
-            return OptionsError{"unknown option '" + std::string(arg) + "'; the options are " +
+            return OptionsError{"unknown option '" + shown(arg) + "'; the options are " +
                                 kOptionNames + " (see --help)"};
         }
     }

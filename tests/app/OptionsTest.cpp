@@ -58,6 +58,10 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"--stats"}, "--stats goes with --headless"},
+        // What the line quotes back cannot break it.
+        {{"--team-a", "\n"}, "--team-a takes a team from 0 to 7, not '\\x0A'"},
+        {{"--seed", "1\r\n2"}, "not '1\\x0D\\x0A2'"},
+        {{"--fast\nand more"}, "unknown option '--fast\\x0Aand more'"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
