@@ -319,10 +319,8 @@ void PhysicsWorld::State::detect() {
             a->desc.trigger || b->desc.trigger ? PairKind::Trigger : PairKind::Contact;
         found.push_back({{a->id, b->id}, kind, a, b, {}, {}});
     }
-    std::stable_sort(found.begin(), found.end(), keyOrder);
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                found.end());
+    // The broadphase reports each pair once, so the keys are all different.
+    std::sort(found.begin(), found.end(), keyOrder);
     // Whether `pair` was in `in` with the same kind; `at` walks `in` along.
     auto kept = [](const Pair& pair, const std::vector<Pair>& in, std::size_t& at) {
         while (at < in.size() && in[at].key < pair.key) ++at;
