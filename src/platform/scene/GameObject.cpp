@@ -21,6 +21,8 @@ GameObject::~GameObject() {
     // Children are owned by the scene too; just let go of them.
     for (Transform* child : std::vector<Transform*>(transform_.children()))
         child->setParent(nullptr, false);
+    goingAway_ = true;
+    lookups_.clear();
     components_.clear();
 }
 
@@ -61,6 +63,7 @@ int GameObject::sendMessage(std::string_view operation) {
 }
 
 void GameObject::componentAdded(Component& component) {
+    lookups_.clear();
     scene_.registerComponent(component);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -53,11 +54,19 @@ public:
         return ref;
     }
 
+    // The first component that is a T. Behaviours ask every frame, so the
+    // answer for each type is kept until a component is added (none is
+    // ever taken away while the object lives).
     template <class T>
     T* getComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [asked, found] : lookups_)
+            if (asked == type) return static_cast<T*>(found);
+        T* first = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((first = dynamic_cast<T*>(c.get()))) break;
+        if (!goingAway_) lookups_.emplace_back(type, first);
+        return first;
     }
 
     template <class T>
@@ -101,6 +110,9 @@ private:
     bool deliveredActive_ = false;
     bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    // getComponent's answers so far: a type asked for, and what it found.
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
+    bool goingAway_ = false;  // its components are being destroyed: nothing is kept
 };
 
 }  // namespace kr
