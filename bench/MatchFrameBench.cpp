@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "scenes/GameScenes.h"
+#include "selfplay/RunStats.h"
 
 namespace {
 
@@ -40,10 +42,12 @@ void BM_HalfByTheClock(benchmark::State& state) {
 }
 BENCHMARK(BM_HalfByTheClock)->Unit(benchmark::kMillisecond);
 
-// A whole match of two 60 s halves, both sides played by the scripted player.
+// A whole match of two 60 s halves, both sides played by the scripted
+// player; the counters say each frame phase's share, and a frame's mean.
 void BM_AutoplayedMatch(benchmark::State& state) {
     char pattern[] = "/tmp/kabaddi-bench-XXXXXX";
     const char* dir = mkdtemp(pattern);
+    kr::RunStats run;
     for (auto _ : state) {
         kr::Options options;
         options.headless = true;
@@ -52,9 +56,21 @@ void BM_AutoplayedMatch(benchmark::State& state) {
         options.json = true;
         options.dataDir = dir ? dir : "/tmp";
         std::ostringstream out;
-        kr::runHeadless(options, out, out);
+        kr::runHeadless(options, out, out, std::chrono::steady_clock::now(), &run);
         benchmark::DoNotOptimize(out.str());
     }
+    const kr::FrameProfile& p = run.phases;
+    const double total = p.total > 0 ? p.total : 1;
+    state.counters["frames"] = static_cast<double>(run.frames);
+    state.counters["us/frame"] = p.total / static_cast<double>(run.frames ? run.frames : 1);
+    state.counters["input"] = p.input / total;
+    state.counters["start"] = p.start / total;
+    state.counters["physics"] = p.physics / total;
+    state.counters["update"] = p.update / total;
+    state.counters["routines"] = p.routines / total;
+    state.counters["animation"] = p.animation / total;
+    state.counters["lateUpdate"] = p.lateUpdate / total;
+    state.counters["endOfFrame"] = p.endOfFrame / total;
     if (dir) std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AutoplayedMatch)->Unit(benchmark::kMillisecond);

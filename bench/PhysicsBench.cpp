@@ -30,14 +30,18 @@ public:
     long heard = 0;
 };
 
-// A busy half of the court: 15 figures (kinematic capsules) walking through
-// 20 zones and across 8 line boxes.
-void buildCourt(kr::Scene& scene, std::vector<kr::GameObject*>& figures) {
+constexpr int kFiguresACourt = 15;
+constexpr float kCourtSpacing = 12;  // metres between neighbouring courts' centres
+
+// A busy half of a court: 15 figures (kinematic capsules) walking through
+// 20 zones and across 8 line boxes; court `c` lies `c` courts along x.
+void buildCourt(kr::Scene& scene, int c, std::vector<kr::GameObject*>& figures) {
+    const float x0 = kCourtSpacing * static_cast<float>(c);
     for (int i = 0; i < 20; ++i) {
         kr::GameObject& zone = scene.createObject("Zone" + std::to_string(i));
         const auto column = static_cast<float>(i % 5);
         const auto row = static_cast<float>(i / 5);  // five zones a row, four rows
-        zone.transform().setPosition({-4.0f + 2.0f * column, 1, 0.8f + 1.6f * row});
+        zone.transform().setPosition({x0 - 4.0f + 2.0f * column, 1, 0.8f + 1.6f * row});
         auto& box = zone.addComponent<kr::BoxCollider>();
         box.size = {2, 2, 1.6f};
         box.isTrigger = true;
@@ -45,10 +49,10 @@ void buildCourt(kr::Scene& scene, std::vector<kr::GameObject*>& figures) {
     }
     for (int i = 0; i < 8; ++i) {
         kr::GameObject& line = scene.createObject("Line" + std::to_string(i));
-        line.transform().setPosition({0, 0.01f, 0.8f * static_cast<float>(i)});
+        line.transform().setPosition({x0, 0.01f, 0.8f * static_cast<float>(i)});
         line.addComponent<kr::BoxCollider>().size = {10, 0.02f, 0.05f};
     }
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < kFiguresACourt; ++i) {
         kr::GameObject& figure = scene.createObject("Figure" + std::to_string(i));
         auto& capsule = figure.addComponent<kr::CapsuleCollider>();
         capsule.radius = 0.3f;
@@ -60,21 +64,27 @@ void buildCourt(kr::Scene& scene, std::vector<kr::GameObject*>& figures) {
     }
 }
 
-// Walks each figure a step along its own lane, as root motion would.
+// Walks each figure a step along its own lane of its court, as root motion would.
 void walk(const std::vector<kr::GameObject*>& figures, int frame) {
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const float phase = 0.02f * static_cast<float>(frame) + 0.4f * static_cast<float>(i);
-        const float x = -4.5f + 0.64f * static_cast<float>(i);
+        const auto court = static_cast<float>(i / kFiguresACourt);
+        const auto lane = static_cast<float>(i % kFiguresACourt);
+        const float x = kCourtSpacing * court - 4.5f + 0.64f * lane;
         figures[i]->transform().setPosition({x, 0, 3.25f + 3.0f * std::sin(phase)});
     }
 }
 
-// One physics step of that court.
+// One physics step of courts side by side with the given number of
+// figures in all (15 a court): as many zones, lines and touches per figure
+// whatever the count, so the cost should grow as the figures do.
 void BM_PhysicsStepBusyCourt(benchmark::State& state) {
     kr::Engine engine(quiet());
     std::vector<kr::GameObject*> figures;
-    engine.scenes().registerScene(0, "Court",
-                                  [&](kr::Scene& scene) { buildCourt(scene, figures); });
+    const auto courts = static_cast<int>(state.range(0)) / kFiguresACourt;
+    engine.scenes().registerScene(0, "Court", [&](kr::Scene& scene) {
+        for (int c = 0; c < courts; ++c) buildCourt(scene, c, figures);
+    });
     engine.scenes().loadNow(0);
     kr::Scene& scene = *engine.scene();
     int frame = 0;
@@ -84,6 +94,6 @@ void BM_PhysicsStepBusyCourt(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(figures.front()->getComponent<Tally>()->heard);
 }
-BENCHMARK(BM_PhysicsStepBusyCourt);
+BENCHMARK(BM_PhysicsStepBusyCourt)->Arg(15)->Arg(30)->Arg(60)->Arg(120);
 
 }  // namespace

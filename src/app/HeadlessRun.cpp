@@ -11,6 +11,7 @@
 #include "selfplay/MatchReport.h"
 #include "selfplay/MatchResult.h"
 #include "selfplay/MatchStats.h"
+#include "selfplay/RunStats.h"
 
 namespace kr {
 
@@ -35,7 +36,8 @@ bool endScreenShows(Engine& engine) {
 }
 }  // namespace
 
-int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
+                std::chrono::steady_clock::time_point started, RunStats* statsOut) {
     if (!options.autoplay)
         err << "kabaddi: without --autoplay the scripted player only picks the teams, the squad "
                "and the toss; nobody takes your turns and the match stops at half time\n";
@@ -49,9 +51,11 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
         [&](Scene& scene) { report = attachPlayers(scene, options, lines, stats); });
     engine->scenes().loadNow(kMenuScene);
 
+    RunStats run;
     const double limit = options.seconds.value_or(1e9);
     for (double t = 0; t < limit && !engine->hasQuit(); t += kStep) {
         engine->frame(kStep);
+        run.addFrame(kStep, engine->lastFrameProfile());
         if (report && report->finished()) break;
     }
     // A match stopped early reports the scores so far; a game that quit on
@@ -61,11 +65,19 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     // Leaving the run is quitting the game: the quit steps run as on a device.
     engine->quit();
     engine->frame(kStep);
-    if (result && options.json) out << toJson(*result) << '\n';
+    engine.reset();
+    run.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    run.peakRssBytes = peakResidentBytes();
+    if (statsOut) *statsOut = run;
+    if (result && options.json)
+        out << (options.stats ? toJson(*result, run) : toJson(*result)) << '\n';
     if (result && !options.json) {
         printResult(out, *result);
         printCounts(out, stats.counts);
     }
+    if (!options.json) printPhases(out, run);
+    if (!options.json && options.stats) printRun(out, run);
     return 0;
 }
 

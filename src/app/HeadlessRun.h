@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ostream>
 
 #include "app/Options.h"
@@ -9,8 +10,12 @@ namespace kr {
 // Plays the match scene without a window on fixed 1/60 s steps until the
 // match is over, the game waits for a player, the game quits, or the
 // seconds asked for have passed; then prints the match's result, finished
-// or not. Notes for the person running it go to `err`. Returns the
-// process's exit status.
-int runHeadless(const Options& options, std::ostream& out, std::ostream& err);
+// or not, and the share of each frame phase (with --stats the run's figures
+// too, wall time counted from `started`). Notes for the person running it
+// go to `err`. Returns the process's exit status; `stats`, when given,
+// receives the run's figures.
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
+                std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now(),
+                struct RunStats* stats = nullptr);
 
 }  // namespace kr

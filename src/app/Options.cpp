@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--json, --screenshot, --frames, --help";
+    "--json, --stats, --screenshot, --frames, --help";
 
 // Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
 // checked here because the browser build's library reads no doubles with
@@ -44,6 +45,23 @@ bool plainDecimal(std::string_view text) {
         if (run() == 0) return false;
     }
     return i == text.size();
+}
+
+// A value as an error line quotes it: control characters, which would
+// break the line or the terminal, as \xNN.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            out += c;
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
+        out += escape;
+    }
+    return out;
 }
 
 std::optional<double> number(std::string_view text) {
@@ -90,7 +108,8 @@ struct Parser {
 
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
-           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--screenshot FILE "
+           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--stats] [--screenshot "
+           "FILE "
            "[--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns\n"
@@ -104,6 +123,8 @@ std::string usage() {
            "                  default: drawn from the seed)\n"
            "  --team-b J      its pick for the computer's team (0 to 7), not yours\n"
            "  --json          headless: print the match's result as one JSON object\n"
+           "  --stats         headless: also report frames, game and wall time, peak memory and\n"
+           "                  each frame phase's share (under \"stats\" with --json)\n"
            "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
            "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, "
            "default 60)\n"
@@ -128,8 +149,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!text) return error;
             const auto seconds = positiveSeconds(*text);
             if (!seconds)
-                return OptionsError{"--seconds takes seconds above 0, not '" + std::string(*text) +
-                                    "'"};
+                return OptionsError{"--seconds takes seconds above 0, not '" + shown(*text) + "'"};
             options.seconds = *seconds;
         } else if (arg == "--half-length") {
             const auto text = p.value(arg, error);
@@ -137,7 +157,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto seconds = halfSeconds(*text);
             if (!seconds)
                 return OptionsError{"--half-length takes seconds " + halfRange() + ", not '" +
-                                    std::string(*text) + "'"};
+                                    shown(*text) + "'"};
             options.halfLength = static_cast<float>(*seconds);
         } else if (arg == "--data-dir") {
             const auto text = p.value(arg, error);
@@ -152,7 +172,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!seed)
                 return OptionsError{
                     "--seed takes a whole number from 0 to 18446744073709551615, not '" +
-                    std::string(*text) + "'"};
+                    shown(*text) + "'"};
             options.seed = *seed;
         } else if (arg == "--screenshot") {
             const auto text = p.value(arg, error);
@@ -166,7 +186,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto frames = unsignedNumber(*text);
             if (!frames || *frames < 1 || *frames > 100000)
                 return OptionsError{"--frames takes a whole number from 1 to 100000, not '" +
-                                    std::string(*text) + "'"};
+                                    shown(*text) + "'"};
             framesGiven = true;
             options.frames = static_cast<int>(*frames);
         } else if (arg == "--team-a" || arg == "--team-b") {
@@ -176,12 +196,14 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const int last = teamCount() - 1;
             if (!team || *team > static_cast<std::uint64_t>(last))
                 return OptionsError{std::string(arg) + " takes a team from 0 to " +
-                                    std::to_string(last) + ", not '" + std::string(*text) + "'"};
+                                    std::to_string(last) + ", not '" + shown(*text) + "'"};
             (arg == "--team-a" ? options.teamA : options.teamB) = static_cast<int>(*team);
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else {
-            return OptionsError{"unknown option '" + std::string(arg) + "'; the options are " +
+            return OptionsError{"unknown option '" + shown(arg) + "'; the options are " +
                                 kOptionNames + " (see --help)"};
         }
     }
@@ -189,6 +211,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         return OptionsError{"--team-b must name another team than --team-a (both are " +
                             std::to_string(*options.teamA) + ")"};
     if (options.json && !options.headless) return OptionsError{"--json goes with --headless"};
+    if (options.stats && !options.headless) return OptionsError{"--stats goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
     if (options.screenshot && options.headless)
         return OptionsError{"--screenshot draws the game and cannot go with --headless"};

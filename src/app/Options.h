@@ -21,6 +21,7 @@ struct Options {
     std::optional<int> teamA;  // the scripted player's pick for the player's team, a team index
     std::optional<int> teamB;  // and for the computer's; without them, drawn from the seed
     bool json = false;         // headless: print the result as one JSON object
+    bool stats = false;        // headless: also report the run's speed, memory and frame phases
 };
 
 struct OptionsError {

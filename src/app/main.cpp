@@ -1,3 +1,4 @@
+#include <chrono>
 #include <iostream>
 #include <variant>
 
@@ -6,6 +7,7 @@
 #include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();  // --stats counts wall time from here
     const auto parsed = kr::parseOptions(argc, argv);
     if (const auto* error = std::get_if<kr::OptionsError>(&parsed)) {
         std::cerr << "kabaddi: " << error->message << '\n';
@@ -16,7 +18,7 @@ int main(int argc, char** argv) {
         std::cout << kr::usage();
         return 0;
     }
-    if (options.headless) return kr::runHeadless(options, std::cout, std::cerr);
+    if (options.headless) return kr::runHeadless(options, std::cout, std::cerr, started);
     if (options.screenshot) return kr::runScreenshot(options, std::cerr);
     return kr::runWindow(options, std::cerr);
 }

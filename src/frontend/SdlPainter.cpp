@@ -61,30 +61,45 @@ SdlPainter::~SdlPainter() {
 }
 
 void SdlPainter::paint(const DrawList& list) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const SDL_Color clear = sdlColor(list.clearColor);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
     for (const WorldItem& item : list.world) {
         if (const auto* t = std::get_if<WorldTriangle>(&item)) {
             const SDL_Color c = sdlColor(t->color);
-            for (const Vector2& p : t->points) batch_.push_back(SDL_Vertex{{p.x, p.y}, c, {0, 0}});
+            const SDL_Vertex corners[3] = {{{t->points[0].x, t->points[0].y}, c, {0, 0}},
+                                           {{t->points[1].x, t->points[1].y}, c, {0, 0}},
+                                           {{t->points[2].x, t->points[2].y}, c, {0, 0}}};
+            queue(corners, 3, c.a == 255);
         } else {
             flushTriangles();
             paintLabel(std::get<WorldLabel>(item));
         }
     }
-    flushTriangles();
     for (const UiItem& item : list.ui) {
-        if (const auto* shape = std::get_if<UiShape>(&item))
+        if (const auto* shape = std::get_if<UiShape>(&item)) {
             paintShape(*shape, list.canvas);
-        else
+        } else {
+            flushTriangles();
             paintText(std::get<UiText>(item), list.canvas);
+        }
     }
+    flushTriangles();
+}
+
+void SdlPainter::queue(const SDL_Vertex* vertices, std::size_t count, bool opaque) {
+    if (opaque != batchOpaque_) {
+        flushTriangles();
+        batchOpaque_ = opaque;
+    }
+    batch_.insert(batch_.end(), vertices, vertices + count);
 }
 
 void SdlPainter::flushTriangles() {
     if (batch_.empty()) return;
+    // Opaque pieces replace what is under them: blending at full alpha
+    // would give the same pixels, one by one, much slower.
+    SDL_SetRenderDrawBlendMode(renderer_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr,
                        0);
     batch_.clear();
@@ -114,16 +129,14 @@ void SdlPainter::fan(SDL_FPoint centre, const std::vector<SDL_FPoint>& rim, Colo
     auto colourAt = [&](float y) {
         return sdlColor(y1 > y0 ? mix(top, bottom, (y - y0) / (y1 - y0)) : top);
     };
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(rim.size() * 3);
+    const bool opaque = sdlColor(top).a == 255 && sdlColor(bottom).a == 255;
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const SDL_FPoint a = rim[i], b = rim[(i + 1) % rim.size()];
-        vertices.push_back({centre, colourAt(centre.y), {0, 0}});
-        vertices.push_back({a, colourAt(a.y), {0, 0}});
-        vertices.push_back({b, colourAt(b.y), {0, 0}});
+        const SDL_Vertex piece[3] = {{centre, colourAt(centre.y), {0, 0}},
+                                     {a, colourAt(a.y), {0, 0}},
+                                     {b, colourAt(b.y), {0, 0}}};
+        queue(piece, 3, opaque);
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       nullptr, 0);
 }
 
 void SdlPainter::paintShape(const UiShape& shape, const CanvasSpace& canvas) {
@@ -132,6 +145,7 @@ void SdlPainter::paintShape(const UiShape& shape, const CanvasSpace& canvas) {
                 h = shape.rect.height * s;
     if (!shape.imageFile.empty()) {
         if (SDL_Texture* texture = image(shape.imageFile)) {
+            flushTriangles();
             const SDL_Color c = sdlColor(shape.color);
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);

@@ -11,9 +11,11 @@
 
 namespace kr {
 
-// Paints a draw list with SDL's 2D renderer: world triangles in batches
-// through SDL_RenderGeometry, labels and UI texts as text textures, UI
-// shapes as triangle fans (rounded corners, ellipses, gradients).
+// Paints a draw list with SDL's 2D renderer: world triangles and UI shapes
+// (triangle fans: rounded corners, ellipses, gradients) in batches through
+// SDL_RenderGeometry, labels and UI texts as text textures. A batch is a run
+// of pieces in paint order that are all opaque, drawn without blending (the
+// software rasteriser's fast path, the same pixels), or all see-through.
 class SdlPainter {
 public:
     SdlPainter(SDL_Renderer* renderer, std::string fontPath);
@@ -24,6 +26,9 @@ public:
     void paint(const DrawList& list);
 
 private:
+    // Adds vertices to the batch; a change between opaque and see-through
+    // draws the batch so far first.
+    void queue(const SDL_Vertex* vertices, std::size_t count, bool opaque);
     void flushTriangles();
     void paintLabel(const WorldLabel& label);
     void paintShape(const UiShape& shape, const CanvasSpace& canvas);
@@ -35,6 +40,7 @@ private:
     SDL_Renderer* renderer_;
     SdlText text_;
     std::vector<SDL_Vertex> batch_;
+    bool batchOpaque_ = true;
     std::map<std::string, SDL_Texture*> images_;
 };
 

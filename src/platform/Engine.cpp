@@ -31,13 +31,17 @@ Engine::Engine(EngineOptions options)
       settings_(options.settingsBackend ? SettingsStore(takeBackend(options), log_)
                                         : SettingsStore()),
       scenes_(*this),
-      physicsWorld_(std::make_unique<PhysicsWorld>()),
+      physicsWorld_(std::make_unique<PhysicsWorld>(physicsBodies_)),
       physics_(physicsWorld_.get()) {
     log_.setEcho(options.echoLog);
+    // A frame's setting changes are written once, at its end; those of the
+    // start-up (the scene's set-up and first steps) with the first frame's.
+    settings_.holdWrites();
 }
 
 Engine::~Engine() {
     scenes_.unload();
+    settings_.flush();  // what the scene's last steps changed
 }
 
 void Engine::frame(float frameSeconds) {
@@ -65,6 +69,7 @@ void Engine::frame(float frameSeconds) {
     }
     endOfFrame(scene);
     audio_.advance(frameSeconds);
+    settings_.flush();
     p.endOfFrame = timer.lap();
     p.total = p.input + p.start + p.physics + p.update + p.routines + p.animation + p.lateUpdate +
               p.endOfFrame;

@@ -11,6 +11,7 @@
 #include "platform/input/PointerRouter.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/RenderTexture.h"
+#include "platform/physics/PhysicsBodies.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/FrameSystem.h"
 #include "platform/scene/Resources.h"
@@ -45,7 +46,8 @@ struct EngineOptions {
 // The engine's services and the frame loop. One frame, in order: input
 // (keys, then pointers routed to the UI and to taps on objects), start
 // steps, physics, update, routines whose wait ended, animation, late update,
-// then removals, the application quit and a pending scene load.
+// then removals, the application quit, a pending scene load, and the
+// frame's setting changes written to the store in one save.
 class Engine final : public Services {
 public:
     explicit Engine(EngineOptions options = {});
@@ -60,6 +62,7 @@ public:
     Time& time() override { return time_; }
     SceneManager& scenes() override { return scenes_; }
     AnimationSystem& animation() override { return animation_; }
+    PhysicsBodies& physicsBodies() override { return physicsBodies_; }
     RenderTargets& renderTargets() override { return renderTargets_; }
     Device& device() override { return device_; }
     // Templates and other assets the game loads by name.
@@ -96,9 +99,10 @@ private:
     SettingsStore settings_;
     Input input_;
     Time time_;
-    Resources resources_;        // before scenes_: templates outlive the objects made from them
-    AnimationSystem animation_;  // before scenes_: animators sign out as scenes go
-    AudioMixer audio_;           // before scenes_: sources stop their sounds as scenes go
+    PhysicsBodies physicsBodies_;  // before scenes_: colliders sign out as scenes go
+    Resources resources_;          // before scenes_: templates outlive the objects made from them
+    AnimationSystem animation_;    // before scenes_: animators sign out as scenes go
+    AudioMixer audio_;             // before scenes_: sources stop their sounds as scenes go
     SceneManager scenes_;
     RenderTargets renderTargets_;
     Device device_;

@@ -6,6 +6,7 @@
 #include "match/Score.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
+#include "selfplay/RunStats.h"
 
 namespace kr {
 
@@ -73,6 +74,12 @@ MatchResult readResult(Scene& scene, bool finished) {
 std::string toJson(const MatchResult& m) {
     return "{\"teamA\":" + teamJson(m.teamA) + ",\"teamB\":" + teamJson(m.teamB) +
            ",\"result\":" + quoted(m.result) + "}";
+}
+
+std::string toJson(const MatchResult& m, const RunStats& stats) {
+    std::string json = toJson(m);
+    json.insert(json.size() - 1, ",\"stats\":" + stats.json());
+    return json;
 }
 
 std::string scoreLine(const std::string& nameA, int a, int b, const std::string& nameB) {

@@ -6,6 +6,7 @@
 namespace kr {
 
 class Scene;
+struct RunStats;
 
 // The match in numbers: each team's totals by kind (the stored first half
 // added to the live half) and the result from the player's side, or
@@ -28,6 +29,8 @@ struct MatchResult {
 // screen (`finished`) or wherever the match was stopped.
 MatchResult readResult(Scene& scene, bool finished);
 std::string toJson(const MatchResult& result);
+// The same object with the run's figures under "stats".
+std::string toJson(const MatchResult& result, const RunStats& stats);
 void printResult(std::ostream& out, const MatchResult& result);
 // "Monsoon Mongoose 4 - 12 Saffron Stallions"
 std::string scoreLine(const std::string& nameA, int a, int b, const std::string& nameB);

@@ -36,11 +36,12 @@ protected:
     std::optional<int> teamA = 0, teamB = 1;
 
     std::string run(bool autoplay, float halfLength = 5, bool json = false, std::uint64_t seed = 1,
-                    std::optional<double> seconds = {}) {
+                    std::optional<double> seconds = {}, bool stats = false) {
         Options options;
         options.teamA = teamA;
         options.teamB = teamB;
         options.json = json;
+        options.stats = stats;
         options.seed = seed;
         options.headless = true;
         options.autoplay = autoplay;
@@ -111,6 +112,38 @@ TEST_F(HeadlessRunTest, JsonIsOneObjectAndTheSameSeedPlaysTheSameMatch) {
     for (std::uint64_t seed : {6, 7, 8}) others.insert(run(true, 40, true, seed));
     others.insert(first);
     EXPECT_GT(others.size(), 1u) << "different seeds play different matches";
+}
+
+// --stats adds the run's figures to the same object; the match is the same.
+TEST_F(HeadlessRunTest, StatsAddTheRunsFiguresAndChangeNothingElse) {
+    const std::string plain = run(true, 40, true, 5);
+    const std::string withStats = run(true, 40, true, 5, {}, true);
+    const std::regex shape(
+        R"re((\{.*"result":"[a-z]+"),"stats":\{"simulatedSeconds":([0-9.]+),"frames":(\d+),)re"
+        R"re("wallSeconds":([0-9.]+),"peakRssBytes":(\d+),"phases":\{"input":([0-9.]+),)re"
+        R"re("start":([0-9.]+),"physics":([0-9.]+),"update":([0-9.]+),"routines":([0-9.]+),)re"
+        R"re("animation":([0-9.]+),"lateUpdate":([0-9.]+),"endOfFrame":([0-9.]+)\}\}\}\n)re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(withStats, m, shape)) << withStats;
+    EXPECT_EQ(m[1].str() + "}\n", plain) << "the match's own figures stay as they are";
+    const double frames = std::stod(m[3]);
+    EXPECT_NEAR(std::stod(m[2]), frames / 60, 1e-3) << "game time is the frames' steps";
+    EXPECT_GT(frames, 40 * 60) << "two halves of 40 s";
+    EXPECT_GT(std::stod(m[4]), 0);
+    EXPECT_GT(std::stod(m[5]), 1e6) << "a process takes more than a megabyte";
+    double shares = 0;
+    for (int i = 6; i <= 13; ++i) shares += std::stod(m[i]);
+    EXPECT_NEAR(shares, 1, 0.01) << "the phases share the frames' time";
+}
+
+// The plain summary closes with where the frames' time went.
+TEST_F(HeadlessRunTest, PlainSummaryEndsWithTheFramePhases) {
+    const std::string out = run(true, 20);
+    const std::regex last(
+        R"re(\nFrame phases: input \d+%, start \d+%, physics \d+%, update \d+%, )re"
+        R"re(routines \d+%, animation \d+%, late update \d+%, end of frame \d+% )re"
+        R"re(\([0-9.]+ us a frame\)\n$)re");
+    EXPECT_TRUE(std::regex_search(out, last)) << out;
 }
 
 // Every point of the match is of one kind: raid (touches and bonus),

@@ -18,7 +18,7 @@ std::variant<Options, OptionsError> parse(std::vector<const char*> args) {
 TEST(Options, ReadsEveryOption) {
     const auto parsed =
         parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length", "45", "--data-dir",
-               "/tmp/x", "--seed", "42", "--team-a", "3", "--team-b", "5", "--json"});
+               "/tmp/x", "--seed", "42", "--team-a", "3", "--team-b", "5", "--json", "--stats"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const auto& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -30,6 +30,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.teamA, 3);
     EXPECT_EQ(o.teamB, 5);
     EXPECT_TRUE(o.json);
+    EXPECT_TRUE(o.stats);
 }
 
 TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
@@ -58,6 +59,11 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--team-a", "8"}, "--team-a takes a team from 0 to 7"},
         {{"--team-a", "2", "--team-b", "2"}, "--team-b must name another team than --team-a"},
+        {{"--stats"}, "--stats goes with --headless"},
+        // What the line quotes back cannot break it.
+        {{"--team-a", "\n"}, "--team-a takes a team from 0 to 7, not '\\x0A'"},
+        {{"--seed", "1\r\n2"}, "not '1\\x0D\\x0A2'"},
+        {{"--fast\nand more"}, "unknown option '--fast\\x0Aand more'"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);

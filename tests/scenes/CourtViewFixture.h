@@ -45,7 +45,7 @@ protected:
         for (const WorldItem& item : buildDrawList(scene()).world) {
             const auto* label = std::get_if<WorldLabel>(&item);
             if (!label) continue;
-            const int team = teamWearing(label->object);
+            const int team = teamWearing(std::string(label->object));
             if (team >= 0) ++shown[static_cast<std::size_t>(team)][label->text];
         }
         return shown;

@@ -183,7 +183,7 @@ TEST_F(OneModelPerPlayerTest, OutPlayersSitInTheirOwnPlacesAndATapOnOneSaysHeIsO
     std::vector<std::pair<std::string, Rect>> figures;
     for (const WorldItem& item : buildDrawList(scene()).world)
         if (const auto* label = std::get_if<WorldLabel>(&item)) {
-            const std::string name = label->object.substr(0, label->object.rfind(" Number"));
+            const std::string name(label->object.substr(0, label->object.rfind(" Number")));
             figures.emplace_back(name, screenBox(object(name.c_str())));
         }
     for (std::size_t i = 0; i < figures.size(); ++i)

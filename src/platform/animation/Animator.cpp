@@ -256,7 +256,7 @@ void Animator::moveRoot() {
     const auto& components = gameObject().components();
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components[i].get());
+        auto* b = components[i]->asBehaviour();
         if (!b || !b->takesRootMotion()) continue;
         taken = true;
         if (b->deliveredEnabled())

@@ -62,12 +62,6 @@ Quaternion Quaternion::operator*(const Quaternion& o) const {
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-    const Vector3 u{x, y, z};
-    const Vector3 t = 2.0f * cross(u, v);
-    return v + w * t + cross(u, t);
-}
-
 Quaternion Quaternion::normalized() const {
     const float l = std::sqrt(x * x + y * y + z * z + w * w);
     if (l < 1e-9f) return identity();

@@ -17,7 +17,12 @@ struct Quaternion {
 
     Vector3 eulerAngles() const;  // each in [0, 360)
     Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(Vector3 v) const;  // rotates v
+    // Rotates v. Inline: every transform, body and drawn corner goes through it.
+    Vector3 operator*(Vector3 v) const {
+        const Vector3 u{x, y, z};
+        const Vector3 t = 2.0f * cross(u, v);
+        return v + w * t + cross(u, t);
+    }
     Quaternion inverse() const { return {-x, -y, -z, w}; }
     Quaternion normalized() const;
     bool operator==(const Quaternion&) const = default;

@@ -17,7 +17,7 @@ namespace {
 void tapObject(Scene& scene, GameObject& object) {
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        auto* b = object.components()[i]->asBehaviour();
         if (b && b->deliveredEnabled()) scene.call(*b, "tapped", [b] { b->onTapped(); });
     }
 }

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/core/PortableMath.h"
+#include "platform/physics/CoreDistance.h"
 
 namespace kr::physics {
 
@@ -101,17 +102,42 @@ struct PairFilter final : btOverlapFilterCallback {
         return a.owner == nullptr || a.owner != b.owner;
     }
 };
+
+// The simulation's narrow phase only for pairs the solver pushes apart: a
+// dynamic body against a solid. The solver drops the contacts of every other
+// pair (zones, lines that do not push, two placed bodies) unread, and the
+// touches the game hears are measured apart, after the step (detect).
+void pushingPairsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
+    const auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (dispatcher.needsResponse(a, b))
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
 }  // namespace
+
+// Bullet's pools are made (and cleared) with each world, that is with each
+// scene; a court has a few dozen pairs at most, and a pool that runs out
+// only means Bullet allocates the rest one by one.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
 
 struct BulletWorld::World {
     PairFilter filter;  // first: the pair cache keeps a pointer to it
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{smallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
-    World() { world.getPairCache()->setOverlapFilterCallback(&filter); }
+    World() {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+        dispatcher.setNearCallback(pushingPairsOnly);
+    }
 };
 
 BulletWorld::BulletWorld() : world_(std::make_unique<World>()) {}
@@ -255,11 +281,55 @@ struct DeepestPoints final : btCollisionWorld::ContactResultCallback {
     btVector3 normalOnB{0, 0, 0};  // from b towards a
 };
 
-// Whether two convex shapes come within `offset`: GJK on their cores (all
-// our shapes are a core grown by a margin), so no penetration depth is
-// worked out for shapes that are simply inside a zone.
+// A capsule's or sphere's core, in world space.
+bool roundCore(const btCollisionObject& o, Segment& core) {
+    const btCollisionShape* shape = o.getCollisionShape();
+    const btTransform& t = o.getWorldTransform();
+    btScalar half = 0;
+    if (shape->getShapeType() == CAPSULE_SHAPE_PROXYTYPE)
+        half = static_cast<const btCapsuleShape*>(shape)->getHalfHeight();
+    else if (shape->getShapeType() != SPHERE_SHAPE_PROXYTYPE)
+        return false;
+    const btVector3 up = t.getBasis().getColumn(1) * half;
+    core = {fromBt(t.getOrigin() - up), fromBt(t.getOrigin() + up)};
+    return true;
+}
+
+// Closed forms for the pairs the court has (figures against lines, zones
+// and each other): a core against a core or a box. Bullet's box is its
+// core box grown by the margin, as its own tests see it. False for a pair
+// of other shapes.
+bool coreDistance(const btCollisionObject& a, const btCollisionObject& b, btScalar& distance) {
+    Segment core;
+    const btCollisionObject* other = &b;
+    if (!roundCore(a, core)) {
+        if (!roundCore(b, core)) return false;
+        other = &a;
+    }
+    const auto& round = other == &b ? a : b;
+    const btScalar margins =
+        static_cast<const btConvexShape*>(round.getCollisionShape())->getMarginNonVirtual() +
+        static_cast<const btConvexShape*>(other->getCollisionShape())->getMarginNonVirtual();
+    Segment otherCore;
+    if (roundCore(*other, otherCore)) {
+        distance = distanceBetween(core, otherCore) - margins;
+        return true;
+    }
+    if (other->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const auto* box = static_cast<const btBoxShape*>(other->getCollisionShape());
+    const btTransform toBox = other->getWorldTransform().inverse();
+    const Segment local{fromBt(toBox(toBt(core.from))), fromBt(toBox(toBt(core.to)))};
+    distance = distanceToBox(local, fromBt(box->getImplicitShapeDimensions())) - margins;
+    return true;
+}
+
+// Whether two convex shapes come within `offset`: in closed form where the
+// pair has one, else GJK on their cores (all our shapes are a core grown by
+// a margin), so no penetration depth is worked out for shapes that are
+// simply inside a zone.
 bool within(const btCollisionObject& a, const btCollisionObject& b, btScalar offset,
             btCollisionWorld& world) {
+    if (btScalar d = 0; coreDistance(a, b, d)) return d <= offset;
     const auto* sa = static_cast<const btConvexShape*>(a.getCollisionShape());
     const auto* sb = static_cast<const btConvexShape*>(b.getCollisionShape());
     btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();

@@ -1,9 +1,19 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/physics/PhysicsBodies.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Services.h"
 
 namespace kr {
+
+Collider::Collider(GameObject& owner, Shape shape) : Component(owner), shape_(shape) {
+    owner.services().physicsBodies().add(*this);
+}
+
+Collider::~Collider() {
+    gameObject().services().physicsBodies().remove(*this);
+}
 
 const std::string& Collider::name() const {
     return gameObject().name();
@@ -42,8 +52,9 @@ void CapsuleCollider::copyTo(GameObject& target) const {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    const PhysicsBodies& bodies = gameObject().services().physicsBodies();
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (auto* body = t->gameObject().getComponent<Rigidbody>()) return body;
+        if (auto* body = bodies.bodyOf(t->gameObject())) return body;
     return nullptr;
 }
 

@@ -33,8 +33,12 @@ public:
     Rigidbody* attachedRigidbody() const;
     Shape shape() const { return shape_; }
 
+    ~Collider() override;
+    Collider(const Collider&) = delete;
+    Collider& operator=(const Collider&) = delete;
+
 protected:
-    Collider(GameObject& owner, Shape shape) : Component(owner), shape_(shape) {}
+    Collider(GameObject& owner, Shape shape);
     // Adds a T to `target` with this collider's common settings; the shape's own follow.
     template <class T>
     T& copyCommonTo(GameObject& target) const;

@@ -48,7 +48,7 @@ void tellObject(EventKind kind, const Contact& contact) {
     const Ref<GameObject> alive = object;
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count && alive && i < object.components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        auto* b = object.components()[i]->asBehaviour();
         if (!b || !b->deliveredEnabled() || object.destroyed()) continue;
         object.scene().call(*b, stepName(kind), [&] { tell(*b, kind, contact); });
     }
@@ -65,13 +65,27 @@ void EventQueue::add(Event event) {
 }
 
 void EventQueue::deliver() {
-    std::vector<Event> batch = std::move(events_);
-    events_.clear();
-    std::stable_sort(batch.begin(), batch.end(), [](const Event& a, const Event& b) {
-        return std::tie(a.kind, a.firstOrder, a.secondOrder) <
-               std::tie(b.kind, b.firstOrder, b.secondOrder);
+    // The events of this step; any that their delivery adds wait for the
+    // next call. The two buffers swap, so neither is made anew each step.
+    std::vector<Event> batch = std::move(spare_);
+    batch.clear();
+    batch.swap(events_);
+    // Sorted by small keys, the place breaking ties: the same order as a
+    // stable sort of the events themselves, without moving them.
+    struct Key {
+        EventKind kind;
+        std::size_t firstOrder, secondOrder, at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(batch.size());
+    for (std::size_t i = 0; i < batch.size(); ++i)
+        keys.push_back({batch[i].kind, batch[i].firstOrder, batch[i].secondOrder, i});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return std::tie(a.kind, a.firstOrder, a.secondOrder, a.at) <
+               std::tie(b.kind, b.firstOrder, b.secondOrder, b.at);
     });
-    for (const Event& e : batch) {
+    for (const Key& key : keys) {
+        const Event& e = batch[key.at];
         // Both sides outlive the frame's steps; only a scene unloaded from
         // inside a step could take them, and then nothing is told.
         if (!e.first || !e.second) continue;
@@ -79,6 +93,8 @@ void EventQueue::deliver() {
         if (!e.first || !e.second) continue;
         tellObject(e.kind, Contact{*e.second, *e.first, e.point, -e.normal});
     }
+    batch.clear();
+    spare_ = std::move(batch);
 }
 
 }  // namespace kr::physics

@@ -36,6 +36,7 @@ public:
 
 private:
     std::vector<Event> events_;
+    std::vector<Event> spare_;  // the last batch's buffer, for the next
 };
 
 }  // namespace kr::physics

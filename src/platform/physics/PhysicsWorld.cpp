@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBodies.h"
 #include "platform/physics/PhysicsEvents.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
@@ -39,20 +39,29 @@ struct Entry {
     BulletWorld::Body* body = nullptr;
     std::size_t order = 0;  // creation order of the object, then component order
     std::uint64_t seenAt = 0;
-    Pose written;  // dynamic: the transform's pose as the last step left it
+    Pose objectAt;  // where the transform put the object, and the shape, at this step's sync
+    Pose shapeAt;
+    Vector3 scale;  // the transform's world scale then
+    Pose written;   // dynamic: the transform's pose as the last step left it
     Vector3 writtenVelocity;
 };
 
 enum class PairKind : std::uint8_t { Contact, Trigger };
 
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
 struct Pair {
+    PairKey key;  // the two ids, the lower first
     PairKind kind;
     Entry* a;  // the lower id
     Entry* b;
     Vector3 point;
     Vector3 normal;  // from b towards a
 };
-using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+
+bool keyOrder(const Pair& x, const Pair& y) {
+    return x.key < y.key;
+}
 
 float atLeast(float v) {
     return std::max(std::abs(v), kSmallest);
@@ -61,8 +70,8 @@ Vector3 abs3(Vector3 v) {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
 }
 
-ShapeSpec shapeOf(const Collider& c) {
-    const Vector3 s = abs3(c.transform().lossyScale());
+ShapeSpec shapeOf(const Collider& c, Vector3 worldScale) {
+    const Vector3 s = abs3(worldScale);
     switch (c.shape()) {
         case Collider::Shape::Box: {
             const Vector3 half = static_cast<const BoxCollider&>(c).size.scaled(s) * 0.5f;
@@ -82,7 +91,18 @@ ShapeSpec shapeOf(const Collider& c) {
     return {};
 }
 
-// Where the shape sits: the collider's centre through the transform.
+// Reads the transform once a step: the world values are worked out
+// through the parents each time they are asked for. The shape sits at the
+// collider's centre through the transform, as Transform::transformPoint.
+void place(Entry& e) {
+    const Transform& t = e.object->transform();
+    const Vector3 centre = e.collider ? e.collider->center : Vector3::zero();
+    e.objectAt = {t.position(), t.rotation()};
+    e.scale = t.lossyScale();
+    e.shapeAt = {e.objectAt.position + e.objectAt.rotation * centre.scaled(e.scale),
+                 e.objectAt.rotation};
+}
+
 Pose shapePose(const Entry& e) {
     const Transform& t = e.object->transform();
     const Vector3 centre = e.collider ? e.collider->center : Vector3::zero();
@@ -99,10 +119,13 @@ bool acceptLive(void* user) {
 }  // namespace
 
 struct PhysicsWorld::State {
+    explicit State(PhysicsBodies& b) : bodies(b) {}
+    PhysicsBodies& bodies;
     BulletWorld bullet;
     std::vector<std::unique_ptr<Entry>> entries;  // in order of first sight
     std::unordered_map<const Component*, Entry*> byKey;
-    std::map<PairKey, Pair> pairs;
+    std::vector<Pair> pairs;  // touching after the last step, by key
+    std::vector<Pair> found;  // this step's, by key
     physics::EventQueue events;
     std::vector<physics::Touch> touches;
     std::uint64_t nextId = 1;
@@ -113,9 +136,10 @@ struct PhysicsWorld::State {
 
     void forgetGone(const Scene& scene);
     void sync(Scene& scene);
-    void syncObject(GameObject& object);
+    void syncObject(const PhysicsBodies::Holder& holder);
     void see(Component& key, Collider* collider, Rigidbody* carried);
-    BodySpec specFor(Collider* collider, Rigidbody* carried) const;
+    static BodySpec specFor(const Entry& e, Collider* collider, Rigidbody* carried);
+    bool followsDynamicBody(const Entry& e) const;
     void build(Entry& e, const BodySpec& desc);
     void leaveUnseen();
     void leave(Entry& e, bool tellExits);
@@ -137,16 +161,16 @@ void PhysicsWorld::State::forgetGone(const Scene& scene) {
 void PhysicsWorld::State::sync(Scene& scene) {
     ++serial;
     order = 0;
-    for (const auto& object : scene.objects()) syncObject(*object);
+    for (const PhysicsBodies::Holder* holder : bodies.holders())
+        if (&holder->object->scene() == &scene) syncObject(*holder);
 }
 
-void PhysicsWorld::State::syncObject(GameObject& object) {
+void PhysicsWorld::State::syncObject(const PhysicsBodies::Holder& holder) {
+    const GameObject& object = *holder.object;
     const bool present = object.activeInHierarchy() && !object.destroyed();
-    Rigidbody* own = object.getComponent<Rigidbody>();
+    Rigidbody* own = holder.ownBody();
     bool carriedYet = false;  // the first enabled collider carries the object's own body
-    for (const auto& component : object.components()) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
-        if (!collider) continue;
+    for (Collider* collider : holder.colliders) {
         ++order;
         if (present && collider->enabled()) {
             see(*collider, collider, carriedYet ? nullptr : own);
@@ -176,14 +200,15 @@ void PhysicsWorld::State::see(Component& key, Collider* collider, Rigidbody* car
     e.order = order;
     e.seenAt = serial;
     e.carried = carried;
-    const BodySpec desc = specFor(collider, carried);
+    place(e);
+    const BodySpec desc = specFor(e, collider, carried);
     if (!e.body || !(desc == e.desc)) build(e, desc);
 }
 
-BodySpec PhysicsWorld::State::specFor(Collider* collider, Rigidbody* carried) const {
+BodySpec PhysicsWorld::State::specFor(const Entry& e, Collider* collider, Rigidbody* carried) {
     Rigidbody* attached = carried ? carried : collider->attachedRigidbody();
     BodySpec s;
-    if (collider) s.shape = shapeOf(*collider);
+    if (collider) s.shape = shapeOf(*collider, e.scale);
     s.trigger = collider && collider->isTrigger;
     s.pushes = !collider || collider->pushes;
     s.withBody = attached != nullptr;
@@ -205,10 +230,10 @@ void PhysicsWorld::State::build(Entry& e, const BodySpec& desc) {
     }
     if (wasDynamic && !desc.dynamic && e.carried) e.carried->velocity = Vector3::zero();
     e.desc = desc;
-    e.body = bullet.add(desc, shapePose(e), &e);
+    e.body = bullet.add(desc, e.shapeAt, &e);
     if (!desc.dynamic) return;
     ++dynamicCount;
-    e.written = objectPose(e);
+    e.written = e.objectAt;
     e.writtenVelocity = e.carried->velocity;
     bullet.setVelocity(*e.body, e.writtenVelocity);
 }
@@ -222,15 +247,11 @@ void PhysicsWorld::State::leaveUnseen() {
 
 // Out of the world: its zones hear an exit (when told to), contacts just end.
 void PhysicsWorld::State::leave(Entry& e, bool tellExits) {
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->second.a != &e && it->second.b != &e) {
-            ++it;
-            continue;
-        }
-        if (tellExits && it->second.kind == PairKind::Trigger)
-            emit(EventKind::TriggerExit, it->second);
-        it = pairs.erase(it);
-    }
+    std::erase_if(pairs, [&](const Pair& pair) {
+        if (pair.a != &e && pair.b != &e) return false;
+        if (tellExits && pair.kind == PairKind::Trigger) emit(EventKind::TriggerExit, pair);
+        return true;
+    });
     bullet.remove(e.body);
     dynamicCount -= e.desc.dynamic ? 1 : 0;
     byKey.erase(e.key);
@@ -242,19 +263,26 @@ void PhysicsWorld::State::prepare() {
     for (const auto& p : entries) {
         Entry& e = *p;
         if (!e.desc.dynamic) {
-            bullet.moveTo(*e.body, shapePose(e));
+            bullet.moveTo(*e.body, e.shapeAt);
             if (e.carried) e.carried->takePendingForce();  // kinematic: forces are dropped
             continue;
         }
         Rigidbody& rb = *e.carried;
-        if (!(objectPose(e) == e.written)) {  // the game moved it: it goes there, velocity kept
-            bullet.teleport(*e.body, shapePose(e));
-            e.written = objectPose(e);
+        if (!(e.objectAt == e.written)) {  // the game moved it: it goes there, velocity kept
+            bullet.teleport(*e.body, e.shapeAt);
+            e.written = e.objectAt;
         }
         if (!(rb.velocity == e.writtenVelocity)) bullet.setVelocity(*e.body, rb.velocity);
         bullet.setGravity(*e.body, rb.useGravity ? gravity : Vector3::zero());
         bullet.addForce(*e.body, rb.takePendingForce());
     }
+}
+
+bool PhysicsWorld::State::followsDynamicBody(const Entry& e) const {
+    for (const Transform* t = &e.object->transform(); t; t = t->parent())
+        if (const Rigidbody* body = bodies.bodyOf(t->gameObject()); body && !body->isKinematic)
+            return true;
+    return false;
 }
 
 void PhysicsWorld::State::writeBack() {
@@ -270,31 +298,41 @@ void PhysicsWorld::State::writeBack() {
         e.written = objectPose(e);
         e.carried->velocity = e.writtenVelocity = bullet.velocity(*e.body);
     }
-    // Colliders on children of a dynamic body follow it before the detection.
+    // Colliders on a dynamic body's object or its children follow it before
+    // the detection; the others are where the simulation left them.
     for (const auto& p : entries)
-        if (!p->desc.dynamic) bullet.placeAt(*p->body, shapePose(*p));
+        if (!p->desc.dynamic && followsDynamicBody(*p)) bullet.placeAt(*p->body, shapePose(*p));
 }
 
+// This step's touching pairs against the last step's, both sorted by key
+// and walked side by side: exits of zones left, then contact begins and
+// zone enters and stays, in the order of the keys.
 void PhysicsWorld::State::detect() {
     touches.clear();
     bullet.detect(kContactOffset, touches);
-    std::map<PairKey, Pair> now;
+    found.clear();
     for (const physics::Touch& t : touches) {
         auto* a = static_cast<Entry*>(t.a);
         auto* b = static_cast<Entry*>(t.b);
         if (a->id > b->id) std::swap(a, b);
         const PairKind kind =
             a->desc.trigger || b->desc.trigger ? PairKind::Trigger : PairKind::Contact;
-        now.emplace(PairKey{a->id, b->id}, Pair{kind, a, b, {}, {}});
+        found.push_back({{a->id, b->id}, kind, a, b, {}, {}});
     }
-    for (const auto& [key, was] : pairs) {
-        const auto it = now.find(key);
-        const bool ended = it == now.end() || it->second.kind != was.kind;
-        if (ended && was.kind == PairKind::Trigger) emit(EventKind::TriggerExit, was);
-    }
-    for (auto& [key, pair] : now) {
-        const auto it = pairs.find(key);
-        const bool fresh = it == pairs.end() || it->second.kind != pair.kind;
+    // The broadphase reports each pair once, so the keys are all different.
+    std::sort(found.begin(), found.end(), keyOrder);
+    // Whether `pair` was in `in` with the same kind; `at` walks `in` along.
+    auto kept = [](const Pair& pair, const std::vector<Pair>& in, std::size_t& at) {
+        while (at < in.size() && in[at].key < pair.key) ++at;
+        return at < in.size() && in[at].key == pair.key && in[at].kind == pair.kind;
+    };
+    std::size_t at = 0;
+    for (const Pair& was : pairs)
+        if (was.kind == PairKind::Trigger && !kept(was, found, at))
+            emit(EventKind::TriggerExit, was);
+    at = 0;
+    for (Pair& pair : found) {
+        const bool fresh = !kept(pair, pairs, at);
         if (pair.kind == PairKind::Contact) {
             if (!fresh) continue;
             const physics::ContactPoint where = bullet.contactPoint(*pair.a->body, *pair.b->body);
@@ -306,7 +344,7 @@ void PhysicsWorld::State::detect() {
         if (fresh) emit(EventKind::TriggerEnter, pair);
         emit(EventKind::TriggerStay, pair);
     }
-    pairs = std::move(now);
+    pairs.swap(found);
 }
 
 void PhysicsWorld::State::emit(EventKind kind, const Pair& pair) {
@@ -314,7 +352,7 @@ void PhysicsWorld::State::emit(EventKind kind, const Pair& pair) {
                 pair.normal});
 }
 
-PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {}
+PhysicsWorld::PhysicsWorld(PhysicsBodies& bodies) : state_(std::make_unique<State>(bodies)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

@@ -11,6 +11,7 @@
 namespace kr {
 
 class Collider;
+class PhysicsBodies;
 class Scene;
 
 struct RaycastHit {
@@ -43,7 +44,8 @@ struct RaycastHit {
 // nothing moves, no stay, no new event; forces wait for the next step.
 class PhysicsWorld final : public FrameSystem {
 public:
-    PhysicsWorld();
+    // Steps the colliders and bodies signed in with `bodies`.
+    explicit PhysicsWorld(PhysicsBodies& bodies);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

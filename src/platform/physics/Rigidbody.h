@@ -14,7 +14,10 @@ namespace kr {
 // it pushes dynamic bodies and is never pushed.
 class Rigidbody final : public Component {
 public:
-    using Component::Component;
+    explicit Rigidbody(GameObject& owner);
+    ~Rigidbody() override;
+    Rigidbody(const Rigidbody&) = delete;
+    Rigidbody& operator=(const Rigidbody&) = delete;
 
     float mass = 1.0f;            // kilograms; default 1; > 0 (smaller counts as 0.0001)
     bool isKinematic = false;     // moved only by its transform; default off (dynamic)

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,7 +19,9 @@ namespace kr {
 // One frame's picture, in the order a front end paints it: the world
 // (projected, shaded, back to front), then the UI (canvas units, in
 // hierarchy order). It names no backend: the SDL front end paints it, the
-// null one ignores it, tests read it.
+// null one ignores it, tests read it. The world's items name their objects
+// by view, not by copy (a frame has thousands of triangles): a list is for
+// the frame it was built in, read before any object goes or is renamed.
 
 // A world triangle after projection: corners in pixels (y down), one flat
 // colour (its alpha blends when the material blends).
@@ -27,7 +30,7 @@ struct WorldTriangle {
     Color color;
     float depth = 0;  // metres in front of the camera, of its centre
     int queue = 0;
-    std::string object;  // the scene object it belongs to
+    std::string_view object;  // the scene object it belongs to, by name
 };
 
 // A text standing in the world (a squad number), centred on `position`.
@@ -39,7 +42,7 @@ struct WorldLabel {
     Color outline;
     float depth = 0;
     int queue = 0;
-    std::string object;
+    std::string_view object;
 };
 
 using WorldItem = std::variant<WorldTriangle, WorldLabel>;

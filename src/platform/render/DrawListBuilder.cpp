@@ -89,14 +89,25 @@ Polygon clipToView(Polygon p, float nearZ, float halfWidth, float halfHeight) {
     return p;
 }
 
-void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const Projector& proj) {
-    const std::string& name = renderer.gameObject().name();
-    std::vector<Vector3> world(mesh.vertices.size()), view(mesh.vertices.size());
+// Buffers reused from mesh to mesh within one list.
+struct Scratch {
+    std::vector<Vector3> world;
+    std::vector<Vector3> view;
+    Polygon clipped;
+};
+
+void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const Projector& proj,
+             Scratch& scratch) {
+    const std::string_view name = renderer.gameObject().name();
+    std::vector<Vector3>& world = scratch.world;
+    std::vector<Vector3>& view = scratch.view;
+    world.resize(mesh.vertices.size());
+    view.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         world[i] = proj.toWorld(mesh.vertices[i]);
         view[i] = proj.toView(world[i]);
     }
-    Polygon clipped;  // one buffer for every triangle: most pass through whole
+    Polygon& clipped = scratch.clipped;  // most triangles pass through whole
     for (const Mesh::Triangle& t : mesh.triangles) {
         const std::array<Vector3, 3> v{view[t.a], view[t.b], view[t.c]};
         // Back faces point away from the camera, which sits at the origin.
@@ -123,9 +134,8 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
     }
 }
 
-void addRenderer(DrawList& list, const Renderer& renderer, const Camera& camera) {
-    const auto mesh = renderer.drawnMesh();
-    if (!mesh) return;
+void addRenderer(DrawList& list, const Renderer& renderer, const Mesh& mesh, const Camera& camera,
+                 Scratch& scratch) {
     const Transform& t = renderer.transform();
     const Projector proj{
         camera,
@@ -135,7 +145,7 @@ void addRenderer(DrawList& list, const Renderer& renderer, const Camera& camera)
         t.lossyScale(),
         camera.halfWidthAtUnitDepth(),
         camera.halfHeightAtUnitDepth()};
-    addMesh(list, renderer, *mesh, proj);
+    addMesh(list, renderer, mesh, proj, scratch);
 }
 
 void addLabel(DrawList& list, const WorldText& label, const Camera& camera) {
@@ -320,12 +330,38 @@ std::size_t DrawList::triangleCount() const {
 }
 
 void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
+    // What there is to draw first, so the list is sized once: growing it
+    // moved every item made so far, again and again.
+    struct Drawn {
+        const Renderer* renderer;
+        std::shared_ptr<const Mesh> mesh;
+        const WorldText* label;
+    };
+    std::vector<Drawn> drawn;
+    std::size_t triangles = 0;
     forEachInDrawOrder(scene, [&](GameObject& object) {
-        for (const Renderer* r : object.getComponents<Renderer>())
-            if (r->enabled()) addRenderer(list, *r, camera);
-        for (const WorldText* label : object.getComponents<WorldText>())
-            if (label->enabled()) addLabel(list, *label, camera);
+        // Most objects have neither: the kept lookups say so without a list.
+        const bool renders = object.getComponent<Renderer>() != nullptr;
+        const bool labels = object.getComponent<WorldText>() != nullptr;
+        if (renders)
+            for (const Renderer* r : object.getComponents<Renderer>())
+                if (r->enabled())
+                    if (auto mesh = r->drawnMesh()) {
+                        triangles += mesh->triangles.size();
+                        drawn.push_back({r, std::move(mesh), nullptr});
+                    }
+        if (labels)
+            for (const WorldText* label : object.getComponents<WorldText>())
+                if (label->enabled()) drawn.push_back({nullptr, nullptr, label});
     });
+    list.world.reserve(triangles + drawn.size());
+    Scratch scratch;
+    for (const Drawn& d : drawn) {
+        if (d.renderer)
+            addRenderer(list, *d.renderer, *d.mesh, camera, scratch);
+        else
+            addLabel(list, *d.label, camera);
+    }
     sortBackToFront(list.world);
 }
 

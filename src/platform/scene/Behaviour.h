@@ -36,6 +36,7 @@ public:
     ~Behaviour() override = default;
 
     void setEnabled(bool enabled) override;
+    Behaviour* asBehaviour() final { return this; }
 
     virtual void onCreated() {}
     virtual void onEnabled() {}

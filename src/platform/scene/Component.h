@@ -4,6 +4,7 @@
 
 namespace kr {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -23,6 +24,10 @@ public:
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+
+    // The behaviour this component is, if it is one: the frame's passes ask
+    // this rather than casting every component.
+    virtual Behaviour* asBehaviour() { return nullptr; }
 
     // Adds a copy of this component to `target`, when an object is copied.
     // By default nothing is added: behaviours are not copied, since their

@@ -14,13 +14,15 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_.activeInHierarchy();
 }
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name, std::uint64_t serial)
+    : scene_(scene), serial_(serial), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children are owned by the scene too; just let go of them.
     for (Transform* child : std::vector<Transform*>(transform_.children()))
         child->setParent(nullptr, false);
+    goingAway_ = true;
+    lookups_.clear();
     components_.clear();
 }
 
@@ -48,7 +50,7 @@ int GameObject::sendMessage(std::string_view operation) {
     int receivers = 0;
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = components_[i]->asBehaviour();
         if (!b || !b->isActiveAndEnabled()) continue;
         scene_.call(*b, operation, [&] {
             if (b->callOperation(operation)) ++receivers;
@@ -61,6 +63,7 @@ int GameObject::sendMessage(std::string_view operation) {
 }
 
 void GameObject::componentAdded(Component& component) {
+    lookups_.clear();
     scene_.registerComponent(component);
 }
 

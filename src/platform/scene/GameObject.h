@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -19,7 +21,8 @@ class Services;
 // and its components. The scene owns it; removal waits for the frame's end.
 class GameObject : public Referenceable {
 public:
-    GameObject(Scene& scene, std::string name);
+    // `serial` orders objects by creation: the scene counts them up.
+    GameObject(Scene& scene, std::string name, std::uint64_t serial);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -33,6 +36,7 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Scene& scene() const { return scene_; }
+    std::uint64_t serial() const { return serial_; }
     Services& services() const;
 
     // The object's own flag, and whether it and all its parents are active.
@@ -50,11 +54,19 @@ public:
         return ref;
     }
 
+    // The first component that is a T. Behaviours ask every frame, so the
+    // answer for each type is kept until a component is added (none is
+    // ever taken away while the object lives).
     template <class T>
     T* getComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [asked, found] : lookups_)
+            if (asked == type) return static_cast<T*>(found);
+        T* first = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((first = dynamic_cast<T*>(c.get()))) break;
+        if (!goingAway_) lookups_.emplace_back(type, first);
+        return first;
     }
 
     template <class T>
@@ -90,6 +102,7 @@ private:
     void componentAdded(Component& component);
 
     Scene& scene_;
+    std::uint64_t serial_;
     std::string name_;
     std::string tag_ = "Untagged";
     Transform transform_;
@@ -97,6 +110,9 @@ private:
     bool deliveredActive_ = false;
     bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    // getComponent's answers so far: a type asked for, and what it found.
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
+    bool goingAway_ = false;  // its components are being destroyed: nothing is kept
 };
 
 }  // namespace kr

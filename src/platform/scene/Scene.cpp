@@ -26,7 +26,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextSerial_++));
     GameObject& object = *objects_.back();
     if (parent) object.transform().setParent(&parent->transform(), false);
     refreshActivation(object);  // made during play: live from now on
@@ -76,7 +76,7 @@ void Scene::reportRoutineError(Behaviour& owner, const std::string& name,
 }
 
 void Scene::registerComponent(Component& component) {
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    auto* behaviour = component.asBehaviour();
     if (!behaviour) return;
     behaviours_.push_back(behaviour);
     if (live_ && component.gameObject().deliveredActive()) enableBehaviour(*behaviour);
@@ -105,7 +105,7 @@ void Scene::deliverActivation(GameObject& object, bool active) {
     object.setDeliveredActive(active);
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        auto* b = object.components()[i]->asBehaviour();
         if (!b) continue;
         // A step of an earlier behaviour may have flipped the object again.
         if (object.deliveredActive() != active) return;
@@ -179,7 +179,7 @@ void Scene::destroyNow(GameObject& object) {
     // Counted: a destroyed step may add components to the object.
     const std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(object.components()[i].get());
+        auto* b = object.components()[i]->asBehaviour();
         if (!b) continue;
         routines_.stopAll(*b);
         if (b->created()) call(*b, "destroyed", [&] { b->onDestroyed(); });

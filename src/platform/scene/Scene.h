@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +87,7 @@ private:
     int index_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::uint64_t nextSerial_ = 0;  // the next object's creation serial
     std::vector<Behaviour*> behaviours_;
     RoutineScheduler routines_;
     bool live_ = false;

@@ -7,6 +7,7 @@ class AudioMixer;
 class Device;
 class Input;
 class Log;
+class PhysicsBodies;
 class Random;
 class RenderTargets;
 class Resources;
@@ -28,6 +29,8 @@ public:
     virtual Device& device() = 0;
     virtual const Screen& screen() const = 0;
     virtual AnimationSystem& animation() = 0;
+    // Where colliders and rigid bodies sign in, for the physics step.
+    virtual PhysicsBodies& physicsBodies() = 0;
     virtual AudioMixer& audio() = 0;
     virtual RenderTargets& renderTargets() = 0;
     virtual SceneManager& scenes() = 0;

@@ -156,6 +156,13 @@ void SettingsStore::setInt(const std::string& key, std::int32_t value) {
     if (it != values_.end() && it->second == value) return;
     values_[key] = value;
     unsaved_[key] = value;
+    changedSinceFlush_ = true;
+    if (!held_) flush();
+}
+
+void SettingsStore::flush() {
+    if (!changedSinceFlush_) return;
+    changedSinceFlush_ = false;
     save();
 }
 

@@ -13,7 +13,9 @@ namespace kr {
 
 // Persistent 32-bit integers by string key. An absent key reads 0. Every
 // write that changes a value reaches the backend at once, as a whole file,
-// merged into what other copies of the game have saved meanwhile.
+// merged into what other copies of the game have saved meanwhile; a store
+// told to hold its writes (the frame loop's) keeps them until flush(), and
+// then writes them all as one file.
 class SettingsStore {
 public:
     // An in-memory store (tests, or when no data directory can be used).
@@ -24,6 +26,12 @@ public:
     void setInt(const std::string& key, std::int32_t value);
     bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
     const std::map<std::string, std::int32_t>& values() const { return values_; }
+
+    // From now on changes wait for flush() instead of going out one by one.
+    void holdWrites() { held_ = true; }
+    // Saves the changes made since the last flush, if any, in one write. A
+    // save that failed is tried again only after a further change.
+    void flush();
 
 private:
     void load();
@@ -41,6 +49,8 @@ private:
     std::map<std::string, std::int32_t> values_;
     std::map<std::string, std::int32_t> unsaved_;  // changed since the last save
     bool saveFailureReported_ = false;             // since the last save that worked
+    bool held_ = false;                            // writes wait for flush()
+    bool changedSinceFlush_ = false;
 };
 
 }  // namespace kr

@@ -60,6 +60,30 @@ TEST_F(PhysicsWorldTest, DeliversAfterTheStepInCreationOrder) {
                                                }));
 }
 
+// The order is the objects' creation order even where a collider or a body
+// came later: a zone made bare and given its box after the figures.
+TEST_F(PhysicsWorldTest, ACollidingPartAddedLaterKeepsItsObjectsPlace) {
+    GameObject& early = object("Early", "Untagged", {0, 1, 0});
+    GameObject& raider = figure("Raider", "Player", {0, 0, 0}, false);
+    zone("Late", {0, 1, 0}, {2, 2, 2});
+    auto& box = early.addComponent<BoxCollider>();
+    box.size = {2, 2, 2};
+    box.isTrigger = true;
+    raider.addComponent<Rigidbody>().isKinematic = true;
+    for (const auto& o : scene().objects()) listen(*o);
+    frames(1);
+    EXPECT_EQ(heardIn(hearing_, frameCount()), (std::vector<std::string>{
+                                                   "Early enter Raider/Player",
+                                                   "Raider enter Early/Untagged",
+                                                   "Raider enter Late/Untagged",
+                                                   "Late enter Raider/Player",
+                                                   "Early stay Raider/Player",
+                                                   "Raider stay Early/Untagged",
+                                                   "Raider stay Late/Untagged",
+                                                   "Late stay Raider/Player",
+                                               }));
+}
+
 TEST_F(PhysicsWorldTest, EveryBodyHasMovedBeforeAnyEventIsDelivered) {
     GameObject& floor = object("Floor", "Ground", {0, -0.5f, 0});
     floor.addComponent<BoxCollider>().size = {20, 1, 20};

@@ -41,6 +41,29 @@ TEST_F(RigidbodyTest, OnlyADynamicBodyWithGravityFalls) {
     }
 }
 
+// A zone on a child of a moving body is where the body went this step when
+// the touches are measured: it meets a line on the step that brought it there.
+TEST_F(RigidbodyTest, ZoneCarriedByADynamicBodyMeetsWhatItsStepReached) {
+    GameObject& b = ball("Ball", {0, 1, 0});
+    auto& body = *b.getComponent<Rigidbody>();
+    body.useGravity = false;
+    body.velocity = {6, 0, 0};  // 10 cm a step
+    GameObject& sensor = scene().createObject("Sensor", &b);
+    auto& reach = sensor.addComponent<SphereCollider>();
+    reach.radius = 0.25f;
+    reach.isTrigger = true;
+    GameObject& mark = object("Mark", "Mark", {1, 1, 0});
+    auto& box = mark.addComponent<BoxCollider>();
+    box.size = {0.05f, 1, 1};
+    box.pushes = false;
+    float reachedAt = 0;
+    listen(sensor).onEnter = [&](Collider&) { reachedAt = b.transform().position().x; };
+    for (int i = 0; i < 20 && reachedAt == 0; ++i) frames(1);
+    const float nearSide = 1 - 0.025f - 0.01f - 0.25f;  // where the sensor starts to touch
+    EXPECT_GE(reachedAt, nearSide);
+    EXPECT_LT(reachedAt - 0.1f, nearSide);  // not a step late
+}
+
 TEST_F(RigidbodyTest, AddForceActsOverTheNextStepOnly) {
     GameObject& b = ball("Ball", {0, 5, 0});
     auto& body = *b.getComponent<Rigidbody>();

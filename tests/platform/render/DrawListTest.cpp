@@ -94,8 +94,8 @@ TEST_F(MatchDrawList, FloorUnderLinesUnderFiguresAndFarBeforeNear) {
     std::size_t lastMat = 0, firstLine = list.world.size(), lastLine = 0,
                 firstFigure = list.world.size();
     for (std::size_t i = 0; i < list.world.size(); ++i) {
-        const std::string& name = std::visit(
-            [](const auto& item) -> const std::string& { return item.object; }, list.world[i]);
+        const std::string_view name =
+            std::visit([](const auto& item) { return item.object; }, list.world[i]);
         if (name == "Mat") lastMat = i;
         if (name == "Centre Line" || name == "Point")
             firstLine = std::min(firstLine, i), lastLine = i;

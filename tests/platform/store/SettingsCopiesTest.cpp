@@ -5,8 +5,10 @@
 #include <fcntl.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,46 @@ TEST_F(SettingsFileTest, TemporaryFilesOfCopiesThatDiedAreRemovedAtStart) {
     EXPECT_EQ(store.getInt("A"), 1);
     EXPECT_TRUE(log_.lines().empty());
     EXPECT_EQ(entryNames(), (std::vector<std::string>{"settings", "settings.tmp-notes.txt"}));
+}
+
+// A copy killed at any moment of its saves, again and again: the file is
+// always one whole state it saved (the three keys of a save agree, and the
+// count never goes back), and the next start leaves no temporary file.
+TEST_F(SettingsFileTest, ACopyKilledAtRandomMomentsLeavesAWholeStateEachTime) {
+    constexpr int kKills = 150;
+    writeBytes(settingsFile(), kSettingsHeader + "A=0\nB=0\nC=0\nCount=0\n");
+    std::mt19937 chance(14);  // the same moments on every run
+    std::uniform_int_distribution<int> microseconds(0, 3000);
+    int count = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(10);
+            Log log;
+            log.setEcho(false);
+            SettingsStore store(std::make_unique<FileSettingsBackend>(dir_), log);
+            store.holdWrites();  // each save below writes all four keys together
+            for (int n = store.getInt("Count") + 1;; ++n) {
+                for (const char* key : {"A", "B", "C", "Count"}) store.setInt(key, n);
+                store.flush();
+            }
+        }
+        ::usleep(static_cast<useconds_t>(microseconds(chance)));
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "kill " << kill;
+
+        const SettingsStore store = openStore();
+        ASSERT_EQ(log_.errorCount(), 0) << "kill " << kill << ": " << readBytes(settingsFile());
+        const std::int32_t now = store.getInt("Count");
+        ASSERT_GE(now, count) << "kill " << kill << " went back to an older state";
+        for (const char* key : {"A", "B", "C"}) ASSERT_EQ(store.getInt(key), now) << key;
+        ASSERT_EQ(entryNames(), std::vector<std::string>{"settings"}) << "kill " << kill;
+        count = now;
+    }
+    EXPECT_GT(count, 0) << "the copies got some saves done";
 }
 
 TEST_F(SettingsFileTest, ADirectoryInTheWayIsReportedOnceAndSavesGoOn) {

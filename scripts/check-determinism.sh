@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Plays the same seeded matches with the release build and the sanitizer
+# build and fails unless each pair of --json outputs is byte for byte the
+# same: what a seed plays must not depend on optimisation or
+# instrumentation. Run after both builds (./test does).
+set -uo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+release=build/release/kabaddi
+asan=build/asan/kabaddi
+for binary in "$release" "$asan"; do
+  [[ -x $binary ]] || { echo "determinism: $binary is missing; build it first" >&2; exit 1; }
+done
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+# seed, the player's team, the computer's team
+for match in "1 0 1" "2 3 5" "3 7 2" "4 1 0" "5 6 4"; do
+  read -r seed a b <<<"$match"
+  args=(--headless --autoplay --json --seed "$seed" --team-a "$a" --team-b "$b")
+  for build in release asan; do
+    binary=$release
+    [[ $build == asan ]] && binary=$asan
+    mkdir -p "$scratch/$build-$seed"
+    if ! "$binary" "${args[@]}" --data-dir "$scratch/$build-$seed" >"$scratch/$build-$seed.json"; then
+      echo "determinism: the $build build failed on seed $seed" >&2
+      status=1
+    fi
+  done
+  if ! cmp -s "$scratch/release-$seed.json" "$scratch/asan-$seed.json"; then
+    echo "determinism: seed $seed (teams $a, $b) plays differently in the two builds:" >&2
+    diff "$scratch/release-$seed.json" "$scratch/asan-$seed.json" >&2
+    status=1
+  fi
+done
+[[ $status -eq 0 ]] && echo "determinism: 5 seeded matches byte for byte the same in both builds"
+exit $status

@@ -1,0 +1,127 @@
+// The frame loop's use of the store: what a frame changes reaches the file
+// in one write at the frame's end.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/Engine.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Scene.h"
+#include "platform/store/SettingsFileFixture.h"
+
+namespace kr {
+namespace {
+
+// The real file backend, counting the saves that wrote the file.
+class CountingBackend : public SettingsBackend {
+public:
+    CountingBackend(std::filesystem::path dir, int& writes)
+        : file_(std::move(dir)), writes_(writes) {}
+    StoredSettings read() override { return file_.read(); }
+    SettingsUpdate update(const Decision& decide) override {
+        return file_.update([&](const StoredSettings& now) {
+            SettingsChange change = decide(now);
+            if (change.text) ++writes_;
+            return change;
+        });
+    }
+    std::string describe() const override { return file_.describe(); }
+
+private:
+    FileSettingsBackend file_;
+    int& writes_;
+};
+
+// Runs what a test gives it at each step.
+class Steps : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+    std::function<void()> begin, update, lateUpdate, destroyed;
+    void onBegin() override { run(begin); }
+    void onUpdate() override { run(update); }
+    void onLateUpdate() override { run(lateUpdate); }
+    void onDestroyed() override { run(destroyed); }
+
+private:
+    static void run(const std::function<void()>& step) {
+        if (step) step();
+    }
+};
+
+class SettingsFrameTest : public SettingsFileTest {
+protected:
+    void start(const std::function<void(Steps&)>& wire) {
+        EngineOptions options;
+        options.echoLog = false;
+        options.settingsBackend = std::make_unique<CountingBackend>(dir_, writes_);
+        engine_ = std::make_unique<Engine>(std::move(options));
+        engine_->scenes().registerScene(0, "Start", [&, wire](Scene& scene) {
+            for (int i = 0; i < 5; ++i)
+                scene.services().settings().setInt("Built " + std::to_string(i), i);
+            wire(scene.createObject("Steps").addComponent<Steps>());
+        });
+        engine_->scenes().loadNow(0);
+    }
+    void set(const std::string& key, int value) { engine_->settings().setInt(key, value); }
+    std::string fileHolds(const std::string& key) {
+        const std::string text = readBytes(settingsFile());
+        const auto at = text.find("\n" + key + "=");
+        if (at == std::string::npos) return "nothing";
+        const auto from = at + key.size() + 2;
+        return text.substr(from, text.find('\n', from) - from);
+    }
+
+    int writes_ = 0;
+    std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(SettingsFrameTest, AFirstStartWritesTheFileOnce) {
+    start([&](Steps& s) {
+        s.begin = [&] {
+            set("Begun", 1);
+            set("Volume", 7);
+        };
+        s.update = [&] { set("Updated", 1); };
+    });
+    EXPECT_EQ(writes_, 0) << "the scene's set-up waits for the first frame";
+    EXPECT_FALSE(std::filesystem::exists(settingsFile()));
+    engine_->frame(1.0f / 60);
+    EXPECT_EQ(writes_, 1);
+    EXPECT_EQ(fileHolds("Built 4"), "4");
+    EXPECT_EQ(fileHolds("Volume"), "7");
+    EXPECT_EQ(fileHolds("Updated"), "1");
+}
+
+TEST_F(SettingsFrameTest, AFramesChangesAreWrittenTogetherAtItsEnd) {
+    int frame = 0;
+    std::string seenInLateUpdate;
+    start([&](Steps& s) {
+        s.update = [&] {
+            if (frame == 2) set("Score", 10), set("Raids", 3);
+        };
+        s.lateUpdate = [&] {
+            if (frame != 2) return;
+            set("Score", 12);
+            seenInLateUpdate = fileHolds("Score");
+        };
+    });
+    for (frame = 1; frame <= 3; ++frame) engine_->frame(1.0f / 60);
+    EXPECT_EQ(seenInLateUpdate, "nothing") << "nothing is written before the frame ends";
+    EXPECT_EQ(writes_, 2) << "the first frame's, then the second's; the third changed nothing";
+    EXPECT_EQ(fileHolds("Score"), "12");
+    EXPECT_EQ(fileHolds("Raids"), "3");
+    EXPECT_EQ(entryNames(), std::vector<std::string>{"settings"});
+}
+
+TEST_F(SettingsFrameTest, WhatTheLastStepsChangeIsWrittenWhenTheEngineGoes) {
+    start([](Steps& s) { s.destroyed = [&s] { s.settings().setInt("Closed", 1); }; });
+    engine_->frame(1.0f / 60);
+    engine_.reset();
+    EXPECT_EQ(writes_, 2);
+    EXPECT_EQ(fileHolds("Closed"), "1");
+}
+
+}  // namespace
+}  // namespace kr
