@@ -44,6 +44,20 @@ Engine::~Engine() {
     settings_.flush();  // what the scene's last steps changed
 }
 
+// Front ends hand over pointers in the default canvas's units; a scene laid
+// out for another width sees them in its own.
+void Engine::routePointers(Scene& scene) {
+    const CanvasSpace given = CanvasSpace::forScreen(screen_);
+    const CanvasSpace own = CanvasSpace::forScreen(screen_, scene.layoutWidth);
+    if (own.scale == given.scale) {
+        pointers_.route(scene, input_.pointerEvents(), own);
+        return;
+    }
+    std::vector<PointerEvent> events = input_.pointerEvents();
+    for (PointerEvent& e : events) e.position = own.toCanvas(given.toPixels(e.position));
+    pointers_.route(scene, events, own);
+}
+
 void Engine::frame(float frameSeconds) {
     if (quit_) return;
     PhaseTimer timer;
@@ -51,7 +65,7 @@ void Engine::frame(float frameSeconds) {
     time_.beginFrame(frameSeconds);
     input_.beginFrame();
     Scene* scene = scenes_.current();
-    if (scene) pointers_.route(*scene, input_.pointerEvents(), CanvasSpace::forScreen(screen_));
+    if (scene) routePointers(*scene);
     p.input = timer.lap();
     if (scene) {
         scene->runStarts();

@@ -93,6 +93,7 @@ public:
 
 private:
     void endOfFrame(Scene* scene);
+    void routePointers(Scene& scene);
 
     Log log_;
     Random random_;

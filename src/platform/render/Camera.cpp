@@ -12,7 +12,9 @@ namespace kr {
 
 float Camera::halfHeightAtUnitDepth() const {
     const float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
-    return math::tan(fov * 3.14159265f / 360.0f);
+    const float half = math::tan(fov * 3.14159265f / 360.0f);
+    const float a = aspect();
+    return a > 0 && a < minAspect ? half * minAspect / a : half;
 }
 
 float Camera::aspect() const {
@@ -59,6 +61,7 @@ Ray Camera::viewportPointToRay(Vector2 viewport) const {
 void Camera::copyTo(GameObject& target) const {
     auto& copy = target.addComponent<Camera>();
     copy.fieldOfView = fieldOfView;
+    copy.minAspect = minAspect;
     copy.nearClip = nearClip;
     copy.farClip = farClip;
     copy.setEnabled(enabled());

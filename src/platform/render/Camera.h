@@ -22,8 +22,12 @@ public:
     using Component::Component;
 
     float fieldOfView = 60;  // vertical, degrees (1..179)
-    float nearClip = 0.3f;   // metres
-    float farClip = 200;     // metres
+    // The narrowest aspect (width / height) whose width the view keeps: on
+    // a narrower screen it widens its vertical field instead of losing the
+    // sides. 0: none (the vertical field always holds).
+    float minAspect = 0;
+    float nearClip = 0.3f;  // metres
+    float farClip = 200;    // metres
 
     float aspect() const;
     // World point -> camera space (x right, y up, z forward), and back.

@@ -386,7 +386,7 @@ DrawList buildDrawList(const Scene& scene) {
     DrawList list;
     const Screen& screen = scene.services().screen();
     list.screen = screen;
-    list.canvas = CanvasSpace::forScreen(screen);
+    list.canvas = CanvasSpace::forScreen(screen, scene.layoutWidth);
     if (const Camera* camera = findMainCamera(scene)) addWorld(list, scene, *camera);
     addUi(list, scene);
     return list;

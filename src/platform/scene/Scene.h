@@ -29,6 +29,11 @@ public:
     int index() const { return index_; }
     const std::string& name() const { return name_; }
 
+    // Canvas units across that the scene's screen layout needs at the
+    // least (its UI is laid out for 720 units of height): the canvas
+    // shrinks to keep that width in a narrow window. 1280 is a 16:9 layout.
+    float layoutWidth = 1280;
+
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     // Removes the object and its children at the end of the frame.
     void destroy(GameObject& object);

@@ -22,18 +22,20 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// How the canvas sits on a screen: one uniform scale so the 1280 x 720
-// reference fits whole, and the canvas grown along the longer side so
-// elements anchored to an edge follow the window's edges.
+// How the canvas sits on a screen: one uniform scale so a layout of
+// `layoutWidth` x 720 units fits whole (1280 by default: a 16:9 layout),
+// and the canvas grown along the longer side so elements anchored to an
+// edge follow the window's edges. A scene whose layout fits in a narrower
+// width keeps its elements' size in a tall window instead of shrinking.
 struct CanvasSpace {
     float scale = 1;  // pixels per canvas unit
     float width = kCanvasWidth;
     float height = kCanvasHeight;
 
-    static CanvasSpace forScreen(const Screen& screen) {
+    static CanvasSpace forScreen(const Screen& screen, float layoutWidth = kCanvasWidth) {
         const float w = static_cast<float>(std::max(screen.width, 1));
         const float h = static_cast<float>(std::max(screen.height, 1));
-        const float scale = std::min(w / kCanvasWidth, h / kCanvasHeight);
+        const float scale = std::min(w / std::max(layoutWidth, 1.0f), h / kCanvasHeight);
         return {scale, w / scale, h / scale};
     }
     Rect bounds() const { return {0, 0, width, height}; }

@@ -38,6 +38,7 @@ void buildCamera(Scene& scene) {
     object.transform().setRotation(Quaternion::lookRotation(lookAt - eye));
     Camera& camera = object.addComponent<Camera>();
     camera.fieldOfView = 46;
+    camera.minAspect = 16.0f / 9.0f;  // a tall window shows the whole court, with room above
 }
 
 // A flat rectangle on the floor: centre (x, z), size along x and z.

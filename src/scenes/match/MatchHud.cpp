@@ -57,7 +57,7 @@ void teamBadge(Scene& scene, GameObject& board, const std::string& name, const T
 
 void buildScoreboard(Scene& scene, MatchParts::Hud& hud, const TeamBadge& a, const TeamBadge& b) {
     GameObject& board = ui::object(scene, "Scoreboard", nullptr, Anchor::Top,
-                                   {0, kBoardTop + kBoardHeight / 2}, {600, kBoardHeight});
+                                   {0, kBoardTop + kBoardHeight / 2}, {560, kBoardHeight});
     ui::panel(board, kBoard, kBoardBottom, 12);
     teamBadge(scene, board, "Team A Badge", a, 0, 0.23f);
     hud.scoreA = teamScore(scene, board, "Team A", 0.23f, 0.37f);
@@ -128,7 +128,7 @@ RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
 
 Button& buildPauseButton(Scene& scene) {
     GameObject& object =
-        ui::object(scene, "Pause Button", nullptr, Anchor::TopRight, {-46, 46}, {60, 60});
+        ui::object(scene, "Pause Button", nullptr, Anchor::TopRight, {-16, 46}, {60, 60});
     ui::panel(object, kBoard, kBoardBottom, 30);
     label(object, "II", 26);
     return object.addComponent<Button>();

@@ -71,6 +71,8 @@ void readSetUp(Scene& scene, MatchParts& parts) {
 
 void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     MatchParts parts{settings, settings.tuning};
+    scene.layoutWidth =
+        720;  // the match's screens fit 720 units across: tall windows keep their size
     readSetUp(scene, parts);
     buildCourt(scene, parts);      // the court and its lines, the stage the turns switch
     buildRosters(scene, parts);    // every set of seven models of both teams

@@ -86,6 +86,45 @@ TEST_F(MatchDrawList, TheCourtCentreIsOnTheMatInFrontOfTheCamera) {
                             [&](const WorldTriangle* t) { return inside(*t, centre); }));
 }
 
+// A window turned tall (720 x 1280, a phone held upright) still shows the
+// whole court, and the scoreboard keeps its size in pixels, clear of the
+// pause control; a tap where the window shows Raid! still presses it.
+TEST_F(MatchDrawList, ATallWindowShowsTheWholeCourtAndKeepsTheHudsSize) {
+    auto widthOf = [&](const char* name) {
+        return layoutRectOf(*scene().find(name), buildDrawList(scene()).canvas).width *
+               buildDrawList(scene()).canvas.scale;
+    };
+    const float boardWide = widthOf("Scoreboard");
+    engine.screen() = Screen{720, 1280};
+    engine.frame(1.0f / 60.0f);
+    const DrawList list = buildDrawList(scene());
+    EXPECT_FLOAT_EQ(widthOf("Scoreboard"), boardWide);
+    const Rect board = layoutRectOf(*scene().find("Scoreboard"), list.canvas);
+    const Rect pause = layoutRectOf(*scene().find("Pause Button"), list.canvas);
+    EXPECT_LE(board.x + board.width, pause.x) << "the pause control stands clear of the board";
+    EXPECT_LE(pause.x + pause.width, list.canvas.width);
+
+    const Camera* camera = findMainCamera(scene());
+    for (const Vector3 corner :
+         {Vector3{-5, 0, -6.5f}, Vector3{5, 0, -6.5f}, Vector3{-5, 0, 6.5f}, Vector3{5, 0, 6.5f}}) {
+        const Vector3 v = camera->worldToViewportPoint(corner);
+        EXPECT_TRUE(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)
+            << "corner " << corner.x << ", " << corner.z << " at " << v.x << ", " << v.y;
+    }
+
+    // The window hands pointers over in its own canvas's units.
+    GameObject& go = *scene().find("Go Raid");
+    const Vector2 pixels = list.canvas.toPixels(layoutRectOf(go, list.canvas).center());
+    const Vector2 given = CanvasSpace::forScreen(engine.screen()).toCanvas(pixels);
+    int clicks = 0;
+    go.getComponent<Button>()->onClick.add([&] { ++clicks; });
+    engine.input().pressPointer(0, given);
+    engine.frame(1.0f / 60.0f);
+    engine.input().releasePointer(0, given);
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(MatchDrawList, FloorUnderLinesUnderFiguresAndFarBeforeNear) {
     // As when a turn is played: the court shows and the turn's screens leave.
     scene().find("Game Players")->setActive(true);
