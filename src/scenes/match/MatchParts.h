@@ -37,6 +37,7 @@ class TeamBRaiderIdenty;
 class Text;
 class Timer;
 class UiRect;
+class Veil;
 struct MatchSettings;
 struct MatchTuning;
 struct Team;
@@ -149,6 +150,13 @@ struct MatchParts {
         Ref<MoveReach> reach;  // what the raider's hand, foot or dive reaches
         Ref<Joystick> stick;
     } raid{};
+
+    // What helps the player read the match: the shade the turns fade
+    // through (over the court and the turn screens, under the HUD, the card
+    // and the celebration).
+    struct Cues {
+        Ref<Veil> veil;
+    } cues{};
 };
 
 }  // namespace kr

@@ -61,6 +61,14 @@ struct MatchTuning {
     float outcomeCardSeconds = 1.5f;  // a raid's outcome shows this long unless tapped away
     float outNoticeSeconds = 2.5f;    // "... is out for the rest of the half" shows this long
 
+    // How a turn fades into the next: a cut darkens the screen and it clears
+    // quickly; behind the outcome card and a celebration it stays dim. None
+    // of it holds a control back.
+    float cutShade = 0.6f;          // alpha a cut darkens the screen to
+    float cardShade = 0.35f;        // alpha behind the card and a celebration
+    float fadeSeconds = 0.3f;       // seconds from a cut's shade to clear
+    float cardFadeSeconds = 0.25f;  // seconds the outcome card takes to fade in, or out
+
     ComputerRaidMix computerRaid;
     AutoplayTuning autoplay;
 };

@@ -26,6 +26,7 @@
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RaiderShirt.h"
 #include "scenes/behaviours/SaysWhenOut.h"
+#include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSidelines.h"
@@ -57,6 +58,25 @@ void followTheScreens(const MatchParts& parts) {
     for (const Ref<GameObject>& source : {play, screenA, screenB})
         source->addComponent<ActivationRelay>().changed.add(refresh);
     refresh();
+}
+
+// The screen fades through the veil: each cut between the court and the
+// turn screens, and a celebration's end, darkens it for a moment; it stays
+// dim while the card, a pop-up or a celebration is up in front of it.
+void fadeTheCuts(const MatchParts& parts) {
+    Ref<Veil> veil = parts.cues.veil;
+    const PlayerSelection& turns = *parts.turns.sequencer;
+    Ref<GameObject> card = parts.turns.outcomeCard->gameObject();
+    Ref<GameObject> celebration = turns.celebrationObject;
+    Transform* panel = turns.videoPlayerPopups->transform().parent();  // the pop-up's own panel
+    Ref<GameObject> popUp = panel ? &panel->gameObject() : nullptr;
+    veil->dimmed = [card, celebration, popUp] {
+        return card->activeInHierarchy() || celebration->activeInHierarchy() ||
+               (popUp && popUp->activeInHierarchy());
+    };
+    for (const Ref<GameObject>& cut : {parts.stage.gamePlayers, parts.rosters.raidChoice,
+                                       parts.rosters.defenceScreen, celebration})
+        cut->addComponent<ActivationRelay>().changed.add([veil] { veil->Cut(); });
 }
 
 // A raider on court stands for one player: his shirt shows that player's
@@ -118,9 +138,10 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     GameManager& manager = *parts.flow.manager;
 
     // Before a turn: each team on court or in its line-up as the screens
-    // change; the player's out players say so when tapped; the go controls
-    // start the turn.
+    // change, fading through the veil; the player's out players say so when
+    // tapped; the go controls start the turn.
     followTheScreens(parts);
+    fadeTheCuts(parts);
     Ref<GetPlayerPrefData> set = parts.setUp.prefs;
     for (const Ref<SaysWhenOut>& says : parts.rosters.outSays)
         says->isOutLine = [set](int index) { return isOutLine(*set, index); };

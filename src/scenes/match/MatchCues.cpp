@@ -1,0 +1,62 @@
+#include "scenes/match/MatchCues.h"
+
+#include "match/PlayerSelection.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/scene/Require.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/UiParts.h"
+#include "scenes/behaviours/RaidAftermath.h"
+#include "scenes/behaviours/UiFade.h"
+#include "scenes/behaviours/Veil.h"
+#include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchTuning.h"
+
+namespace kr {
+
+namespace {
+
+// A shade stretched over `parent` (the whole screen without one) that
+// takes no pointer.
+Veil& shadeOver(Scene& scene, const std::string& name, GameObject* parent) {
+    GameObject& object = scene.createObject(name, parent);
+    object.addComponent<UiRect>().stretch();
+    auto& image = object.addComponent<Image>();
+    image.setColor({ui::kDim.r, ui::kDim.g, ui::kDim.b, 0});
+    image.raycastTarget = false;
+    auto& veil = object.addComponent<Veil>();
+    veil.shade = image;
+    return veil;
+}
+
+// A video fades in from dark each time it shows.
+void fadeIn(Scene& scene, VideoPlayer& video, const MatchTuning& tuning) {
+    Veil& cover = shadeOver(scene, video.gameObject().name() + " Cover", &video.gameObject());
+    cover.cutOnShow = true;
+    cover.cutAlpha = 1;
+    cover.clearSeconds = tuning.fadeSeconds;
+}
+
+}  // namespace
+
+void buildVeil(Scene& scene, MatchParts& parts) {
+    Veil& veil = shadeOver(scene, "Turn Veil", nullptr);
+    veil.cutAlpha = parts.tuning.cutShade;
+    veil.dimAlpha = parts.tuning.cardShade;
+    veil.clearSeconds = parts.tuning.fadeSeconds;
+    parts.cues.veil = veil;
+}
+
+void buildCues(Scene& scene, MatchParts& parts) {
+    const MatchTuning& tuning = parts.tuning;
+    RaidAftermath& aftermath = *parts.turns.aftermath;
+    auto& cardFade = aftermath.card->addComponent<UiFade>();
+    cardFade.seconds = tuning.cardFadeSeconds;
+    aftermath.cardFade = cardFade;
+    PlayerSelection& turns = *parts.turns.sequencer;
+    fadeIn(scene, requireComponent<VideoPlayer>(firstChild(*turns.celebrationObject)), tuning);
+    fadeIn(scene, *turns.videoPlayerPopups, tuning);
+}
+
+}  // namespace kr

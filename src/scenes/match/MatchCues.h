@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kr {
+
+class Scene;
+struct MatchParts;
+
+// The shade the turns fade through: over the court, its players and the
+// turn screens, under everything made after it (the HUD, the match's
+// panels, the card and the celebration). Built after the rosters, before
+// the HUD, for that order.
+void buildVeil(Scene& scene, MatchParts& parts);
+
+// What helps the player read a turn, once the turns are built: the card
+// fading in and out, the pop-up and celebration videos fading in.
+void buildCues(Scene& scene, MatchParts& parts);
+
+}  // namespace kr
