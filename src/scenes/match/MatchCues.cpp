@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/UiFade.h"
 #include "scenes/behaviours/Veil.h"
@@ -38,6 +39,20 @@ void fadeIn(Scene& scene, VideoPlayer& video, const MatchTuning& tuning) {
     cover.clearSeconds = tuning.fadeSeconds;
 }
 
+// A hint for a new player at the foot of the screen, shown with `turn`.
+FirstTimeHint& hint(Scene& scene, GameObject& turn, const std::string& name, const char* key,
+                    const std::string& says) {
+    GameObject& holder = scene.createObject(name, &turn);
+    GameObject& line =
+        ui::object(scene, name + " Line", &holder, ui::Anchor::Bottom, {0, -40}, {700, 40});
+    ui::panel(line, ui::kBoard, ui::kBoardBottom, 20);
+    ui::label(line, says, 19, ui::kGold);
+    auto& hint = holder.addComponent<FirstTimeHint>();
+    hint.key = key;
+    hint.line = line;
+    return hint;
+}
+
 }  // namespace
 
 void buildVeil(Scene& scene, MatchParts& parts) {
@@ -57,6 +72,12 @@ void buildCues(Scene& scene, MatchParts& parts) {
     PlayerSelection& turns = *parts.turns.sequencer;
     fadeIn(scene, requireComponent<VideoPlayer>(firstChild(*turns.celebrationObject)), tuning);
     fadeIn(scene, *turns.videoPlayerPopups, tuning);
+
+    parts.cues.raidHint =
+        hint(scene, *parts.turns.playerRaid, "Raid Hint", kRaidHintKey,
+             "Walk over the line, touch a defender, get back before you are held");
+    parts.cues.defenceHint = hint(scene, *parts.turns.playerDefend, "Defence Hint", kDefenceHintKey,
+                                  "Tap a green-marked defender to hold the raider");
 }
 
 }  // namespace kr

@@ -12,7 +12,12 @@ struct MatchParts;
 void buildVeil(Scene& scene, MatchParts& parts);
 
 // What helps the player read a turn, once the turns are built: the card
-// fading in and out, the pop-up and celebration videos fading in.
+// fading in and out, the pop-up and celebration videos fading in, and a new
+// player's hints at the foot of the screen in his raid and his defence.
 void buildCues(Scene& scene, MatchParts& parts);
+
+// The settings store's keys that say a hint was followed and shows no more.
+inline constexpr const char* kRaidHintKey = "RaidHintFollowed";
+inline constexpr const char* kDefenceHintKey = "DefenceHintFollowed";
 
 }  // namespace kr

@@ -8,6 +8,7 @@
 namespace kr {
 
 class Button;
+class FirstTimeHint;
 class GameManager;
 class GameObject;
 class GamePlayPlayerDataBase;
@@ -153,9 +154,11 @@ struct MatchParts {
 
     // What helps the player read the match: the shade the turns fade
     // through (over the court and the turn screens, under the HUD, the card
-    // and the celebration).
+    // and the celebration), a new player's hints for his raid and defence.
     struct Cues {
         Ref<Veil> veil;
+        Ref<FirstTimeHint> raidHint;
+        Ref<FirstTimeHint> defenceHint;
     } cues{};
 };
 

@@ -1,7 +1,10 @@
 #include "scenes/match/MatchWiring.h"
 #include "raid/OutPlayers.h"
 
+#include <algorithm>
+
 #include "content/Teams.h"
+#include "defence/TeamADefendPlayer.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
@@ -20,6 +23,7 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
 #include "scenes/behaviours/RaidAftermath.h"
@@ -126,6 +130,24 @@ void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids
     });
 }
 
+// A new player's hints go once followed: a raid that came home from a
+// touch without being held; a tap that sent a marked defender at the raider.
+void followTheHints(const MatchParts& parts) {
+    Ref<FirstTimeHint> raidHint = parts.cues.raidHint;
+    Ref<PlayerController> raider = parts.raid.raider;
+    // A held raid, or one out of time, ends with the raider still across.
+    raider->raidEnd.add([raidHint, raider] {
+        if (raider->touchedPlayersList > 0 && !raider->isBackOnCenter) raidHint->Followed();
+    });
+    std::vector<Ref<TeamADefendPlayer>> defenders;
+    for (const Ref<GameObject>& d : parts.rosters.playersA)
+        defenders.emplace_back(d->getComponent<TeamADefendPlayer>());
+    parts.cues.defenceHint->followed = [defenders] {
+        return std::any_of(defenders.begin(), defenders.end(),
+                           [](const Ref<TeamADefendPlayer>& d) { return d->isHoldPressed; });
+    };
+}
+
 }  // namespace
 
 void wireMatch(Scene& scene, MatchParts& parts) {
@@ -154,11 +176,13 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     standFor(parts, parts.defence.shirt.get(), *parts.defence.aside, *parts.defence.picked,
              TeamSide::TeamB);
 
-    // During a raid: the raid clock runs; the player's hand, foot or dive
-    // touches as his body does, but not once he is held; a raid the rules
-    // leave open closes after a hold's fall or when its time is up.
+    // During a raid: the raid clock runs; a new player's hint goes once he
+    // did what it says; the player's hand, foot or dive touches as his body
+    // does, but not once he is held; a raid the rules leave open closes
+    // after a hold's fall or when its time is up.
     timeTheRaid(computer, raidClock);
     timeTheRaid(player, raidClock);
+    followTheHints(parts);
     Ref<PlayerController> playerRef = player;
     parts.raid.reach->touched = [playerRef](const Contact& c) { playerRef->onContactBegin(c); };
     parts.raid.reach->held = [playerRef] { return playerRef->isCatched; };
