@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "defence/TeamADefendPlayer.h"
@@ -8,7 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "raid/Identy.h"
+#include "scenes/behaviours/ReachRing.h"
 #include "scenes/match/MatchCues.h"
+#include "scenes/match/MatchTuning.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
 namespace kr::test {
@@ -33,6 +36,23 @@ protected:
         frames(3);
         ASSERT_TRUE(defender.getComponent<Identy>()->isTouched);
         defender.transform().setPosition({3.5f, 0, 5});  // out of the way home
+    }
+    // The colour the painter is handed for a figure's ring; nothing when
+    // it is not drawn.
+    std::optional<Color> ringDrawn(const std::string& figure) {
+        for (const WorldItem& item : buildDrawList(scene()).world)
+            if (const auto* t = std::get_if<WorldTriangle>(&item);
+                t && t->object == figure + " Ring")
+                return t->color;
+        return std::nullopt;
+    }
+    TeamADefendPlayer* markedDefender() {
+        for (int frame = 0; frame < 900; ++frame) {
+            frames(1);
+            for (TeamADefendPlayer* d : scene().findComponents<TeamADefendPlayer>())
+                if (d->isActiveAndEnabled() && d->canCatch) return d;
+        }
+        return nullptr;
     }
     void comeHome() {
         auto& stick = *object("Raid Joystick").getComponent<Joystick>();
@@ -104,12 +124,7 @@ TEST_F(RaidCuesTest, TheRaidHintShowsUntilARaidComesHomeFromATouch) {
 TEST_F(RaidCuesTest, TheDefenceHintGoesOnceAMarkedDefenderIsSentAtTheRaider) {
     beginDefence();
     ASSERT_TRUE(drawn(kDefenceHint));
-    TeamADefendPlayer* marked = nullptr;
-    for (int frame = 0; frame < 900 && !marked; ++frame) {
-        frames(1);
-        for (TeamADefendPlayer* d : scene().findComponents<TeamADefendPlayer>())
-            if (d->isActiveAndEnabled() && d->canCatch) marked = d;
-    }
+    TeamADefendPlayer* marked = markedDefender();
     ASSERT_NE(marked, nullptr);
     EXPECT_TRUE(drawn(kDefenceHint)) << "a marker alone does not follow it";
     tapFigure(marked->gameObject());
@@ -118,6 +133,49 @@ TEST_F(RaidCuesTest, TheDefenceHintGoesOnceAMarkedDefenderIsSentAtTheRaider) {
     EXPECT_EQ(stored(kDefenceHintKey), 1);
     beginDefence();
     EXPECT_FALSE(drawn(kDefenceHint)) << "never again";
+}
+
+TEST_F(RaidCuesTest, AComputerDefenderNearTheRaiderOrGoingForHimShowsARing) {
+    beginRaid();
+    walkForward();
+    GameObject& defender = object("Enemy 4");
+    defender.getComponent<Animator>()->setSpeed(0);
+    const Vector3 raiderAt = object("Raider").transform().position();
+    const float reach = MatchTuning{}.defenderAlertReach;
+    struct Case {
+        const char* what;
+        float away;  // metres from the raider, across the court
+        const char* trigger;
+        std::optional<Color> ring;
+    };
+    const ReachRing& look = *defender.getComponent<ReachRing>();
+    const Case cases[] = {
+        {"out of reach", reach + 0.3f, nullptr, std::nullopt},
+        {"within reach", reach - 0.3f, nullptr, look.nearColor},
+        {"running at him from afar", reach + 1.5f, "Run", look.closingColor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        defender.transform().setPosition(raiderAt + Vector3{c.away, 0, 0});
+        if (c.trigger) defender.getComponent<Animator>()->setTrigger(c.trigger);
+        frames(2);
+        EXPECT_EQ(ringDrawn("Enemy 4"), c.ring);
+    }
+}
+
+TEST_F(RaidCuesTest, APlayersMarkedDefenderShowsHisMarkerAtHisFeetToo) {
+    beginDefence();
+    TeamADefendPlayer* marked = markedDefender();
+    ASSERT_NE(marked, nullptr);
+    const std::string name = marked->gameObject().name();
+    auto sameHue = [](std::optional<Color> ring, Color marker) {
+        return ring && ring->r == marker.r && ring->g == marker.g && ring->b == marker.b;
+    };
+    const Color green = marked->tetraStartColor;
+    EXPECT_TRUE(sameHue(ringDrawn(name), green));
+    marked->Touched();
+    frames(1);
+    EXPECT_TRUE(sameHue(ringDrawn(name), Color::red())) << "touched: red like his marker";
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ struct MatchParts;
 // the HUD, for that order.
 void buildVeil(Scene& scene, MatchParts& parts);
 
-// What helps the player read a turn, once the turns are built: the card
-// fading in and out, the pop-up and celebration videos fading in, and a new
-// player's hints at the foot of the screen in his raid and his defence.
+// What helps the player read a turn, once the turns, the defence and the
+// raid are built: the card fading in and out, the pop-up and celebration
+// videos fading in, rings at the feet of the defenders near the raider, and
+// a new player's hints at the foot of the screen in his raid and defence.
 void buildCues(Scene& scene, MatchParts& parts);
 
 // The settings store's keys that say a hint was followed and shows no more.

@@ -46,7 +46,9 @@ struct MatchTuning {
 
     // Holds.
     float holdReach = 1.1f;  // metres: a raider still this close when the arms close is held
-    float defenceMarkerReach = 2.4f;         // metres: the player's defender is marked and tappable
+    float defenceMarkerReach = 2.4f;  // metres: the player's defender is marked and tappable
+    float defenderAlertReach =
+        1.6f;  // metres: a computer defender this near the raider shows a ring
     std::vector<int> grabberSlots = {2, 4};  // team B's slots that also hold with one grab
     float fallSeconds = 1.3f;  // seconds a held raider's fall plays before his raid closes
 
