@@ -85,9 +85,9 @@ void fillRaider(PlayerController& p, MatchParts& parts) {
 }
 
 // The raider's moves show in his pose, and what his hand, foot or dive
-// reaches touches as he does.
+// reaches touches as he does. He turns to face where he walks.
 MoveReach& addMoves(Scene& scene, GameObject& raiderObject, Animator& anim) {
-    addClipPose(raiderObject, poses::raiderPoses());
+    addClipPose(raiderObject, poses::raiderPoses()).facesItsWay = true;
     GameObject& reachObject = scene.createObject("Raider Reach", &raiderObject);
     auto& box = reachObject.addComponent<BoxCollider>();
     box.pushes = false;
