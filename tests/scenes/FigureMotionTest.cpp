@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "content/MovePoses.h"
+#include "defence/TeamBNCPController.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/PortableMath.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Joystick.h"
+#include "raid/Identy.h"
 #include "scenes/behaviours/ClipPose.h"
+#include "scenes/match/MatchTuning.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
 namespace kr::test {
@@ -89,6 +94,79 @@ TEST_F(FigureMotionTest, ADefenderSteppingAsideKeepsFacingTheRaiderAndStepsLegOu
         sideSteps |= w.shown.count(poses::sideStepping(step).get()) > 0;
     EXPECT_TRUE(sideSteps);
     EXPECT_GE(w.shown.size(), 4u);
+}
+
+// Bodies that touch without pushing would walk through each other; they
+// keep apart instead, but never so far that a touch or a hold is lost.
+class BodySpacingTest : public FigureMotionTest {
+protected:
+    const MatchTuning tuning{};
+    float apart(const char* a, const char* b) {
+        Vector3 gap = object(a).transform().position() - object(b).transform().position();
+        gap.y = 0;
+        return gap.length();
+    }
+};
+
+TEST_F(BodySpacingTest, TheRaiderWalkingIntoADefenderMeetsHisBodyTouchesHimAndCanBeHeld) {
+    struct Case {
+        const char* what;
+        bool holdsWhenClose;  // the defender's own hold is still to come
+    };
+    const Case cases[] = {{"a defender who already tried his hold", false},
+                          {"a defender ready to hold", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.random().queueInt(30);  // the touch alone draws no hold
+        beginRaid();
+        walkForward(60);
+        GameObject& defender = object("Enemy 4");  // no grabber of his own
+        if (!c.holdsWhenClose) defender.getComponent<Animator>()->setSpeed(0);  // stands still
+        defender.transform().setPosition(object("Raider").transform().position() +
+                                         Vector3{0.1f, 0, 1.2f});
+        defender.getComponent<TeamBNCPController>()->canHold = !c.holdsWhenClose;
+        const Vector3 stands = defender.transform().position();
+        float nearest = 10;
+        auto& stick = *object("Raid Joystick").getComponent<Joystick>();
+        for (int i = 0; i < 90 && !raider().isCatched; ++i) {
+            stick.holdValue({0, 1});
+            frames(1);
+            nearest = std::min(nearest, apart("Raider", "Enemy 4"));
+        }
+        EXPECT_TRUE(defender.getComponent<Identy>()->isTouched);
+        EXPECT_EQ(raider().isCatched, c.holdsWhenClose);
+        if (!c.holdsWhenClose) {
+            EXPECT_GE(nearest, tuning.raiderSpacing - 0.01f) << "not through his body";
+            EXPECT_EQ(defender.transform().position(), stands) << "he stands his ground";
+        }
+    }
+}
+
+TEST_F(BodySpacingTest, AHoldTakesTheDefenderInToTheRaider) {
+    beginRaid();
+    walkForward(60);
+    GameObject& defender = object("Enemy 4");
+    defender.transform().setPosition(object("Raider").transform().position() + Vector3{0, 0, 0.9f});
+    defender.getComponent<TeamBNCPController>()->Hold();
+    float nearest = 10;
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        nearest = std::min(nearest, apart("Raider", "Enemy 4"));
+    }
+    EXPECT_TRUE(raider().isCatched) << "the hold lands";
+    EXPECT_LT(nearest, tuning.raiderSpacing) << "his arms close round the raider";
+}
+
+TEST_F(BodySpacingTest, TwoDefendersOnOneSpotStepApartHalfEach) {
+    beginDefence();
+    GameObject& a = object("Player 4");
+    GameObject& b = object("Player 5");
+    const Vector3 spot = b.transform().position() + Vector3{0.2f, 0, 0};
+    a.transform().setPosition(spot);
+    frames(1);
+    EXPECT_NEAR(apart("Player 4", "Player 5"), tuning.defenderSpacing, 0.01f);
+    const Vector3 middle = (a.transform().position() + b.transform().position()) * 0.5f;
+    EXPECT_NEAR(middle.x, spot.x - 0.1f, 0.01f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 namespace kr {
 
+class BodySpacing;
 class Button;
 class FirstTimeHint;
 class GameManager;
@@ -139,6 +140,7 @@ struct MatchParts {
         Ref<TeamBRaiderIdenty> picked;
         Ref<RaiderShirt> shirt;
         Ref<OwnModelsAside> aside;
+        Ref<BodySpacing> spacing;  // the raider and the player's defenders
     } defence{};
 
     // The player's raid, with the computer's defence.
@@ -150,6 +152,7 @@ struct MatchParts {
         Ref<OwnModelsAside> aside;
         Ref<MoveReach> reach;  // what the raider's hand, foot or dive reaches
         Ref<Joystick> stick;
+        Ref<BodySpacing> spacing;  // the raider and the computer's defenders
     } raid{};
 
     // What helps the player read the match: the shade the turns fade

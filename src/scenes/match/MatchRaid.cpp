@@ -26,6 +26,7 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/RaiderJoystick.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/HoldReach.h"
 #include "scenes/behaviours/MoveReach.h"
@@ -162,6 +163,7 @@ void buildRaid(Scene& scene, MatchParts& parts) {
             }
         switcher.animated.push_back(defender);
     }
+    parts.raid.spacing = spaceTheBodies(play, raiderObject, defenders, tuning);
     buildZones(scene, parts);
 }
 

@@ -43,6 +43,11 @@ struct MatchTuning {
     // Bodies. A touch is the two capsules meeting.
     float bodyRadius = 0.3f;  // metres
     float bodyHeight = 1.8f;  // metres
+    // Players not in a hold stay this far apart, centre to centre: two
+    // defenders as far as their bodies reach; a raider and a defender closer,
+    // touching and inside the 0.5 m a defender holds within.
+    float defenderSpacing = 0.6f;  // metres
+    float raiderSpacing = 0.45f;   // metres
 
     // Holds.
     float holdReach = 1.1f;  // metres: a raider still this close when the arms close is held

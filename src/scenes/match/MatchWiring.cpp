@@ -23,6 +23,7 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
@@ -116,6 +117,13 @@ void closeWith(RaidCloser& closer, Raider& raider) {
     closer.completeRaid = [r] { r->RaidComplete(); };
 }
 
+// The raider keeps his distance from the defenders until he is held.
+template <class Raider>
+void spaceUntilHeld(BodySpacing& spacing, Raider& raider) {
+    Ref<Raider> r = raider;
+    spacing.raiderHeld = [r] { return r->isCatched; };
+}
+
 // What each raider tells the aftermath's record as its raid goes.
 template <class Raider>
 void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids) {
@@ -179,7 +187,8 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // During a raid: the raid clock runs; a new player's hint goes once he
     // did what it says; the player's hand, foot or dive touches as his body
     // does, but not once he is held; a raid the rules leave open closes
-    // after a hold's fall or when its time is up.
+    // after a hold's fall or when its time is up; the bodies keep apart
+    // until the raider is held.
     timeTheRaid(computer, raidClock);
     timeTheRaid(player, raidClock);
     followTheHints(parts);
@@ -188,6 +197,8 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     parts.raid.reach->held = [playerRef] { return playerRef->isCatched; };
     closeWith(*parts.defence.closer, computer);
     closeWith(*parts.raid.closer, player);
+    spaceUntilHeld(*parts.defence.spacing, computer);
+    spaceUntilHeld(*parts.raid.spacing, player);
     Ref<RaidCloser> computerCloser = parts.defence.closer, playerCloser = parts.raid.closer;
     raidClock.timerStop.add([computerCloser, playerCloser] {
         computerCloser->TimeUp();
