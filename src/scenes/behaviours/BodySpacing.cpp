@@ -24,21 +24,29 @@ void setApart(Transform& a, Transform* b, Vector3 bAt, float spacing, float bSha
 
 }  // namespace
 
-void BodySpacing::onLateUpdate() {
-    std::vector<Transform*> onCourt;
+void BodySpacing::onBegin() {
     for (const Ref<GameObject>& d : defenders)
-        if (d && d->activeInHierarchy()) onCourt.push_back(&d->transform());
-    for (std::size_t i = 0; i < onCourt.size(); ++i)
-        for (std::size_t j = i + 1; j < onCourt.size(); ++j)
-            setApart(*onCourt[i], onCourt[j], onCourt[j]->position(), defenderSpacing, 0.5f);
-    if (!raider || !raider->activeInHierarchy() || (raiderHeld && raiderHeld())) return;
-    for (Transform* d : onCourt)
-        if (!holding(d->gameObject()))
-            setApart(raider->transform(), nullptr, d->position(), raiderSpacing, 0);
+        animators_.emplace_back(d ? d->getComponent<Animator>() : nullptr);
 }
 
-bool BodySpacing::holding(const GameObject& defender) const {
-    const Animator* animator = defender.getComponent<Animator>();
+void BodySpacing::onLateUpdate() {
+    onCourt_.clear();
+    for (std::size_t i = 0; i < defenders.size() && i < animators_.size(); ++i)
+        if (defenders[i] && defenders[i]->activeInHierarchy()) onCourt_.push_back(i);
+    for (std::size_t i = 0; i < onCourt_.size(); ++i)
+        for (std::size_t j = i + 1; j < onCourt_.size(); ++j) {
+            Transform& b = defenders[onCourt_[j]]->transform();
+            setApart(defenders[onCourt_[i]]->transform(), &b, b.position(), defenderSpacing, 0.5f);
+        }
+    if (!raider || !raider->activeInHierarchy() || (raiderHeld && raiderHeld())) return;
+    for (std::size_t d : onCourt_)
+        if (!holding(d))
+            setApart(raider->transform(), nullptr, defenders[d]->transform().position(),
+                     raiderSpacing, 0);
+}
+
+bool BodySpacing::holding(std::size_t defender) const {
+    const Animator* animator = animators_[defender].get();
     return animator && animator->currentStateName() == holdState;
 }
 

@@ -9,6 +9,8 @@
 
 namespace kr {
 
+class Animator;
+
 // Keeps a turn's players from walking through one another. Their bodies
 // meet without pushing (a hold takes two of them closer than their
 // bodies' width), so after each frame's moves two figures nearer than
@@ -28,11 +30,14 @@ public:
     std::string holdState = "Hold";    // a defender whose animator plays it is holding
     std::function<bool()> raiderHeld;  // empty: never held
 
+    void onBegin() override;
     // After the frame's moves, before it is drawn.
     void onLateUpdate() override;
 
 private:
-    bool holding(const GameObject& defender) const;
+    bool holding(std::size_t defender) const;
+    std::vector<Ref<Animator>> animators_;  // the defenders', in their order
+    std::vector<std::size_t> onCourt_;      // this frame's, kept to spare an allocation
 };
 
 }  // namespace kr

@@ -10,9 +10,10 @@
 namespace kr {
 
 void RaidSeconds::onLateUpdate() {
-    const float left = std::max(0.0f, clock->timerDuration);
-    const std::string shown = std::to_string(static_cast<int>(std::ceil(left)));
-    if (text->text() != shown) text->setText(shown);
+    const int left = static_cast<int>(std::ceil(std::max(0.0f, clock->timerDuration)));
+    if (left == shown_ && !text->text().empty()) return;
+    shown_ = left;
+    text->setText(std::to_string(left));
 }
 
 }  // namespace kr

@@ -20,6 +20,9 @@ public:
 
     // After the clock's update, so the number and the bar agree each frame.
     void onLateUpdate() override;
+
+private:
+    int shown_ = -1;
 };
 
 }  // namespace kr

@@ -9,11 +9,15 @@
 namespace kr {
 
 namespace {
-void paint(GameObject& ring, Color color) {
-    Material& m = requireComponent<Renderer>(ring).material(0);
+void paint(Renderer& ring, Color color) {
+    Material& m = ring.material(0);
     if (!(m.color == color)) m.color = color;
 }
 }  // namespace
+
+void ReachRing::onBegin() {
+    paint_ = requireComponent<Renderer>(*ring);
+}
 
 void ReachRing::onLateUpdate() {
     const bool raiding = raider->activeInHierarchy();
@@ -21,7 +25,7 @@ void ReachRing::onLateUpdate() {
     const bool near =
         raiding && distance(raider->transform().position(), transform().position()) < reach;
     ring->setActive(goesFor || near);
-    if (goesFor || near) paint(*ring, goesFor ? closingColor : nearColor);
+    if (goesFor || near) paint(*paint_, goesFor ? closingColor : nearColor);
 }
 
 bool ReachRing::closing() const {
@@ -33,14 +37,19 @@ void ReachRing::onDisabled() {
     ring->setActive(false);
 }
 
+void MarkerRing::onBegin() {
+    markerPaint_ = requireComponent<Renderer>(*marker);
+    paint_ = requireComponent<Renderer>(*ring);
+}
+
 void MarkerRing::onLateUpdate() {
     const bool shown = marker->activeInHierarchy();
     ring->setActive(shown);
-    const Material* drawn = requireComponent<Renderer>(*marker).drawnMaterial(0);
-    if (!shown || !drawn) return;
+    const Material* drawn = shown ? markerPaint_->drawnMaterial(0) : nullptr;
+    if (!drawn) return;
     Color c = drawn->color;
     c.a = alpha;  // the marker is solid; the ring lets the mat show through
-    paint(*ring, c);
+    paint(*paint_, c);
 }
 
 void MarkerRing::onDisabled() {

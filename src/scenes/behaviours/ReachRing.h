@@ -10,6 +10,7 @@
 namespace kr {
 
 class Animator;
+class Renderer;
 
 // Under a computer defender's feet in the player's raid: a ring that shows
 // while the raider is within his reach, in the near colour, and in the
@@ -27,12 +28,14 @@ public:
     Color nearColor{1, 0.65f, 0.1f, 0.9f};         // amber
     Color closingColor{0.95f, 0.15f, 0.1f, 0.9f};  // red
 
+    void onBegin() override;
     // After the frame's moves and animation, as the frame is drawn.
     void onLateUpdate() override;
     void onDisabled() override;
 
 private:
     bool closing() const;
+    Ref<Renderer> paint_;
 };
 
 // Under one of the player's defenders: his marker (over his head, while the
@@ -46,8 +49,13 @@ public:
     Ref<GameObject> marker;
     float alpha = 0.9f;  // the ring's, whatever the marker's
 
+    void onBegin() override;
     void onLateUpdate() override;
     void onDisabled() override;
+
+private:
+    Ref<Renderer> markerPaint_;
+    Ref<Renderer> paint_;
 };
 
 }  // namespace kr

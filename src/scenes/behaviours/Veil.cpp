@@ -24,6 +24,7 @@ void Veil::darken() {
 void Veil::onUpdate() {
     live_ = true;
     const float settle = dimmed && dimmed() ? dimAlpha : 0.0f;
+    if (alpha_ == settle) return;
     const float step = clearSeconds > 0 ? cutAlpha / clearSeconds * time().frameTime() : 1.0f;
     alpha_ = alpha_ > settle ? std::max(settle, alpha_ - step) : std::min(settle, alpha_ + step);
     show();
