@@ -68,8 +68,10 @@ TEST_F(FigureMotionTest, TheRaiderFacesTheWayHeWalksAndBacksAwayFacingTheDefende
         Vector2 stick;  // x to his right, y ahead
         bool backs;     // his legs stride backwards
     };
+    // In this order: the last goes aside straight after backing away.
     const Case cases[] = {
-        {{1, 1}, false}, {{1, 0}, false}, {{-1, 0.2f}, false}, {{0, -1}, true}, {{1, -1}, true},
+        {{1, 1}, false}, {{1, 0}, false}, {{-1, 0.2f}, false},
+        {{0, -1}, true}, {{1, -1}, true}, {{-1, 0}, false},
     };
     beginRaid();
     hold("Raid Joystick", "Raider", {0, 1}, 40);

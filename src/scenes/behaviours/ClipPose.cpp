@@ -17,7 +17,7 @@ constexpr float kWalking = 0.25f;  // metres per second: slower is standing stil
 constexpr float kJump = 0.5f;      // metres in one frame: put there, not walked
 constexpr float kSettle = 1.5f;    // strides per second a stopped figure brings its feet together
 constexpr float kBackAway = 110;   // degrees off its facing: going this far back, it backs away
-constexpr float kFaceAgain = 70;   // ... until it goes within this of its facing again
+constexpr float kFaceAgain = 100;  // ... until it goes aside or ahead again
 constexpr float kDegrees = 57.29578f;
 
 // An angle brought into -180..180 degrees.
