@@ -1,6 +1,11 @@
 #include "content/MovePoses.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
+
+#include "platform/core/PortableMath.h"
 
 namespace kr::poses {
 
@@ -52,6 +57,53 @@ PoseTable build(const std::vector<Move>& moves) {
 
 float toward(bool left) {
     return left ? -1.0f : 1.0f;
+}
+
+constexpr float kPi = 3.14159265f;
+constexpr float kLegSwing = 28;  // degrees each leg swings ahead and behind in a walk
+constexpr float kArmSwing = 22;  // degrees the opposite arm swings
+constexpr float kLean = 3;       // degrees a walker leans forward mid-pace
+constexpr float kLegOut = 20;    // degrees a leg reaches out in a side step
+
+float swing(int step) {
+    return math::sin(2 * kPi * static_cast<float>(step) / kStrideSteps);
+}
+
+FigurePose walkPose(int step) {
+    const float s = swing(step);
+    FigurePose p = lean(kLean * std::abs(s), 0);
+    p.leftLeg = limb(kLegSwing * s, 0);
+    p.rightLeg = limb(-kLegSwing * s, 0);
+    p.leftArm = limb(-kArmSwing * s, 0);
+    p.rightArm = limb(kArmSwing * s, 0);
+    return p;
+}
+
+FigurePose sideStepPose(int step) {
+    const float s = swing(step);
+    FigurePose p;
+    p.leftLeg = limb(0, kLegOut * std::max(0.0f, -s));
+    p.rightLeg = limb(0, kLegOut * std::max(0.0f, s));
+    return p;
+}
+
+// The mesh turned about the vertical through its feet, towards +x.
+std::shared_ptr<const Mesh> turned(const Mesh& mesh, float degrees) {
+    auto out = std::make_shared<Mesh>(mesh);
+    const float a = degrees * kPi / 180, c = math::cos(a), s = math::sin(a);
+    out->boundsMin = out->boundsMax = {};
+    for (Vector3& v : out->vertices) {
+        v = {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
+        out->boundsMin = {std::min(out->boundsMin.x, v.x), std::min(out->boundsMin.y, v.y),
+                          std::min(out->boundsMin.z, v.z)};
+        out->boundsMax = {std::max(out->boundsMax.x, v.x), std::max(out->boundsMax.y, v.y),
+                          std::max(out->boundsMax.z, v.z)};
+    }
+    return out;
+}
+
+std::size_t wrapped(int i, int n) {
+    return static_cast<std::size_t>(((i % n) + n) % n);
 }
 
 }  // namespace
@@ -120,6 +172,32 @@ const PoseTable& computerRaiderPoses() {
 const PoseTable& defenderPoses() {
     static const PoseTable table = build({{"Hold", bothArms(lean(20, 0), limb(80, 10))}});
     return table;
+}
+
+const std::shared_ptr<const Mesh>& walking(int step, int turn) {
+    using Turns = std::array<std::shared_ptr<const Mesh>, kTurnSteps>;
+    static const std::array<Turns, kStrideSteps> table = [] {
+        std::array<Turns, kStrideSteps> t;
+        for (int s = 0; s < kStrideSteps; ++s) {
+            const auto ahead = Mesh::figure(walkPose(s));
+            Turns& turns = t[wrapped(s, kStrideSteps)];
+            for (int h = 0; h < kTurnSteps; ++h)
+                turns[wrapped(h, kTurnSteps)] =
+                    h == 0 ? ahead : turned(*ahead, kTurnStepDegrees * static_cast<float>(h));
+        }
+        return t;
+    }();
+    return table[wrapped(step, kStrideSteps)][wrapped(turn, kTurnSteps)];
+}
+
+const std::shared_ptr<const Mesh>& sideStepping(int step) {
+    static const std::array<std::shared_ptr<const Mesh>, kStrideSteps> table = [] {
+        std::array<std::shared_ptr<const Mesh>, kStrideSteps> t;
+        for (int s = 0; s < kStrideSteps; ++s)
+            t[wrapped(s, kStrideSteps)] = Mesh::figure(sideStepPose(s));
+        return t;
+    }();
+    return table[wrapped(step, kStrideSteps)];
 }
 
 }  // namespace kr::poses

@@ -30,4 +30,19 @@ const PoseTable& computerRaiderPoses();
 // A defender's hold, arms out for the raider.
 const PoseTable& defenderPoses();
 
+// A figure mid-stride. A stride is two paces in kStrideSteps meshes; at
+// step 0 and at kStrideSteps / 2 the feet are together, as standing.
+inline constexpr int kStrideSteps = 12;
+// A walking figure may be shown turned from its facing to one of
+// kTurnSteps headings, 360 / kTurnSteps degrees apart.
+inline constexpr int kTurnSteps = 24;
+inline constexpr float kTurnStepDegrees = 360.0f / kTurnSteps;
+
+// Walking forward, legs and arms swinging: `step` of kStrideSteps into the
+// stride (played backwards, a walk back), turned `turn` of kTurnSteps
+// headings about the feet towards its right (+x).
+const std::shared_ptr<const Mesh>& walking(int step, int turn);
+// Stepping to one side, facing ahead, each leg out in turn.
+const std::shared_ptr<const Mesh>& sideStepping(int step);
+
 }  // namespace kr::poses

@@ -170,9 +170,10 @@ TEST_F(RaidAftermathTest, AnEmptyRaidSaysSoForAMomentAndNobodyCelebratesIt) {
     seconds(1.0);
     EXPECT_TRUE(shows("Raid Outcome"));
     seconds(0.6);
+    EXPECT_TRUE(canGo("Go Defend")) << "the next turn's control is live as the card fades out";
+    seconds(0.3);
     EXPECT_FALSE(shows("Raid Outcome"));
     EXPECT_FALSE(shows("Celebration")) << "nothing was scored to celebrate";
-    EXPECT_TRUE(canGo("Go Defend"));
 }
 
 TEST_F(RaidAftermathTest, AHeldRaiderIsToldAsATackleAndTheDefendersCelebrateATackle) {

@@ -7,6 +7,7 @@
 #include "match/PlayerSelection.h"
 #include "match/Timer.h"
 #include "platform/animation/Animator.h"
+#include "scenes/behaviours/UiFade.h"
 
 namespace kr {
 
@@ -53,13 +54,16 @@ void RaidAftermath::showCard() {
 }
 
 void RaidAftermath::SkipCard() {
-    if (!card->activeInHierarchy()) return;
+    if (!card->activeInHierarchy() || (cardFade && cardFade->fadingOut())) return;
     stopRoutine(aftermath_);
     celebrate();
 }
 
 void RaidAftermath::celebrate() {
-    card->setActive(false);
+    if (cardFade && card->activeInHierarchy())
+        cardFade->FadeOut();  // over the celebration's first moment
+    else
+        card->setActive(false);
     // A half that ended meanwhile (its clock ran out) has nothing left to
     // celebrate or check.
     if (!turns->mainTimer->isTimerStart) return;

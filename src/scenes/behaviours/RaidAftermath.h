@@ -13,6 +13,7 @@ namespace kr {
 class PlayerSelection;
 class PopUps;
 class Score;
+class UiFade;
 
 // Beside the turn sequencer: each time a raid is over and the sequencer
 // shows again, a card says for a moment what the raid did and who scored
@@ -36,6 +37,7 @@ public:
     Ref<Text> points;
     Ref<Text> detail;
     float cardTime = 1.5f;  // seconds the card shows unless tapped away
+    Ref<UiFade> cardFade;   // empty: the card goes at once
 
     // What the raid in play does, as its hooks and clocks tell it.
     RaidRecord raid;

@@ -24,6 +24,7 @@
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/ComputerRaidPath.h"
 #include "scenes/behaviours/HoldReach.h"
@@ -145,6 +146,7 @@ void buildDefence(Scene& scene, MatchParts& parts) {
         (i < 2 ? group.leftAnims : i < 5 ? group.centerAnims : group.rightAnims).push_back(anim);
     }
     raiderObject.getComponent<LookAt>()->target = defenders[3];
+    parts.defence.spacing = spaceTheBodies(play, raiderObject, defenders, tuning);
 }
 
 }  // namespace kr

@@ -13,6 +13,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
+#include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/RaiderShirt.h"
 #include "scenes/match/MatchTuning.h"
 
@@ -35,6 +36,17 @@ void addPlayerBody(GameObject& figure, bool kinematic, const MatchTuning& tuning
     body.useGravity = false;
     body.freezeRotation = true;
     figure.addComponent<RootMotionBody>();
+}
+
+BodySpacing& spaceTheBodies(GameObject& turn, GameObject& raider,
+                            const std::vector<Ref<GameObject>>& defenders,
+                            const MatchTuning& tuning) {
+    auto& spacing = turn.addComponent<BodySpacing>();
+    spacing.raider = raider;
+    spacing.defenders = defenders;
+    spacing.defenderSpacing = tuning.defenderSpacing;
+    spacing.raiderSpacing = tuning.raiderSpacing;
+    return spacing;
 }
 
 RaiderShirt* addRaiderShirt(GameObject& raider) {

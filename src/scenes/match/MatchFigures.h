@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/ui/Color.h"
 
 namespace kr {
 
+class BodySpacing;
 class GameObject;
 class RaiderShirt;
 class Scene;
@@ -28,6 +31,12 @@ GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& nam
 // dynamic body (the player's raider, whose body the rules make kinematic
 // only when held) keeps no momentum of its own.
 void addPlayerBody(GameObject& figure, bool kinematic, const MatchTuning& tuning);
+
+// Keeps a turn's raider and defenders from walking through one another
+// while the turn is played: on the turn's play object.
+BodySpacing& spaceTheBodies(GameObject& turn, GameObject& raider,
+                            const std::vector<Ref<GameObject>>& defenders,
+                            const MatchTuning& tuning);
 
 // The shirt of a raider, whose number changes with the player picked for
 // each raid (the wiring says which); none if the figure has no number.

@@ -12,6 +12,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/MatchTotal.h"
+#include "scenes/behaviours/RaidSeconds.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchScene.h"
 
@@ -123,6 +124,12 @@ RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
     image.shape = Image::Shape::Rounded;
     image.cornerRadius = 4;
     raidTimer.raidLine = image;
+    // The seconds left, small, just under the bar's middle.
+    GameObject& seconds =
+        ui::object(scene, "Raid Seconds", &clock, Anchor::Bottom, {0, 12}, {48, 18});
+    auto& count = seconds.addComponent<RaidSeconds>();
+    count.clock = raidTimer;
+    count.text = label(seconds, "", 16, kGold);
     return raidTimer;
 }
 

@@ -7,7 +7,9 @@
 
 namespace kr {
 
+class BodySpacing;
 class Button;
+class FirstTimeHint;
 class GameManager;
 class GameObject;
 class GamePlayPlayerDataBase;
@@ -37,6 +39,7 @@ class TeamBRaiderIdenty;
 class Text;
 class Timer;
 class UiRect;
+class Veil;
 struct MatchSettings;
 struct MatchTuning;
 struct Team;
@@ -139,6 +142,7 @@ struct MatchParts {
         Ref<TeamBRaiderIdenty> picked;
         Ref<RaiderShirt> shirt;
         Ref<OwnModelsAside> aside;
+        Ref<BodySpacing> spacing;  // the raider and the player's defenders
     } defence{};
 
     // The player's raid, with the computer's defence.
@@ -150,7 +154,17 @@ struct MatchParts {
         Ref<OwnModelsAside> aside;
         Ref<MoveReach> reach;  // what the raider's hand, foot or dive reaches
         Ref<Joystick> stick;
+        Ref<BodySpacing> spacing;  // the raider and the computer's defenders
     } raid{};
+
+    // What helps the player read the match: the shade the turns fade
+    // through (over the court and the turn screens, under the HUD, the card
+    // and the celebration), a new player's hints for his raid and defence.
+    struct Cues {
+        Ref<Veil> veil;
+        Ref<FirstTimeHint> raidHint;
+        Ref<FirstTimeHint> defenceHint;
+    } cues{};
 };
 
 }  // namespace kr

@@ -26,6 +26,7 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/RaiderJoystick.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/HoldReach.h"
 #include "scenes/behaviours/MoveReach.h"
@@ -85,9 +86,9 @@ void fillRaider(PlayerController& p, MatchParts& parts) {
 }
 
 // The raider's moves show in his pose, and what his hand, foot or dive
-// reaches touches as he does.
+// reaches touches as he does. He turns to face where he walks.
 MoveReach& addMoves(Scene& scene, GameObject& raiderObject, Animator& anim) {
-    addClipPose(raiderObject, poses::raiderPoses());
+    addClipPose(raiderObject, poses::raiderPoses()).facesItsWay = true;
     GameObject& reachObject = scene.createObject("Raider Reach", &raiderObject);
     auto& box = reachObject.addComponent<BoxCollider>();
     box.pushes = false;
@@ -162,6 +163,7 @@ void buildRaid(Scene& scene, MatchParts& parts) {
             }
         switcher.animated.push_back(defender);
     }
+    parts.raid.spacing = spaceTheBodies(play, raiderObject, defenders, tuning);
     buildZones(scene, parts);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/match/MatchCourt.h"
+#include "scenes/match/MatchCues.h"
 #include "scenes/match/MatchDefence.h"
 #include "scenes/match/MatchFlow.h"
 #include "scenes/match/MatchHud.h"
@@ -76,11 +77,13 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     readSetUp(scene, parts);
     buildCourt(scene, parts);      // the court and its lines, the stage the turns switch
     buildRosters(scene, parts);    // every set of seven models of both teams
+    buildVeil(scene, parts);       // the shade the turns fade through, under the HUD
     buildHud(scene, parts);        // scoreboard, clocks, the half, pause
     buildMatchFlow(scene, parts);  // the controller, half time, the end, the pause panel
     buildTurns(scene, parts);      // the sequencer, its screens, umpire, celebrations
     buildDefence(scene, parts);    // the computer's raid and the player's defence
     buildRaid(scene, parts);       // the player's raid and the computer's defence
+    buildCues(scene, parts);       // what helps the player read a turn
     wireMatch(scene, parts);       // every hook and callback, as a raid flows
 }
 

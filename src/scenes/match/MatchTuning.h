@@ -43,10 +43,17 @@ struct MatchTuning {
     // Bodies. A touch is the two capsules meeting.
     float bodyRadius = 0.3f;  // metres
     float bodyHeight = 1.8f;  // metres
+    // Players not in a hold stay this far apart, centre to centre: two
+    // defenders as far as their bodies reach; a raider and a defender closer,
+    // touching and inside the 0.5 m a defender holds within.
+    float defenderSpacing = 0.6f;  // metres
+    float raiderSpacing = 0.45f;   // metres
 
     // Holds.
     float holdReach = 1.1f;  // metres: a raider still this close when the arms close is held
-    float defenceMarkerReach = 2.4f;         // metres: the player's defender is marked and tappable
+    float defenceMarkerReach = 2.4f;  // metres: the player's defender is marked and tappable
+    float defenderAlertReach =
+        1.6f;  // metres: a computer defender this near the raider shows a ring
     std::vector<int> grabberSlots = {2, 4};  // team B's slots that also hold with one grab
     float fallSeconds = 1.3f;  // seconds a held raider's fall plays before his raid closes
 
@@ -60,6 +67,14 @@ struct MatchTuning {
     // Between raids.
     float outcomeCardSeconds = 1.5f;  // a raid's outcome shows this long unless tapped away
     float outNoticeSeconds = 2.5f;    // "... is out for the rest of the half" shows this long
+
+    // How a turn fades into the next: a cut darkens the screen and it clears
+    // quickly; behind the outcome card and a celebration it stays dim. None
+    // of it holds a control back.
+    float cutShade = 0.6f;          // alpha a cut darkens the screen to
+    float cardShade = 0.35f;        // alpha behind the card and a celebration
+    float fadeSeconds = 0.3f;       // seconds from a cut's shade to clear
+    float cardFadeSeconds = 0.25f;  // seconds the outcome card takes to fade in, or out
 
     ComputerRaidMix computerRaid;
     AutoplayTuning autoplay;

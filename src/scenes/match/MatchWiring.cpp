@@ -1,7 +1,10 @@
 #include "scenes/match/MatchWiring.h"
 #include "raid/OutPlayers.h"
 
+#include <algorithm>
+
 #include "content/Teams.h"
+#include "defence/TeamADefendPlayer.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
@@ -20,12 +23,15 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/behaviours/BodySpacing.h"
+#include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RaiderShirt.h"
 #include "scenes/behaviours/SaysWhenOut.h"
+#include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSidelines.h"
@@ -57,6 +63,25 @@ void followTheScreens(const MatchParts& parts) {
     for (const Ref<GameObject>& source : {play, screenA, screenB})
         source->addComponent<ActivationRelay>().changed.add(refresh);
     refresh();
+}
+
+// The screen fades through the veil: each cut between the court and the
+// turn screens, and a celebration's end, darkens it for a moment; it stays
+// dim while the card, a pop-up or a celebration is up in front of it.
+void fadeTheCuts(const MatchParts& parts) {
+    Ref<Veil> veil = parts.cues.veil;
+    const PlayerSelection& turns = *parts.turns.sequencer;
+    Ref<GameObject> card = parts.turns.outcomeCard->gameObject();
+    Ref<GameObject> celebration = turns.celebrationObject;
+    Transform* panel = turns.videoPlayerPopups->transform().parent();  // the pop-up's own panel
+    Ref<GameObject> popUp = panel ? &panel->gameObject() : nullptr;
+    veil->dimmed = [card, celebration, popUp] {
+        return card->activeInHierarchy() || celebration->activeInHierarchy() ||
+               (popUp && popUp->activeInHierarchy());
+    };
+    for (const Ref<GameObject>& cut : {parts.stage.gamePlayers, parts.rosters.raidChoice,
+                                       parts.rosters.defenceScreen, celebration})
+        cut->addComponent<ActivationRelay>().changed.add([veil] { veil->Cut(); });
 }
 
 // A raider on court stands for one player: his shirt shows that player's
@@ -92,6 +117,13 @@ void closeWith(RaidCloser& closer, Raider& raider) {
     closer.completeRaid = [r] { r->RaidComplete(); };
 }
 
+// The raider keeps his distance from the defenders until he is held.
+template <class Raider>
+void spaceUntilHeld(BodySpacing& spacing, Raider& raider) {
+    Ref<Raider> r = raider;
+    spacing.raiderHeld = [r] { return r->isCatched; };
+}
+
 // What each raider tells the aftermath's record as its raid goes.
 template <class Raider>
 void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids) {
@@ -106,6 +138,24 @@ void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids
     });
 }
 
+// A new player's hints go once followed: a raid that came home from a
+// touch without being held; a tap that sent a marked defender at the raider.
+void followTheHints(const MatchParts& parts) {
+    Ref<FirstTimeHint> raidHint = parts.cues.raidHint;
+    Ref<PlayerController> raider = parts.raid.raider;
+    // A held raid, or one out of time, ends with the raider still across.
+    raider->raidEnd.add([raidHint, raider] {
+        if (raider->touchedPlayersList > 0 && !raider->isBackOnCenter) raidHint->Followed();
+    });
+    std::vector<Ref<TeamADefendPlayer>> defenders;
+    for (const Ref<GameObject>& d : parts.rosters.playersA)
+        defenders.emplace_back(d->getComponent<TeamADefendPlayer>());
+    parts.cues.defenceHint->followed = [defenders] {
+        return std::any_of(defenders.begin(), defenders.end(),
+                           [](const Ref<TeamADefendPlayer>& d) { return d->isHoldPressed; });
+    };
+}
+
 }  // namespace
 
 void wireMatch(Scene& scene, MatchParts& parts) {
@@ -118,9 +168,10 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     GameManager& manager = *parts.flow.manager;
 
     // Before a turn: each team on court or in its line-up as the screens
-    // change; the player's out players say so when tapped; the go controls
-    // start the turn.
+    // change, fading through the veil; the player's out players say so when
+    // tapped; the go controls start the turn.
     followTheScreens(parts);
+    fadeTheCuts(parts);
     Ref<GetPlayerPrefData> set = parts.setUp.prefs;
     for (const Ref<SaysWhenOut>& says : parts.rosters.outSays)
         says->isOutLine = [set](int index) { return isOutLine(*set, index); };
@@ -133,16 +184,21 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     standFor(parts, parts.defence.shirt.get(), *parts.defence.aside, *parts.defence.picked,
              TeamSide::TeamB);
 
-    // During a raid: the raid clock runs; the player's hand, foot or dive
-    // touches as his body does, but not once he is held; a raid the rules
-    // leave open closes after a hold's fall or when its time is up.
+    // During a raid: the raid clock runs; a new player's hint goes once he
+    // did what it says; the player's hand, foot or dive touches as his body
+    // does, but not once he is held; a raid the rules leave open closes
+    // after a hold's fall or when its time is up; the bodies keep apart
+    // until the raider is held.
     timeTheRaid(computer, raidClock);
     timeTheRaid(player, raidClock);
+    followTheHints(parts);
     Ref<PlayerController> playerRef = player;
     parts.raid.reach->touched = [playerRef](const Contact& c) { playerRef->onContactBegin(c); };
     parts.raid.reach->held = [playerRef] { return playerRef->isCatched; };
     closeWith(*parts.defence.closer, computer);
     closeWith(*parts.raid.closer, player);
+    spaceUntilHeld(*parts.defence.spacing, computer);
+    spaceUntilHeld(*parts.raid.spacing, player);
     Ref<RaidCloser> computerCloser = parts.defence.closer, playerCloser = parts.raid.closer;
     raidClock.timerStop.add([computerCloser, playerCloser] {
         computerCloser->TimeUp();
