@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/UiTree.h"
 #include "scenes/match/MatchTuning.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
@@ -63,6 +64,10 @@ TEST_F(TurnFadeTest, TheCardFadesInOverADimmedScreenAndOutAgain) {
     ASSERT_TRUE(shows("Raid Outcome")) << "fading out";
     EXPECT_LT(drawnAlpha("Raid Outcome Headline").value_or(0), 0.9f);
     EXPECT_TRUE(canGo("Go Defend")) << "nothing to celebrate: the next turn is live at once";
+    EXPECT_NE(uiHitTest(scene(), CanvasSpace::forScreen(engine.screen(), scene().layoutWidth),
+                        centreOf("Raid Outcome")),
+              &object("Raid Outcome"))
+        << "a card on its way out lets taps through to the screen it leaves";
     seconds(tuning.cardFadeSeconds + tuning.fadeSeconds);
     EXPECT_FALSE(shows("Raid Outcome"));
     EXPECT_EQ(veil(), 0);

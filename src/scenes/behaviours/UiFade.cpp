@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -10,6 +11,7 @@ namespace kr {
 
 void UiFade::onEnabled() {
     parts_.clear();
+    buttons_.clear();
     collect(gameObject());
     level_ = 0;
     out_ = false;
@@ -17,8 +19,10 @@ void UiFade::onEnabled() {
 }
 
 void UiFade::collect(GameObject& object) {
-    if (Image* image = object.getComponent<Image>()) parts_.push_back({*image, {}, image->color()});
-    if (Text* text = object.getComponent<Text>()) parts_.push_back({{}, *text, text->color});
+    if (Image* image = object.getComponent<Image>())
+        parts_.push_back({*image, {}, image->color(), image->raycastTarget});
+    if (Text* text = object.getComponent<Text>()) parts_.push_back({{}, *text, text->color, false});
+    if (Button* button = object.getComponent<Button>()) buttons_.emplace_back(*button);
     for (Transform* child : object.transform().children()) collect(child->gameObject());
 }
 
@@ -32,11 +36,19 @@ void UiFade::onUpdate() {
 void UiFade::onDisabled() {
     level_ = 1;
     apply();
+    for (const Part& p : parts_)
+        if (p.image) p.image->raycastTarget = p.takesPointers;
+    for (const Ref<Button>& button : buttons_) button->setEnabled(true);
     parts_.clear();
+    buttons_.clear();
 }
 
 void UiFade::FadeOut() {
     out_ = true;
+    // What is on its way out lets taps through to what is coming in.
+    for (const Part& p : parts_)
+        if (p.image) p.image->raycastTarget = false;
+    for (const Ref<Button>& button : buttons_) button->setEnabled(false);
 }
 
 void UiFade::apply() {

@@ -8,6 +8,8 @@
 
 namespace kr {
 
+class Button;
+
 class Image;
 class Text;
 
@@ -34,10 +36,12 @@ private:
         Ref<Image> image;
         Ref<Text> text;
         Color color;
+        bool takesPointers = false;  // the image's own raycastTarget, given back when done
     };
     void collect(GameObject& object);
     std::vector<Part> parts_;
-    float level_ = 0;  // 0 clear .. 1 as built
+    std::vector<Ref<Button>> buttons_;  // off while it fades out
+    float level_ = 0;                   // 0 clear .. 1 as built
     bool out_ = false;
 };
 
