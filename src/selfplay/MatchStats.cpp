@@ -11,6 +11,7 @@ namespace kr {
 
 MatchStats::Counts& MatchStats::Counts::operator+=(const Counts& o) {
     touches += o.touches;
+    emptyRaids += o.emptyRaids;
     bonuses += o.bonuses;
     tackles += o.tackles;
     allOuts += o.allOuts;
@@ -41,6 +42,7 @@ void MatchStats::onBegin() {
         for (Hook<>* line : {&p->lifeLinetouched, &p->bonusTaken})
             line->add([this] { kept_ = true; });
         p->raidEnd.add([this] { raidOver(); });
+        watchForEmpty(*p, playerEndTold_);
     }
     if (auto* c = scene.findComponent<TeamBRaiderController>()) {
         computer_ = *c;
@@ -48,6 +50,7 @@ void MatchStats::onBegin() {
         c->bonusTaken.add([this] { ++counts_.bonuses; });
         c->superRaid.add([this] { ++counts_.superRaids; });
         c->superTackle.add([this] { ++counts_.superTackles; });
+        watchForEmpty(*c, computerEndTold_);
     }
     // A tally raises all-out on every later out too: count each team once.
     for (PlayerInScore* tally : scene.findComponents<PlayerInScore>()) {
@@ -72,6 +75,17 @@ void MatchStats::onDestroyed() {
     total_.counts += counts_;
 }
 
+template <class Raider>
+void MatchStats::watchForEmpty(Raider& raider, bool& told) {
+    Ref<Raider> r = raider;
+    raider.raidStart.add([&told] { told = false; });
+    raider.raidEnd.add([this, r, &told] {
+        if (told) return;
+        told = true;
+        if (!r->isCatched && r->touchedPlayersList == 0 && !r->isBonusTaken) ++counts_.emptyRaids;
+    });
+}
+
 void MatchStats::raidOver() {
     if (doOrDie_ && !kept_) ++counts_.doOrDieOuts;
     doOrDie_ = false;
@@ -79,9 +93,10 @@ void MatchStats::raidOver() {
 }
 
 void printCounts(std::ostream& out, const MatchStats::Counts& c) {
-    out << "Raids: " << c.touches << " touches, " << c.bonuses << " bonuses, " << c.tackles
-        << " tackles, " << c.allOuts << " all-outs, " << c.doOrDieOuts << " do-or-die outs, "
-        << c.superRaids << " super raids, " << c.superTackles << " super tackles\n";
+    out << "Raids: " << c.touches << " touches, " << c.bonuses << " bonuses, " << c.emptyRaids
+        << " empty raids, " << c.tackles << " tackles, " << c.allOuts << " all-outs, "
+        << c.doOrDieOuts << " do-or-die outs, " << c.superRaids << " super raids, "
+        << c.superTackles << " super tackles\n";
 }
 
 }  // namespace kr

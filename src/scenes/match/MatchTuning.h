@@ -7,11 +7,11 @@ namespace kr {
 // How the computer draws its raids, in percent of raids (they add up to
 // 100), and how it walks them.
 struct ComputerRaidMix {
-    int empty = 15;                    // over the line and straight back: an empty raid
-    int pointLine = 15;                // for team A's point line, then home
+    int empty = 10;                    // over the line and straight back: an empty raid
+    int pointLine = 13;                // for team A's point line, then home
     int bonus = 12;                    // along a side for the bonus line
-    int oneDefender = 36;              // for one defender on court
-    int twoDefenders = 22;             // for two of them
+    int oneDefender = 38;              // for one defender on court
+    int twoDefenders = 27;             // for two of them
     int pointLineAfterTouchOneIn = 3;  // after its touches, one raid in this many goes deep too
     float turnRate = 260;              // degrees per second: a runner's turn
 };
@@ -20,9 +20,9 @@ struct ComputerRaidMix {
 // it looks, how it raids and how quickly it reacts in defence.
 struct AutoplayTuning {
     float thinkSeconds = 0.6f;           // a look at a screen before pressing on
-    int asleepPercent = 30;              // defences in which it taps nobody at all
-    float reactionMin = 0.3f;            // seconds from a marker showing to its tap...
-    float reactionMax = 1.8f;            // ...drawn between these
+    int asleepPercent = 40;              // defences in which it taps nobody at all
+    float reactionMin = 0.5f;            // seconds from a marker showing to its tap...
+    float reactionMax = 2.0f;            // ...drawn between these
     int noTargetPercent = 20;            // raids for no defender (the lines only)
     int oneTargetPercent = 50;           // raids for one defender; the rest go for two
     int bonusPercent = 30;               // raids that also go for the bonus line
