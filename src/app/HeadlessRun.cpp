@@ -47,7 +47,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     MatchStatsTotal stats;
     engine->scenes().sceneLoaded.add(
         [&](Scene& scene) { report = attachPlayers(scene, options, lines, stats); });
-    engine->scenes().loadNow(kMenuScene);
+    openGame(*engine);
 
     const double limit = options.seconds.value_or(1e9);
     for (double t = 0; t < limit && !engine->hasQuit(); t += kStep) {
