@@ -205,4 +205,12 @@ Color withAlpha(Color c, float a) {
     return {c.r, c.g, c.b, a};
 }
 
+float scatter(int n) {
+    auto h = static_cast<unsigned>(n) * 2654435761u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xffffu) / 65535.0f;
+}
+
 }  // namespace kr::sketch

@@ -34,7 +34,9 @@ void MenuAutoplay::onBegin() {
 
 void MenuAutoplay::onUpdate() {
     if (time().gameTime() < readyAt_) return;
-    if (shows(menu::kTeamsPage))
+    if (shows(menu::kStartVideoPage)) {
+        if (Button* skip = control(menu::kStartVideoSkip)) press(*skip);
+    } else if (shows(menu::kTeamsPage))
         pickTeams();
     else if (shows(menu::kSquadPage))
         buildSquad();

@@ -10,7 +10,8 @@ namespace kr {
 class Button;
 class SelectTeam;
 
-// A scripted player for the menu. It steps the pickers to its two teams
+// A scripted player for the menu. It skips the start video, steps the
+// pickers to its two teams
 // (those it is given, or two different ones drawn from the game's chance),
 // goes to the squad, adds seven players of the roster at random, calls
 // heads or tails, tosses and presses play. Like a person it looks a moment

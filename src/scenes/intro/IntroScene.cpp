@@ -8,9 +8,9 @@
 #include "platform/ui/UiRect.h"
 #include "presentation/Logo.h"
 #include "presentation/SceneChange.h"
+#include "scenes/SkipKeys.h"
 #include "scenes/UiParts.h"
 #include "scenes/intro/LogoClip.h"
-#include "scenes/intro/SkipKeys.h"
 
 namespace kr {
 

@@ -6,7 +6,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/SceneChange.h"
+#include "presentation/StartVideoController.h"
 #include "scenes/menu/SquadPage.h"
+#include "scenes/menu/StartVideoPage.h"
 #include "scenes/menu/TeamsPage.h"
 #include "scenes/menu/TossPage.h"
 #include "setup/FinalSquad.h"
@@ -40,6 +42,7 @@ void showInstead(GameObject& leaving, GameObject& coming) {
 
 void buildMenuScene(Scene& scene) {
     backdrop(scene);
+    StartVideoPage start = buildStartVideoPage(scene);
     TeamsPage teams = buildTeamsPage(scene);
     SquadPage squad = buildSquadPage(scene, teams.teamA);
     TossPage toss = buildTossPage(scene, teams.teamA, teams.teamB);
@@ -53,7 +56,15 @@ void buildMenuScene(Scene& scene) {
     auto& change = handOver.addComponent<SceneChange>();
     change.changeType = SceneChange::ChangeType::Trigger;
 
-    // Wiring. The squad follows the teams only once the two differ; each
+    // Wiring. The start video hands over to the teams page when it has run
+    // or is skipped.
+    Ref<StartVideoController> startVideo = start.controller;
+    start.controller.nextElement = {teams.page.root};
+    start.skip.onClick.add([startVideo] { startVideo->Skip(); });
+    Ref<GameObject> teamsPage = teams.page.root, squadPage = squad.page.root,
+                    tossPage = toss.page.root;
+
+    // The squad follows the teams only once the two differ; each
     // entry to the squad page makes the slots ready for the picked team.
     Ref<SelectTeam> a = teams.teamA, b = teams.teamB;
     Ref<Button> toSquad = teams.toSquad;
@@ -65,8 +76,6 @@ void buildMenuScene(Scene& scene) {
          {menu::kTeamANext, menu::kTeamAPrevious, menu::kTeamBNext, menu::kTeamBPrevious})
         scene.find(step)->getComponent<Button>()->onClick.add(followTeams);
 
-    Ref<GameObject> teamsPage = teams.page.root, squadPage = squad.page.root,
-                    tossPage = toss.page.root;
     Ref<FinalSquad> slots = squad.squad;
     teams.toSquad.onClick.add([teamsPage, squadPage, slots] {
         showInstead(*teamsPage, *squadPage);

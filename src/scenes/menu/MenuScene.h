@@ -4,13 +4,17 @@ namespace kr {
 
 class Scene;
 
-// Builds the menu scene (index 1): the teams page with both pickers, the
-// squad page, the toss page and the hand-over to the match.
+// Builds the menu scene (index 1): the start video it opens on, the teams
+// page with both pickers, the squad page, the toss page and the hand-over
+// to the match.
 void buildMenuScene(Scene& scene);
 
 // Names of objects other code looks up: the pages, the pickers (each
 // carrying its SelectTeam) and every control a player uses.
 namespace menu {
+inline constexpr const char* kStartVideoPage = "Start Video Page";
+inline constexpr const char* kStartVideo = "Start Video";  // the video and its player
+inline constexpr const char* kStartVideoSkip = "Start Video Skip";
 inline constexpr const char* kTeamsPage = "Teams Page";
 inline constexpr const char* kSquadPage = "Squad Page";
 inline constexpr const char* kTossPage = "Toss Page";

@@ -72,7 +72,7 @@ SelectTeam& picker(Scene& scene, GameObject& page, const std::string& side, floa
 
 TeamsPage buildTeamsPage(Scene& scene) {
     menu::Page page = menu::page(scene, menu::kTeamsPage, "Choose the teams",
-                                 "Pick two different teams, then build your squad", true);
+                                 "Pick two different teams, then build your squad", false);
     SelectTeam& a = picker(scene, page.root, "A", -kColumn, "YOUR TEAM", ui::kGold);
     SelectTeam& b = picker(scene, page.root, "B", kColumn, "THE COMPUTER", ui::kSoft);
     a.selectTeam = b;

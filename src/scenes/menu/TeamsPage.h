@@ -8,8 +8,9 @@ class Button;
 class Scene;
 class SelectTeam;
 
-// The first page: the player's team and the computer's, each on its own
-// picker, and the control that goes on to the squad once they differ.
+// The page after the start video: the player's team and the computer's,
+// each on its own picker, and the control that goes on to the squad once
+// they differ.
 struct TeamsPage {
     menu::Page page;
     SelectTeam& teamA;
