@@ -7,6 +7,7 @@
 #include "platform/ui/UiRect.h"
 #include "presentation/SceneChange.h"
 #include "presentation/StartVideoController.h"
+#include "scenes/menu/HowToPlayPage.h"
 #include "scenes/menu/SquadPage.h"
 #include "scenes/menu/StartVideoPage.h"
 #include "scenes/menu/TeamsPage.h"
@@ -44,6 +45,7 @@ void buildMenuScene(Scene& scene) {
     backdrop(scene);
     StartVideoPage start = buildStartVideoPage(scene);
     TeamsPage teams = buildTeamsPage(scene);
+    HowToPlayPage howToPlay = buildHowToPlayPage(scene);
     SquadPage squad = buildSquadPage(scene, teams.teamA);
     TossPage toss = buildTossPage(scene, teams.teamA, teams.teamB);
 
@@ -57,12 +59,14 @@ void buildMenuScene(Scene& scene) {
     change.changeType = SceneChange::ChangeType::Trigger;
 
     // Wiring. The start video hands over to the teams page when it has run
-    // or is skipped.
+    // or is skipped; how to play opens from the teams page and goes back to it.
     Ref<StartVideoController> startVideo = start.controller;
     start.controller.nextElement = {teams.page.root};
     start.skip.onClick.add([startVideo] { startVideo->Skip(); });
     Ref<GameObject> teamsPage = teams.page.root, squadPage = squad.page.root,
-                    tossPage = toss.page.root;
+                    tossPage = toss.page.root, rules = howToPlay.page.root;
+    teams.howToPlay.onClick.add([teamsPage, rules] { showInstead(*teamsPage, *rules); });
+    howToPlay.close.onClick.add([rules, teamsPage] { showInstead(*rules, *teamsPage); });
 
     // The squad follows the teams only once the two differ; each
     // entry to the squad page makes the slots ready for the picked team.

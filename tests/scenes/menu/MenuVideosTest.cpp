@@ -1,11 +1,14 @@
 // The menu's videos played by taps: the start video it opens on, with its
-// Skip.
+// Skip, and the how-to-play pager.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/media/VideoPlayer.h"
+#include "platform/ui/VideoSurface.h"
 #include "tests/scenes/menu/MenuSceneFixture.h"
 
 namespace kr::test {
@@ -15,6 +18,15 @@ class MenuVideosTest : public MenuSceneFixture {
 protected:
     VideoPlayer& playerOf(const char* name) { return *object(name).getComponent<VideoPlayer>(); }
     double startVideoLength() { return playerOf(menu::kStartVideo).clip->length; }
+    std::string pageShown() { return playerOf(menu::kHowToPlayVideo).clip->name; }
+    // The words painted on the video's surface this frame.
+    std::vector<std::string> paintedWords(const char* name) {
+        std::vector<std::string> words;
+        for (const VideoShape& s :
+             object(name).getComponent<VideoSurface>()->texture->frame().shapes)
+            if (s.kind == VideoShape::Kind::Text) words.push_back(s.text);
+        return words;
+    }
 };
 
 TEST_F(MenuVideosTest, TheMenuOpensOnTheStartVideoWhichHandsOverToTheTeamsWhenItHasRun) {
@@ -54,6 +66,47 @@ TEST_F(MenuVideosTest, SpaceOrEnterSkipsTheStartVideoAsItsSkipDoes) {
         EXPECT_TRUE(shows(menu::kTeamsPage));
         EXPECT_FALSE(shows(menu::kStartVideoPage));
     }
+}
+
+// The pager opens from the teams page on its first rule and turns through
+// all six, its ends closed off; Close goes back to the teams.
+TEST_F(MenuVideosTest, HowToPlayTurnsThroughTheSixRulesAndClosesBackToTheTeams) {
+    loadMenu();
+    tap(menu::kHowToPlay);
+    ASSERT_TRUE(shows(menu::kHowToPlayPage));
+    EXPECT_FALSE(shows(menu::kTeamsPage));
+    EXPECT_NE(line(menu::kHowToPlayPage), "");
+    const std::vector<std::string> rules = {"RAID",      "TOUCH", "BONUS",
+                                            "DO OR DIE", "HOLDS", "ALL OUT"};
+    for (std::size_t page = 0; page < rules.size(); ++page) {
+        SCOPED_TRACE(rules[page]);
+        EXPECT_EQ(pageShown(), rules[page]);
+        frames(1);
+        const auto words = paintedWords(menu::kHowToPlayVideo);
+        EXPECT_NE(std::find(words.begin(), words.end(), rules[page]), words.end())
+            << "the page paints its rule's name";
+        EXPECT_EQ(button(menu::kHowToPlayPrevious).interactable(), page > 0);
+        EXPECT_EQ(button(menu::kHowToPlayNext).interactable(), page + 1 < rules.size());
+        tap(menu::kHowToPlayNext);
+    }
+    EXPECT_EQ(pageShown(), "ALL OUT") << "a tap past the last page changes nothing";
+    tapTimes(menu::kHowToPlayPrevious, 6);
+    EXPECT_EQ(pageShown(), "RAID");
+    EXPECT_FALSE(button(menu::kHowToPlayPrevious).interactable());
+    EXPECT_TRUE(button(menu::kHowToPlayNext).interactable());
+
+    tap(menu::kHowToPlayClose);
+    EXPECT_TRUE(shows(menu::kTeamsPage));
+    EXPECT_FALSE(shows(menu::kHowToPlayPage));
+}
+
+TEST_F(MenuVideosTest, APageLoopsWhileThePlayerReadsIt) {
+    loadMenu();
+    tap(menu::kHowToPlay);
+    VideoPlayer& page = playerOf(menu::kHowToPlayVideo);
+    seconds(page.clip->length + 0.5);
+    EXPECT_TRUE(page.isPlaying());
+    EXPECT_LT(page.playbackTime(), 1.0);
 }
 
 }  // namespace
