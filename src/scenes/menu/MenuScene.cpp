@@ -1,11 +1,14 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "content/Sounds.h"
 #include "match/SceneIndex.h"
+#include "platform/media/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/SceneChange.h"
+#include "presentation/Sound.h"
 #include "presentation/StartVideoController.h"
 #include "scenes/menu/HowToPlayPage.h"
 #include "scenes/menu/SquadPage.h"
@@ -37,6 +40,15 @@ void backdrop(Scene& scene) {
 void showInstead(GameObject& leaving, GameObject& coming) {
     leaving.setActive(false);
     coming.setActive(true);
+}
+
+// Every button of the menu clicks as it is pressed, on the menu's one source.
+void clickOnEveryButton(Scene& scene) {
+    GameObject& speaker = scene.createObject("Menu Sound");
+    speaker.addComponent<Sound>().audioSource = speaker.addComponent<AudioSource>();
+    const AudioClipRef click = sounds::buttonClick();
+    for (Button* button : scene.findComponents<Button>())
+        button->onClick.add([click] { Sound::PLAYSOUND(click); });
 }
 
 }  // namespace
@@ -98,6 +110,7 @@ void buildMenuScene(Scene& scene) {
         save->SaveData();
         load->Change(kMatchScene);
     });
+    clickOnEveryButton(scene);
 }
 
 }  // namespace kr

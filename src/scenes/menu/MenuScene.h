@@ -6,7 +6,7 @@ class Scene;
 
 // Builds the menu scene (index 1): the start video it opens on, the teams
 // page with both pickers, the how-to-play pager, the squad page, the toss
-// page and the hand-over to the match.
+// page and the hand-over to the match. Every button clicks.
 void buildMenuScene(Scene& scene);
 
 // Names of objects other code looks up: the pages, the pickers (each

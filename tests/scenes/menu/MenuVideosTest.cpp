@@ -1,12 +1,14 @@
 // The menu's videos played by taps: the start video it opens on, with its
-// Skip, and the how-to-play pager.
+// Skip, the how-to-play pager, and the click every button makes.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/media/AudioMixer.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/ui/VideoSurface.h"
 #include "tests/scenes/menu/MenuSceneFixture.h"
@@ -107,6 +109,30 @@ TEST_F(MenuVideosTest, APageLoopsWhileThePlayerReadsIt) {
     seconds(page.clip->length + 0.5);
     EXPECT_TRUE(page.isPlaying());
     EXPECT_LT(page.playbackTime(), 1.0);
+}
+
+// Every button of the menu clicks, through the menu's one sound source.
+TEST_F(MenuVideosTest, EveryButtonPressedClicks) {
+    std::vector<float> heard;
+    engine.audio().addSink([&](const float* samples, std::size_t count) {
+        heard.insert(heard.end(), samples, samples + count);
+    });
+    auto loudest = [&] {
+        float peak = 0;
+        for (const float s : heard) peak = std::max(peak, std::abs(s));
+        heard.clear();
+        return peak;
+    };
+    openMenu();
+    frames(5);
+    EXPECT_EQ(loudest(), 0) << "silent until a press";
+    for (const char* control : {menu::kStartVideoSkip, menu::kHowToPlay, menu::kHowToPlayNext,
+                                menu::kHowToPlayClose, menu::kTeamBNext, menu::kToSquad}) {
+        SCOPED_TRACE(control);
+        tap(control);
+        frames(3);
+        EXPECT_GT(loudest(), 0.05f);
+    }
 }
 
 }  // namespace
