@@ -21,16 +21,18 @@ constexpr Vector2 kClip{1100, 1100 / kHowToPlayAspect};
 HowToPlayPage buildHowToPlayPage(Scene& scene) {
     menu::Page page = menu::page(scene, menu::kHowToPlayPage, "How to play",
                                  "Six rules, one a page: Next and Previous turn them", false);
-    GameObject& card = ui::object(scene, "How To Play Card", &page.root, Anchor::Top, {0, 126},
+    // The card stays in the middle of a screen of any shape, its controls
+    // under it.
+    GameObject& card = ui::object(scene, "How To Play Card", &page.root, Anchor::Center, {0, -4},
                                   kClip + Vector2{16, 16});
     ui::panel(card, ui::kBoard, ui::kBoardBottom, 18).raycastTarget = false;
     VideoPlayer& video =
         ui::video(scene, menu::kHowToPlayVideo, &card, Anchor::Center, {0, 0}, kClip);
     video.isLooping = true;  // a page plays round while the player reads it
 
-    Button& previous = ui::button(scene, menu::kHowToPlayPrevious, &page.root, Anchor::Bottom,
-                                  {-160, -34}, {260, 72}, "\u25C0  Previous");
-    Button& next = ui::button(scene, menu::kHowToPlayNext, &page.root, Anchor::Bottom, {160, -34},
+    Button& previous = ui::button(scene, menu::kHowToPlayPrevious, &card, Anchor::Bottom,
+                                  {-160, 86}, {260, 72}, "\u25C0  Previous");
+    Button& next = ui::button(scene, menu::kHowToPlayNext, &card, Anchor::Bottom, {160, 86},
                               {260, 72}, "Next  \u25B6");
     auto& pager = video.gameObject().addComponent<VideoNextPrevious>();
     pager.videoPlayer = video;
