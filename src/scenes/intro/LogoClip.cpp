@@ -57,14 +57,21 @@ void badge(Sketch& s, float t) {
 
 // The raider walks up to the line and touches the waiting defender.
 void raid(Sketch& s, float t) {
-    if (t < 0.7f) return;
-    const float walk = phase(t, 0.7f, 1.6f);
+    const float walk = phase(t, 0.6f, 1.6f);
     const float touch = easeOut(phase(t, 1.55f, 1.8f));
     const float x = lerp(kBadgeAt.x - 0.15f, kBadgeAt.x - 0.07f, easeInOut(walk));
     const Pose step = poses::walk(walk * 1.5f);
     figure(s, {kBadgeAt.x + 0.1f - 0.02f * touch, kFloor}, kFigure, -1,
            mix(poses::ready(), poses::stand(), touch * 0.4f), looks::theirs());
     figure(s, {x, kFloor}, kFigure, 1, mix(step, poses::reach(), touch), looks::yours());
+}
+
+// The badge's inside comes up out of its night once the badge has popped.
+void reveal(Sketch& s, float t) {
+    const float shown = easeInOut(phase(t, 0.5f, 1.0f));
+    if (shown < 1)
+        s.disc(kBadgeAt, kBadgeR * easeOutBack(phase(t, 0.25f, 0.85f)) - 0.012f,
+               withAlpha(kBadge, 1 - shown));
 }
 
 // Rays out of the hand as it lands.
@@ -118,6 +125,7 @@ void paint(double seconds, VideoFrame& frame) {
     glow(s, t);
     badge(s, t);
     raid(s, t);
+    reveal(s, t);
     spark(s, t);
     title(s, t);
     glints(s, t);

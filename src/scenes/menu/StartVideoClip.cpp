@@ -41,8 +41,9 @@ void floodlights(Sketch& s) {
         for (int i = 0; i < 6; ++i)
             soft.disc({x, 0.05f}, 0.05f + 0.035f * static_cast<float>(i),
                       {0.75f, 0.82f, 1, 0.025f});
+        s.rect(x - 0.085f, 0.02f, 0.17f, 0.05f, {0.14f, 0.16f, 0.26f, 1});  // the lamps' frame
         for (int i = 0; i < 4; ++i)
-            s.rect(x - 0.066f + 0.036f * static_cast<float>(i), 0.035f, 0.024f, 0.02f,
+            s.disc({x - 0.057f + 0.038f * static_cast<float>(i), 0.045f}, 0.015f,
                    {0.96f, 0.97f, 1, 1});
     }
 }
