@@ -8,7 +8,8 @@
 #include "platform/ui/UiRect.h"
 #include "presentation/Logo.h"
 #include "presentation/SceneChange.h"
-#include "scenes/SkipKeys.h"
+#include "presentation/Setting.h"
+#include "scenes/KeyHook.h"
 #include "scenes/UiParts.h"
 #include "scenes/intro/LogoClip.h"
 
@@ -37,17 +38,24 @@ void buildIntroScene(Scene& scene) {
     logo.gameObject().addComponent<Logo>().sceneIndex = kMenuScene;
 
     ui::label(ui::object(scene, intro::kLine, nullptr, ui::Anchor::Bottom, {0, -26}, {700, 28}),
-              "Tap or press a key to skip", 18, {0.8f, 0.83f, 0.9f, 0.55f});
+              "Tap to skip", 18, {0.8f, 0.83f, 0.9f, 0.55f});
 
     auto& change = skip.addComponent<SceneChange>();
     change.changeType = SceneChange::ChangeType::Trigger;
-    auto& keys = skip.addComponent<SkipKeys>();
-    keys.keys = {Key::Space, Key::Enter, Key::Escape};
+    auto& skipKeys = skip.addComponent<KeyHook>();
+    skipKeys.keys = {Key::Space, Key::Enter};
+    // The back key leaves the game here as it does from the menu, rather
+    // than skip: pressed twice, it would quit from the menu anyway.
+    auto& backKey = skip.addComponent<KeyHook>();
+    backKey.keys = {kBackKey};
+    auto& quit = skip.addComponent<Setting>();
 
-    // Wiring: a tap or a key goes to the menu at once.
+    // Wiring: a tap, Space or Enter goes to the menu at once.
     Ref<SceneChange> toMenu = change;
     tap.onClick.add([toMenu] { toMenu->Change(kMenuScene); });
-    keys.onSkip.add([toMenu] { toMenu->Change(kMenuScene); });
+    skipKeys.onPressed.add([toMenu] { toMenu->Change(kMenuScene); });
+    Ref<Setting> leave = quit;
+    backKey.onPressed.add([leave] { leave->QuitApp(); });
 }
 
 }  // namespace kr

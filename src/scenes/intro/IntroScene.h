@@ -5,7 +5,8 @@ namespace kr {
 class Scene;
 
 // Builds the intro (scene 0): the logo video over the night, which hands
-// over to the menu once it has run; a tap or a key skips to the menu.
+// over to the menu once it has run; a tap, Space or Enter skips to the
+// menu, and the back key quits.
 void buildIntroScene(Scene& scene);
 
 // Names of objects other code looks up.

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/StartVideoController.h"
-#include "scenes/SkipKeys.h"
+#include "scenes/KeyHook.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/MenuUi.h"
 #include "scenes/menu/StartVideoClip.h"
@@ -29,10 +29,10 @@ StartVideoPage buildStartVideoPage(Scene& scene) {
     Button& control = skip.addComponent<Button>();
     // Space and Enter skip it too; the back key still quits, as it does
     // everywhere in the menu.
-    auto& keys = skip.addComponent<SkipKeys>();
+    auto& keys = skip.addComponent<KeyHook>();
     keys.keys = {Key::Space, Key::Enter};
     Ref<Button> press = control;
-    keys.onSkip.add([press] { press->click(); });
+    keys.onPressed.add([press] { press->click(); });
 
     auto& controller =
         scene.createObject("Start Video Controller").addComponent<StartVideoController>();

@@ -1,5 +1,5 @@
 // The intro as the game opens it: the logo runs its whole seconds and
-// hands over to the menu; a tap or a key goes there at once.
+// hands over to the menu; a tap, Space or Enter goes there at once.
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST_F(IntroSceneTest, TheLogoHandsOverToTheMenuAfterItsWholeSeconds) {
     EXPECT_EQ(scene().index(), kMenuScene) << "after " << whole << " s, not " << length << " s";
 }
 
-TEST_F(IntroSceneTest, ATapAnywhereOrAKeySkipsToTheMenuAtOnce) {
+TEST_F(IntroSceneTest, ATapAnywhereSpaceOrEnterSkipsToTheMenuAtOnce) {
     struct Case {
         const char* what;
         std::function<void(ScriptedInput&)> skip;
@@ -57,8 +57,6 @@ TEST_F(IntroSceneTest, ATapAnywhereOrAKeySkipsToTheMenuAtOnce) {
          }},
         {"space", [](ScriptedInput& p) { p.key(Key::Space); }},
         {"enter", [](ScriptedInput& p) { p.key(Key::Enter); }},
-        {"the back key, which skips rather than quits",
-         [](ScriptedInput& p) { p.key(Key::Escape); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,6 +66,12 @@ TEST_F(IntroSceneTest, ATapAnywhereOrAKeySkipsToTheMenuAtOnce) {
         EXPECT_EQ(scene().index(), kMenuScene);
         EXPECT_FALSE(engine.hasQuit());
     }
+}
+
+TEST_F(IntroSceneTest, TheBackKeyQuitsTheGameAsItDoesFromTheMenu) {
+    loadIntro();
+    player.key(Key::Escape).idle(1).runAll();
+    EXPECT_TRUE(engine.hasQuit());
 }
 
 }  // namespace

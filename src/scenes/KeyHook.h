@@ -9,19 +9,19 @@
 
 namespace kr {
 
-// Raises its hook when the player presses one of its keys, as a tap on a
-// screen that can be skipped does.
-class SkipKeys : public Behaviour {
+// Raises its hook when the player presses one of its keys: what the scene
+// wires to it is what those keys do there.
+class KeyHook : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
     std::vector<Key> keys;
-    Hook<> onSkip;
+    Hook<> onPressed;
 
     void onUpdate() override {
         for (const Key key : keys)
             if (input().keyDown(key)) {
-                onSkip.raise();
+                onPressed.raise();
                 return;
             }
     }
