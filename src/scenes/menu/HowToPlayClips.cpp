@@ -70,7 +70,7 @@ void player(Sketch& sketch, float metres, float depth, float facing, const Pose&
 }
 
 Look out(const Look& look) {
-    auto sink = [](Color c) { return mix(c, kBackground, 0.72f); };
+    auto sink = [](Color c) { return mix(c, kBackground, 0.62f); };
     return {sink(look.shirt), sink(look.shorts), sink(look.skin), sink(look.skinFar),
             sink(look.hair)};
 }

@@ -93,6 +93,8 @@ void bonusStage(Sketch& s, float t) {
 
 // --- Do or die: two empty raids, then the one that must score.
 
+constexpr float kOut = 5.1f;  // back from the third raid without a point
+
 void token(Sketch& s, int number, float t) {
     const float x = kAspect / 2 + 0.38f * static_cast<float>(number - 2);
     const float stamped = phase(t, 0.15f + 0.6f * static_cast<float>(number),
@@ -109,6 +111,10 @@ void token(Sketch& s, int number, float t) {
         box = mix(box, mix(kRed, {0.55f, 0.12f, 0.12f, 1}, pulse), stamped);
         word = "DO OR DIE";
     }
+    if (number == 3 && t > kOut) {  // he came back from it empty
+        box = {0.45f, 0.1f, 0.1f, 1};
+        word = "RAIDER OUT";
+    }
     const float grow = number == 3 && stamped > 0 ? easeOutBack(stamped) * 0.06f : 0;
     s.rect(x - 0.15f - grow / 2, 0.282f, 0.3f + grow, 0.06f, box);
     s.text(word, {x, 0.312f}, 0.034f, Color::white(), 0.3f);
@@ -122,10 +128,10 @@ void doOrDieStage(Sketch& s, float t) {
     waiting(s, {4.0f, 3.0f, 5.0f}, {kFar, kNear, kNear}, 0.3f * phase(t, 3.0f, 3.5f));
     const Walk in = walk(t, 2.0f, 3.4f, -2.2f, 1.6f);
     const Walk home = walk(t, 3.7f, 5.0f, 1.6f, -2.0f);
-    const Look look = t > 5.1f ? out(looks::yours()) : looks::yours();
+    const Look look = t > kOut ? out(looks::yours()) : looks::yours();
     player(s, t < 3.7f ? in.metres : home.metres, CourtStrip::kMiddle,
            t >= 3.7f && t < 5.0f ? -1.0f : 1.0f, t < 3.7f ? in.pose : home.pose, look);
-    popUp(s, "EMPTY AGAIN: OUT", overHead(-2.0f), t, 5.1f, 6.4f, kRed, 0.06f);
+    popUp(s, "OUT", kCourt.spot(-2.0f) + Vector2{0.22f, -kFigure * 0.75f}, t, kOut, 6.4f, kRed);
 }
 
 }  // namespace
