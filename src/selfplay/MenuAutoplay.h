@@ -13,9 +13,9 @@ class SelectTeam;
 // A scripted player for the menu. It skips the start video, steps the
 // pickers to its two teams (those it is given, or two different ones drawn
 // from the game's chance), goes to the squad, adds seven players of the
-// roster at random, calls
-// heads or tails, tosses and presses play. Like a person it looks a moment
-// at each screen before each tap, and it acts only through the controls.
+// roster at random, calls heads or tails, tosses and presses play. Like a
+// person it looks a moment at each screen before each tap, and it acts
+// only through the controls.
 class MenuAutoplay : public Behaviour {
 public:
     MenuAutoplay(GameObject& owner, std::optional<int> teamA, std::optional<int> teamB);
