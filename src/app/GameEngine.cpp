@@ -27,6 +27,10 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
     return engine;
 }
 
+void openGame(Engine& engine) {
+    engine.scenes().loadNow(kIntroScene);
+}
+
 void addMenuPlayer(Scene& scene, const Options& options) {
     if (scene.index() == kMenuScene)
         scene.createObject("Menu Player").addComponent<MenuAutoplay>(options.teamA, options.teamB);

@@ -11,11 +11,15 @@ class Scene;
 class SettingsBackend;
 
 // The engine with the game's scenes and the settings file in the data
-// directory. The game starts at the menu, which writes the set-up.
+// directory.
 std::unique_ptr<Engine> makeGameEngine(const Options& options);
 // The same with the settings kept elsewhere (the browser's storage).
 std::unique_ptr<Engine> makeGameEngine(const Options& options,
                                        std::unique_ptr<SettingsBackend> settings);
+
+// Opens the game where a player meets it: the intro, which hands over to
+// the menu, which writes the set-up.
+void openGame(Engine& engine);
 
 // The menu's scripted player, on the menu scene: it picks the teams of
 // --team-a and --team-b (or two drawn from the seed), a squad and the toss.

@@ -49,7 +49,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
     MatchStatsTotal stats;
     engine->scenes().sceneLoaded.add(
         [&](Scene& scene) { report = attachPlayers(scene, options, lines, stats); });
-    engine->scenes().loadNow(kMenuScene);
+    openGame(*engine);
 
     RunStats run;
     const double limit = options.seconds.value_or(1e9);

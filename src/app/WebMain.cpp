@@ -15,7 +15,6 @@
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "frontend/web/WebFrontEnd.h"
-#include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
@@ -72,7 +71,7 @@ int startOnPage(const Options& options) {
     FrontEndInput into{engine.input(), engine.screen()};
     game->frontEnd->pollEvents(into);  // the canvas's size, before the scene lays out
     addAutoplay(engine, options);
-    engine.scenes().loadNow(kMenuScene);
+    openGame(engine);
     game->last = emscripten_get_now();
     emscripten_set_main_loop_arg(runFrame, game, 0, false);
     kr_page_started(game);

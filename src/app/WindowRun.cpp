@@ -6,7 +6,6 @@
 
 #include "app/GameEngine.h"
 #include "frontend/FrontEnd.h"
-#include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawListBuilder.h"
 
@@ -44,7 +43,7 @@ int runWindow(const Options& options, std::ostream& err) {
     frontEnd->playOut(engine->audio(), engine->device(), engine->log());
     poll(*frontEnd, *engine);  // the window's size, before the scene lays out
     addAutoplay(*engine, options);
-    engine->scenes().loadNow(kMenuScene);
+    openGame(*engine);
     const double limit = options.seconds.value_or(1e18);
     double played = 0;
     auto last = std::chrono::steady_clock::now();
@@ -78,7 +77,7 @@ int runScreenshot(const Options& options, std::ostream& err) {
     auto engine = makeGameEngine(options);
     poll(*frontEnd, *engine);
     addAutoplay(*engine, options);
-    engine->scenes().loadNow(kMenuScene);
+    openGame(*engine);
     // Only the picture taken is painted: the frames before it (the menu's,
     // with --autoplay) would cost the software painter more than playing them.
     for (int i = 0; i < options.frames && !engine->hasQuit(); ++i) {

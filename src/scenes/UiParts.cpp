@@ -1,8 +1,10 @@
 #include "scenes/UiParts.h"
 
+#include "platform/media/VideoPlayer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/VideoSurface.h"
 
 namespace kr::ui {
 
@@ -51,6 +53,16 @@ Button& button(Scene& scene, const std::string& name, GameObject* parent, Anchor
     panel(o, kGold, darker(kGold, 0.8f), size.y / 2);
     label(o, caption, 24, kInk);
     return o.addComponent<Button>();
+}
+
+VideoPlayer& video(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
+                   Vector2 offset, Vector2 size) {
+    GameObject& box = object(scene, name, parent, anchor, offset, size);
+    auto& player = box.addComponent<VideoPlayer>();
+    player.targetTexture = std::make_shared<RenderTexture>(name);
+    player.playOnAwake = true;
+    box.addComponent<VideoSurface>(player.targetTexture);
+    return player;
 }
 
 GameObject& dimmedPanel(Scene& scene, const std::string& name, const std::string& title,

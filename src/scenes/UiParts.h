@@ -13,6 +13,7 @@ class Button;
 class GameObject;
 class Image;
 class Scene;
+class VideoPlayer;
 
 // The match's palette and the small builders every screen uses.
 namespace ui {
@@ -39,6 +40,11 @@ Text& label(GameObject& object, const std::string& shown, float size, Color colo
 // A gold button with its caption, big enough for a thumb.
 Button& button(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
                Vector2 offset, Vector2 size, const std::string& caption);
+
+// A video shown in a box of its own: a player that plays its clip by
+// itself whenever the box shows, painting into the box's surface.
+VideoPlayer& video(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
+                   Vector2 offset, Vector2 size);
 
 // A full-screen panel, hidden until shown: a dimmed screen (which also
 // keeps taps from what is under it) under a card with a gold stripe, a

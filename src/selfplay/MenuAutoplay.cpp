@@ -34,7 +34,9 @@ void MenuAutoplay::onBegin() {
 
 void MenuAutoplay::onUpdate() {
     if (time().gameTime() < readyAt_) return;
-    if (shows(menu::kTeamsPage))
+    if (shows(menu::kStartVideoPage))
+        skipStartVideo();
+    else if (shows(menu::kTeamsPage))
         pickTeams();
     else if (shows(menu::kSquadPage))
         buildSquad();
@@ -56,6 +58,10 @@ Button* MenuAutoplay::control(const std::string& name) const {
 void MenuAutoplay::press(Button& button) {
     readyAt_ = time().gameTime() + kLookTime;
     gameObject().scene().call(*this, "press", [&] { button.click(); });
+}
+
+void MenuAutoplay::skipStartVideo() {
+    if (Button* skip = control(menu::kStartVideoSkip)) press(*skip);
 }
 
 // Each picker leaves out the other's team: the player's team first, moving

@@ -10,11 +10,12 @@ namespace kr {
 class Button;
 class SelectTeam;
 
-// A scripted player for the menu. It steps the pickers to its two teams
-// (those it is given, or two different ones drawn from the game's chance),
-// goes to the squad, adds seven players of the roster at random, calls
-// heads or tails, tosses and presses play. Like a person it looks a moment
-// at each screen before each tap, and it acts only through the controls.
+// A scripted player for the menu. It skips the start video, steps the
+// pickers to its two teams (those it is given, or two different ones drawn
+// from the game's chance), goes to the squad, adds seven players of the
+// roster at random, calls heads or tails, tosses and presses play. Like a
+// person it looks a moment at each screen before each tap, and it acts
+// only through the controls.
 class MenuAutoplay : public Behaviour {
 public:
     MenuAutoplay(GameObject& owner, std::optional<int> teamA, std::optional<int> teamB);
@@ -27,6 +28,7 @@ public:
     int teamB() const { return teamB_; }
 
 private:
+    void skipStartVideo();
     void pickTeams();
     void stepTowards(SelectTeam& picker, int team, const std::string& side);
     void buildSquad();

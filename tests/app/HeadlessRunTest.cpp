@@ -174,8 +174,9 @@ TEST_F(HeadlessRunTest, AMatchStoppedEarlyPrintsItsScoresSoFarAsUnfinished) {
         double seconds;
         bool inSecondHalf;
     };
-    // The menu's scripted player hands over to the match some ten seconds in.
-    constexpr double kMenu = 12;
+    // The intro runs four seconds; then the menu's scripted player skips the
+    // start video, picks and hands over to the match some ten seconds later.
+    constexpr double kMenu = 16;
     for (const Case c : {Case{kMenu + 12, false}, Case{kMenu + 32, true}}) {
         const std::string text = run(true, 20, false, 3, c.seconds);
         const auto soFar = scoreAfter(text, "Stopped before the end, the match so far: ");

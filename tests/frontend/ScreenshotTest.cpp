@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "app/GameEngine.h"
 #include "app/Options.h"
@@ -26,12 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Frames of 1/60 s a run with --autoplay takes to reach the match: the
-// menu's scripted player picks, builds a squad and tosses first. The same
-// seed on a fresh store picks the same way every time.
+// intro runs, then the menu's scripted player picks, builds a squad and
+// tosses. The same seed on a fresh store picks the same way every time.
 int framesToTheMatch(const Options& options) {
     auto engine = makeGameEngine(options, std::make_unique<MemorySettingsBackend>());
     addAutoplay(*engine, options);
-    engine->scenes().loadNow(kMenuScene);
+    openGame(*engine);
     int frames = 0;
     while (engine->scene()->index() != kMatchScene && frames < 100000) {
         engine->frame(1.0f / 60.0f);
@@ -134,22 +137,63 @@ TEST_F(MatchScreenshot, TheClockShowsText) {
     EXPECT_GT(face, ink);  // on a light face
 }
 
-// Without the scripted player the game opens at the menu: both pickers
-// hold the first team, its card in the team's colour.
-TEST(MenuScreenshot, TheGameOpensAtTheMenuWithBothPickersOnTheFirstTeam) {
+// Frames of 1/60 s the game takes, with nobody at it, until `shows` holds.
+int framesUntil(const std::function<bool(const Scene&)>& shows) {
+    auto engine = makeGameEngine(Options{}, std::make_unique<MemorySettingsBackend>());
+    openGame(*engine);
+    int frames = 0;
+    while (!shows(*engine->scene()) && frames < 100000) {
+        engine->frame(1.0f / 60.0f);
+        ++frames;
+    }
+    return frames;
+}
+
+// The picture the game shows after `frames` frames, with nobody at it.
+std::optional<Picture> shotAfter(int frames, std::string& error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string pattern = (fs::temp_directory_path() / "kabaddi-menu-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::string pattern = (fs::temp_directory_path() / "kabaddi-open-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
     const fs::path dir = pattern;
     Options options;
-    options.screenshot = (dir / "menu.png").string();
-    options.frames = 10;
+    options.screenshot = (dir / "shot.png").string();
+    options.frames = frames;
     options.dataDir = (dir / "data").string();
     std::ostringstream err;
-    ASSERT_EQ(runScreenshot(options, err), 0) << err.str();
-    const auto picture = loadPicture(dir / "menu.png");
+    std::optional<Picture> picture;
+    if (runScreenshot(options, err) == 0) picture = loadPicture(dir / "shot.png");
+    error = err.str();
     fs::remove_all(dir);
-    ASSERT_TRUE(picture.has_value());
+    return picture;
+}
+
+// The game opens on the intro: half-way through, its gold badge shows over
+// the night, the game's name in white under it.
+TEST(OpeningScreenshot, TheIntroShowsTheBadgeAndTheName) {
+    std::string error;
+    const auto picture = shotAfter(150, error);
+    ASSERT_TRUE(picture.has_value()) << error;
+    int gold = 0, white = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            const auto p = picture->at(x, y);
+            if (y < 400 && near(p, {0.98f, 0.77f, 0.22f, 1}, 24)) ++gold;
+            if (y > 400 && whiteish(p)) ++white;
+        }
+    EXPECT_GT(gold, 4000) << "the badge's ring";
+    EXPECT_GT(white, 4000) << "the name";
+}
+
+// Nobody touching it, the intro goes on to the menu: both pickers hold the
+// first team, its card in the team's colour.
+TEST(OpeningScreenshot, TheMenuFollowsWithBothPickersOnTheFirstTeam) {
+    const int frames = framesUntil([](const Scene& scene) {
+        const GameObject* card = scene.find("Team A Card");
+        return card && card->activeInHierarchy();
+    });
+    std::string error;
+    const auto picture = shotAfter(frames + 10, error);
+    ASSERT_TRUE(picture.has_value()) << error;
 
     EngineOptions engineOptions;
     engineOptions.echoLog = false;

@@ -67,7 +67,15 @@ export async function tapOn(page, touch, name) {
   await tapAt(touch, o.x, o.y);
 }
 
-// Through the menu by touch to the match: the computer off the first team,
+// Past the intro and the menu's start video the way a player goes: a tap
+// on the intro, then the start video's Skip; resolves once the teams show.
+export async function toTheTeams(page, touch) {
+  await tapOn(page, touch, 'Intro Skip');
+  await tapOn(page, touch, 'Start Video Skip');
+  await waitUntilShown(page, 'Team B Next');
+}
+
+// From the teams page by touch to the match: the computer off the first team,
 // the first seven players, `call` ('Call Heads' or 'Call Tails'), the toss
 // and Play; resolves once the match shows.
 export async function throughTheMenu(page, touch, call = 'Call Heads') {

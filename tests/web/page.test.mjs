@@ -9,8 +9,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, throughTheMenu, touches,
-  waitUntilShown,
+  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, throughTheMenu, toTheTeams,
+  touches, waitUntilShown,
 } from './browser.mjs';
 
 const native = process.env.KABADDI_NATIVE ?? 'build/release/kabaddi';
@@ -22,7 +22,7 @@ after(async () => { await browser.close(); });
 const courtOrange = (r, g, b) => r > 190 && g > 120 && g < 200 && b < 130;
 const surroundBlue = (r, g, b) => b > 110 && r < 70 && g < 110;
 
-test('the page loads without console errors and the canvas shows the menu, then the match, turned either way', async () => {
+test('the page loads without console errors and the canvas shows the intro, the menu, then the match, turned either way', async () => {
   const { context, page, messages, touch } = await openPage(browser);
   await page.waitForSelector('#overlay.ready');
   assert.equal(await page.evaluate(() => window.krAudioState()), 'none', 'no sound before the tap');
@@ -30,6 +30,8 @@ test('the page loads without console errors and the canvas shows the menu, then 
   assert.equal(await page.evaluate(() => window.krAudioState()), 'running', 'the tap to start unlocked the sound');
   const size = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
   assert.deepEqual(size, [844 * 3, 390 * 3], 'the canvas has the device pixels');
+  assert.equal((await locate(page, 'Intro Logo'))?.shows, true, 'the game opens on the intro');
+  await toTheTeams(page, touch);
   const menu = readPng(await page.screenshot());
   const firstTeamsCard = (r, g, b) => r < 40 && g > 80 && g < 125 && b > 130 && b < 190;
   assert.ok(shareOf(menu, firstTeamsCard) > 0.05, 'the menu opens with the pickers on the first team');
@@ -56,6 +58,7 @@ async function pageWhereTheFirstTurnShows(button) {
   for (let seed = 1; seed <= 12; ++seed) {
     const opened = await openPage(browser, `?seed=${seed}`);
     await startGame(opened.page, 3);
+    await toTheTeams(opened.page, opened.touch);
     await throughTheMenu(opened.page, opened.touch);
     await opened.page.waitForFunction(() => ['Go Raid', 'Go Defend'].some((n) => window.krLocate(n)?.shows));
     const go = await locate(opened.page, button);
@@ -114,6 +117,7 @@ test('a finger taps Defend! and walks the defenders with the defence joystick', 
 test('the back button is the back key: it leaves the match and the page offers a new one', async () => {
   const { context, page, messages, touch } = await openPage(browser);
   await startGame(page);
+  await toTheTeams(page, touch);
   await throughTheMenu(page, touch);
   await page.evaluate(() => history.back());
   await page.waitForSelector('#overlay:not([hidden])', { timeout: 10000 });
@@ -123,10 +127,11 @@ test('the back button is the back key: it leaves the match and the page offers a
 });
 
 test('settings live in the page storage; damaged ones are set aside, reported and the game starts clean', async () => {
-  const { context, page, messages } = await openPage(browser);
+  const { context, page, messages, touch } = await openPage(browser);
   await page.evaluate(() => localStorage.setItem('kabaddi-raid/settings', 'these are not settings'));
   await page.reload();
   await startGame(page);
+  await toTheTeams(page, touch);
   const stored = await page.evaluate(() => ({ ...localStorage }));
   assert.match(stored['kabaddi-raid/settings'], /^kabaddi-raid settings 1\n(.*\n)*TeamALabel=0\n/,
                'the menu\'s pickers wrote their keys');

@@ -1,12 +1,18 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "content/Sounds.h"
 #include "match/SceneIndex.h"
+#include "platform/media/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/SceneChange.h"
+#include "presentation/Sound.h"
+#include "presentation/StartVideoController.h"
+#include "scenes/menu/HowToPlayPage.h"
 #include "scenes/menu/SquadPage.h"
+#include "scenes/menu/StartVideoPage.h"
 #include "scenes/menu/TeamsPage.h"
 #include "scenes/menu/TossPage.h"
 #include "setup/FinalSquad.h"
@@ -36,11 +42,22 @@ void showInstead(GameObject& leaving, GameObject& coming) {
     coming.setActive(true);
 }
 
+// Every button of the menu clicks as it is pressed, on the menu's one source.
+void clickOnEveryButton(Scene& scene) {
+    GameObject& speaker = scene.createObject("Menu Sound");
+    speaker.addComponent<Sound>().audioSource = speaker.addComponent<AudioSource>();
+    const AudioClipRef click = sounds::buttonClick();
+    for (Button* button : scene.findComponents<Button>())
+        button->onClick.add([click] { Sound::PLAYSOUND(click); });
+}
+
 }  // namespace
 
 void buildMenuScene(Scene& scene) {
     backdrop(scene);
+    StartVideoPage start = buildStartVideoPage(scene);
     TeamsPage teams = buildTeamsPage(scene);
+    HowToPlayPage howToPlay = buildHowToPlayPage(scene);
     SquadPage squad = buildSquadPage(scene, teams.teamA);
     TossPage toss = buildTossPage(scene, teams.teamA, teams.teamB);
 
@@ -53,7 +70,17 @@ void buildMenuScene(Scene& scene) {
     auto& change = handOver.addComponent<SceneChange>();
     change.changeType = SceneChange::ChangeType::Trigger;
 
-    // Wiring. The squad follows the teams only once the two differ; each
+    // Wiring. The start video hands over to the teams page when it has run
+    // or is skipped; how to play opens from the teams page and goes back to it.
+    Ref<StartVideoController> startVideo = start.controller;
+    start.controller.nextElement = {teams.page.root};
+    start.skip.onClick.add([startVideo] { startVideo->Skip(); });
+    Ref<GameObject> teamsPage = teams.page.root, squadPage = squad.page.root,
+                    tossPage = toss.page.root, rules = howToPlay.page.root;
+    teams.howToPlay.onClick.add([teamsPage, rules] { showInstead(*teamsPage, *rules); });
+    howToPlay.close.onClick.add([rules, teamsPage] { showInstead(*rules, *teamsPage); });
+
+    // The squad follows the teams only once the two differ; each
     // entry to the squad page makes the slots ready for the picked team.
     Ref<SelectTeam> a = teams.teamA, b = teams.teamB;
     Ref<Button> toSquad = teams.toSquad;
@@ -65,8 +92,6 @@ void buildMenuScene(Scene& scene) {
          {menu::kTeamANext, menu::kTeamAPrevious, menu::kTeamBNext, menu::kTeamBPrevious})
         scene.find(step)->getComponent<Button>()->onClick.add(followTeams);
 
-    Ref<GameObject> teamsPage = teams.page.root, squadPage = squad.page.root,
-                    tossPage = toss.page.root;
     Ref<FinalSquad> slots = squad.squad;
     teams.toSquad.onClick.add([teamsPage, squadPage, slots] {
         showInstead(*teamsPage, *squadPage);
@@ -85,6 +110,7 @@ void buildMenuScene(Scene& scene) {
         save->SaveData();
         load->Change(kMatchScene);
     });
+    clickOnEveryButton(scene);
 }
 
 }  // namespace kr

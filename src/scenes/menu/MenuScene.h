@@ -4,14 +4,24 @@ namespace kr {
 
 class Scene;
 
-// Builds the menu scene (index 1): the teams page with both pickers, the
-// squad page, the toss page and the hand-over to the match.
+// Builds the menu scene (index 1): the start video it opens on, the teams
+// page with both pickers, the how-to-play pager, the squad page, the toss
+// page and the hand-over to the match. Every button clicks.
 void buildMenuScene(Scene& scene);
 
 // Names of objects other code looks up: the pages, the pickers (each
 // carrying its SelectTeam) and every control a player uses.
 namespace menu {
+inline constexpr const char* kStartVideoPage = "Start Video Page";
+inline constexpr const char* kStartVideo = "Start Video";  // the video and its player
+inline constexpr const char* kStartVideoSkip = "Start Video Skip";
 inline constexpr const char* kTeamsPage = "Teams Page";
+inline constexpr const char* kHowToPlay = "How To Play";  // the teams page's control
+inline constexpr const char* kHowToPlayPage = "How To Play Page";
+inline constexpr const char* kHowToPlayVideo = "How To Play Video";  // player and pager
+inline constexpr const char* kHowToPlayNext = "How To Play Next";
+inline constexpr const char* kHowToPlayPrevious = "How To Play Previous";
+inline constexpr const char* kHowToPlayClose = "How To Play Close";
 inline constexpr const char* kSquadPage = "Squad Page";
 inline constexpr const char* kTossPage = "Toss Page";
 inline constexpr const char* kTeamAPicker = "Team A Picker";

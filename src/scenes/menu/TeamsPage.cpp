@@ -72,7 +72,7 @@ SelectTeam& picker(Scene& scene, GameObject& page, const std::string& side, floa
 
 TeamsPage buildTeamsPage(Scene& scene) {
     menu::Page page = menu::page(scene, menu::kTeamsPage, "Choose the teams",
-                                 "Pick two different teams, then build your squad", true);
+                                 "Pick two different teams, then build your squad", false);
     SelectTeam& a = picker(scene, page.root, "A", -kColumn, "YOUR TEAM", ui::kGold);
     SelectTeam& b = picker(scene, page.root, "B", kColumn, "THE COMPUTER", ui::kSoft);
     a.selectTeam = b;
@@ -85,7 +85,11 @@ TeamsPage buildTeamsPage(Scene& scene) {
 
     Button& toSquad = ui::button(scene, menu::kToSquad, &page.root, Anchor::Bottom, {0, -36},
                                  {400, 80}, "Build your squad  \u25B6");
-    return {page, a, b, toSquad};
+    GameObject& help =
+        ui::object(scene, menu::kHowToPlay, &page.root, Anchor::TopRight, {-24, 20}, {200, 60});
+    ui::panel(help, menu::kNavy, ui::darker(menu::kNavy, 0.75f), 30);
+    ui::label(help, "How to play", 22);
+    return {page, a, b, toSquad, help.addComponent<Button>()};
 }
 
 }  // namespace kr

@@ -26,11 +26,17 @@ class MenuSceneFixture : public MatchFixture {
 protected:
     ScriptedInput player{engine};
 
-    void loadMenu(float halfLength = 300) {
+    // The menu as it opens, on its start video.
+    void openMenu(float halfLength = 300) {
         if (!registered_) registerScenes(halfLength);
         registered_ = true;
         engine.scenes().loadNow(kMenuScene);
         frames(1);
+    }
+    // The menu at its teams page: the start video skipped, as a player does.
+    void loadMenu(float halfLength = 300) {
+        openMenu(halfLength);
+        tap(menu::kStartVideoSkip);
     }
     bool shows(const std::string& name) { return object(name.c_str()).activeInHierarchy(); }
     Button& button(const std::string& name) {

@@ -1,0 +1,88 @@
+#include "app/GameEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "match/SceneIndex.h"
+#include "platform/Engine.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/store/MemorySettingsBackend.h"
+#include "platform/ui/Text.h"
+#include "scenes/intro/IntroScene.h"
+#include "scenes/match/MatchScene.h"
+#include "scenes/menu/MenuScene.h"
+
+namespace kr::test {
+namespace {
+
+// What a self-played game went through, from where the program opens it.
+struct SelfPlayed {
+    std::vector<int> scenes;      // in the order they loaded
+    double menuAt = -1;           // game time the menu loaded
+    double teamsAt = -1;          // and its teams page first showed
+    double introLength = 0;       // the logo clip's
+    double startVideoLength = 0;  // the menu's start video
+    std::string endA, endB;       // the end screen's totals
+};
+
+bool shows(Engine& engine, const char* name) {
+    const GameObject* o = engine.scene()->find(name);
+    return o && o->activeInHierarchy();
+}
+
+std::string text(Engine& engine, const char* name) {
+    return engine.scene()->find(name)->getComponent<Text>()->text();
+}
+
+SelfPlayed selfPlay(std::uint64_t seed) {
+    Options options;
+    options.autoplay = true;
+    options.seed = seed;
+    options.halfLength = 20;
+    auto engine = makeGameEngine(options, std::make_unique<MemorySettingsBackend>());
+    addAutoplay(*engine, options);
+    SelfPlayed run;
+    engine->scenes().sceneLoaded.add([&](Scene& scene) {
+        run.scenes.push_back(scene.index());
+        if (scene.index() == kMenuScene) run.menuAt = engine->time().gameTime();
+    });
+    openGame(*engine);
+    run.introLength =
+        engine->scene()->find(intro::kLogo)->getComponent<VideoPlayer>()->clip->length;
+    for (int frame = 0; frame < 60 * 300 && !shows(*engine, kEndScreen); ++frame) {
+        engine->frame(1.0f / 60.0f);
+        if (engine->scene()->index() != kMenuScene) continue;
+        if (run.startVideoLength == 0)
+            run.startVideoLength =
+                engine->scene()->find(menu::kStartVideo)->getComponent<VideoPlayer>()->clip->length;
+        if (run.teamsAt < 0 && shows(*engine, menu::kTeamsPage))
+            run.teamsAt = engine->time().gameTime();
+    }
+    if (!shows(*engine, kEndScreen)) return run;
+    engine->frame(1.0f / 60.0f);  // its first frame fills it in
+    run.endA = text(*engine, "End A Total");
+    run.endB = text(*engine, "End B Total");
+    return run;
+}
+
+// The game opens on the intro, which runs its whole seconds; the menu's
+// scripted player skips the start video as a player would, plays the
+// menu, and both halves play to the end screen, the same for a seed.
+TEST(GameEngine, ASeededSelfPlayedGameGoesFromTheIntroThroughTheMenuToTheEndScreen) {
+    const SelfPlayed run = selfPlay(4);
+    EXPECT_EQ(run.scenes, (std::vector<int>{kIntroScene, kMenuScene, kMatchScene, kMatchScene}));
+    EXPECT_NEAR(run.menuAt, std::trunc(run.introLength), 0.05);
+    ASSERT_GE(run.teamsAt, 0);
+    EXPECT_LT(run.teamsAt - run.menuAt, 1.0)
+        << "skipped, not watched for " << run.startVideoLength << " s";
+    ASSERT_FALSE(run.endA.empty()) << "the end screen showed";
+    const SelfPlayed again = selfPlay(4);
+    EXPECT_EQ(again.endA, run.endA);
+    EXPECT_EQ(again.endB, run.endB);
+}
+
+}  // namespace
+}  // namespace kr::test
