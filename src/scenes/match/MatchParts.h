@@ -30,6 +30,7 @@ class RaiderShirt;
 class SaveFirstHalfData;
 class SaysWhenOut;
 class Score;
+class Sound;
 class SetOppositeRaider;
 class TeamARaiderIdenty;
 class TeamBRaiderController;
@@ -149,6 +150,12 @@ struct MatchParts {
         Ref<MoveReach> reach;  // what the raider's hand, foot or dive reaches
         Ref<Joystick> stick;
     } raid{};
+
+    // What the match sounds like.
+    struct Audio {
+        Ref<Sound> effects;       // plays each effect once; mutes the game
+        Ref<Button> soundSwitch;  // on the pause panel: off, on again
+    } audio{};
 };
 
 }  // namespace kr

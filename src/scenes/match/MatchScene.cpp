@@ -15,6 +15,7 @@
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRaid.h"
 #include "scenes/match/MatchRosters.h"
+#include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchTurns.h"
 #include "scenes/match/MatchWiring.h"
 
@@ -79,6 +80,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     buildTurns(scene, parts);      // the sequencer, its screens, umpire, celebrations
     buildDefence(scene, parts);    // the computer's raid and the player's defence
     buildRaid(scene, parts);       // the player's raid and the computer's defence
+    buildSound(scene, parts);      // the effects' source and clips, the sound switch
     wireMatch(scene, parts);       // every hook and callback, as a raid flows
 }
 

@@ -1,6 +1,9 @@
 #include "scenes/match/MatchWiring.h"
 #include "raid/OutPlayers.h"
 
+#include <string>
+
+#include "content/Sounds.h"
 #include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
@@ -10,12 +13,15 @@
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
 #include "match/Timer.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/scene/ActivationRelay.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/Sound.h"
 #include "raid/PlayerController.h"
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
@@ -29,6 +35,7 @@
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSidelines.h"
+#include "scenes/match/MatchSound.h"
 
 namespace kr {
 
@@ -106,6 +113,36 @@ void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids
     });
 }
 
+// Plays one of the match's effects when called: the sound `make` makes.
+auto playing(const MatchParts& parts, AudioClipRef (*make)()) {
+    return [effects = parts.audio.effects, make] { effects->PlaySound(sounds::kept(make)); };
+}
+
+// A raid heard: the umpire's whistle as the raider crosses the line, a
+// slap on each defender touched, a thud as a hold lands.
+template <class Raider>
+void soundTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer) {
+    raider.raidStart.add(playing(parts, sounds::whistle));
+    raider.playerToched.add(playing(parts, sounds::touch));
+    closer.caught.add(playing(parts, sounds::hold));
+}
+
+// The pause panel's sound switch: the whole game falls silent, or is
+// heard again, and the caption says which.
+void switchTheSound(const MatchParts& parts, Services& services) {
+    Ref<Sound> effects = parts.audio.effects;
+    Ref<Button> button = parts.audio.soundSwitch;
+    button->onClick.add([effects, button, &services] {
+        AudioMixer& mixer = services.audio();
+        if (mixer.listenerVolume() > 0)
+            effects->Mute();
+        else
+            effects->UnMute();
+        button->gameObject().getComponent<Text>()->setText(
+            soundSwitchCaption(mixer.listenerVolume()));
+    });
+}
+
 }  // namespace
 
 void wireMatch(Scene& scene, MatchParts& parts) {
@@ -149,6 +186,10 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         playerCloser->TimeUp();
     });
 
+    // The raid heard as it goes: its whistle, its touches, its hold.
+    soundTheRaid(parts, player, *parts.raid.closer);
+    soundTheRaid(parts, computer, *parts.defence.closer);
+
     // A computer raid's end: its raider steps back into the computer's
     // line-up, and whoever it put out goes to his seat at once rather than
     // at the player's next raid.
@@ -186,6 +227,12 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         if (half == 1) gm->SecondHalf();
     });
     Ref<Score> scoreA = parts.hud.scoreA, scoreB = parts.hud.scoreB;
+
+    // A half's end heard: the buzzer as the clock runs out, the umpire's
+    // whistle as the half ends (by the clock or an all-out).
+    parts.hud.clock->timeOver.add(playing(parts, sounds::buzzer));
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+        end->add(playing(parts, sounds::whistle));
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([turnsRef] {
             turnsRef->gameObject().setActive(false);
@@ -225,6 +272,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     Ref<GameObject> paused = parts.flow.pausePanel;
     manager.onPause.add([paused] { paused->setActive(true); });
     manager.onResume.add([paused] { paused->setActive(false); });
+    switchTheSound(parts, scene.services());
+
+    // Every button of the match clicks as it is pressed.
+    for (Button* button : scene.findComponents<Button>())
+        button->onClick.add(playing(parts, sounds::buttonClick));
 }
 
 }  // namespace kr
