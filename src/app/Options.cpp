@@ -22,7 +22,7 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--json, --screenshot, --frames, --help";
+    "--json, --record-audio, --screenshot, --frames, --help";
 
 // Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
 // checked here because the browser build's library reads no doubles with
@@ -90,8 +90,8 @@ struct Parser {
 
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
-           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--screenshot FILE "
-           "[--frames N]]\n"
+           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--record-audio FILE] "
+           "[--screenshot FILE [--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns\n"
            "  --seconds S     stop after S seconds of game time (S > 0)\n"
@@ -103,6 +103,7 @@ std::string usage() {
            "  --team-a I      the player's team (0 to 7, default 0)\n"
            "  --team-b J      the computer's team (0 to 7, default 1), not the player's\n"
            "  --json          headless: print the match's result as one JSON object\n"
+           "  --record-audio FILE  headless: write the run's sound to FILE (WAV, 16-bit mono)\n"
            "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
            "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, "
            "default 60)\n"
@@ -179,6 +180,12 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             (arg == "--team-a" ? options.teamA : options.teamB) = static_cast<int>(*team);
         } else if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--record-audio") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            if (text->empty())
+                return OptionsError{"--record-audio takes a file name, not an empty name"};
+            options.recordAudio = std::string(*text);
         } else {
             return OptionsError{"unknown option '" + std::string(arg) + "'; the options are " +
                                 kOptionNames + " (see --help)"};
@@ -188,6 +195,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         return OptionsError{"--team-b must name another team than --team-a (both are " +
                             std::to_string(options.teamA) + ")"};
     if (options.json && !options.headless) return OptionsError{"--json goes with --headless"};
+    if (options.recordAudio && !options.headless)
+        return OptionsError{"--record-audio goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
     if (options.screenshot && options.headless)
         return OptionsError{"--screenshot draws the game and cannot go with --headless"};

@@ -16,11 +16,12 @@ struct Options {
     float halfLength = 300.0f;      // seconds of a half
     std::optional<std::string> dataDir;
     std::uint64_t seed = 1;
-    std::optional<std::string> screenshot;  // PNG to write after `frames` frames, then exit
-    int frames = 60;                        // frames rendered before a screenshot
-    int teamA = 0;                          // the player's team, index in the team list
-    int teamB = 1;                          // the computer's team
-    bool json = false;                      // headless: print the result as one JSON object
+    std::optional<std::string> screenshot;   // PNG to write after `frames` frames, then exit
+    int frames = 60;                         // frames rendered before a screenshot
+    int teamA = 0;                           // the player's team, index in the team list
+    int teamB = 1;                           // the computer's team
+    bool json = false;                       // headless: print the result as one JSON object
+    std::optional<std::string> recordAudio;  // headless: the run's sound into this WAV file
 };
 
 struct OptionsError {

@@ -16,9 +16,9 @@ std::variant<Options, OptionsError> parse(std::vector<const char*> args) {
 }
 
 TEST(Options, ReadsEveryOption) {
-    const auto parsed =
-        parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length", "45", "--data-dir",
-               "/tmp/x", "--seed", "42", "--team-a", "3", "--team-b", "5", "--json"});
+    const auto parsed = parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length",
+                               "45", "--data-dir", "/tmp/x", "--seed", "42", "--team-a", "3",
+                               "--team-b", "5", "--json", "--record-audio", "/tmp/x/match.wav"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const auto& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -30,6 +30,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.teamA, 3);
     EXPECT_EQ(o.teamB, 5);
     EXPECT_TRUE(o.json);
+    EXPECT_EQ(o.recordAudio, "/tmp/x/match.wav");
 }
 
 TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
@@ -56,6 +57,9 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--seed", "99999999999999999999"}, "--seed"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--headless", "--record-audio", ""}, "--record-audio takes a file name"},
+        {{"--headless", "--record-audio"}, "--record-audio needs a value"},
+        {{"--record-audio", "match.wav"}, "--record-audio goes with --headless"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);

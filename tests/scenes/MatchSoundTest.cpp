@@ -10,6 +10,7 @@
 #include "match/Timer.h"
 #include "platform/ScriptedInput.h"
 #include "platform/media/AudioMixer.h"
+#include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
@@ -51,15 +52,19 @@ protected:
     void expect(Hook<>& hook, const std::string& what, AudioClipRef (*sound)()) {
         hook.add([this, what, sound] { cues.push_back({what, sound, ears.now()}); });
     }
-    // Every cue noted is heard at full volume where it was raised, and not
-    // a frame's sound earlier.
+    // The volume the match plays its effects at.
+    float effects() { return object("Match Sound").getComponent<AudioSource>()->volume(); }
+    // Every cue noted is heard at the effects' volume where it was raised,
+    // and not a frame's sound earlier.
     void checkCues(std::size_t expected) {
         ASSERT_EQ(cues.size(), expected);
         constexpr std::size_t frame = AudioMixer::kSampleRate / 60;
+        const float volume = effects();
+        ASSERT_GT(volume, 0.5f) << "heard well over the crowd";
         for (const Cue& cue : cues) {
             const AudioClip& clip = *sounds::kept(cue.sound);
-            EXPECT_NEAR(levelAt(ears.heard, clip, cue.at), 1.0f, 0.25f) << cue.what;
-            EXPECT_LT(levelAt(ears.heard, clip, cue.at - frame), 0.3f) << cue.what;
+            EXPECT_NEAR(levelAt(ears.heard, clip, cue.at), volume, 0.2f) << cue.what;
+            EXPECT_LT(levelAt(ears.heard, clip, cue.at - frame), 0.2f) << cue.what;
         }
     }
     Vector2 centreOf(const char* name) {
@@ -90,8 +95,7 @@ protected:
 TEST_F(MatchSoundTest, ARaidWhistlesAtTheLineSlapsOnATouchAndThudsAsTheHoldLands) {
     start(0);
     object("Line-up A 3").getComponent<RaidSelectionPlayer>()->onTapped();
-    expect(object("Go Raid").getComponent<Button>()->onClick, "Raid! pressed",
-           sounds::buttonClick);
+    expect(object("Go Raid").getComponent<Button>()->onClick, "Raid! pressed", sounds::buttonClick);
     tap("Go Raid");
     auto& raider = component<PlayerController>();
     expect(raider.raidStart, "over the centre line", sounds::whistle);
@@ -141,7 +145,8 @@ TEST_F(MatchSoundTest, TheSoundSwitchOnThePausePanelSilencesTheGameAndBringsItBa
     EXPECT_EQ(caption(kSoundSwitch), "Sound: on");
     const std::size_t on = ears.now();
     tap(kResumeButton);
-    EXPECT_GT(loudestBetween(ears.heard, *sounds::kept(sounds::buttonClick), on, on + 1000), 0.75f)
+    EXPECT_NEAR(loudestBetween(ears.heard, *sounds::kept(sounds::buttonClick), on, on + 1000),
+                effects(), 0.2f)
         << "the resume clicks again";
 }
 

@@ -12,6 +12,12 @@
 
 namespace kr {
 
+namespace {
+// Headroom: the buzzer and the whistle together at a half's end, or a
+// touch over a click, stay under full scale instead of clipping.
+constexpr float kEffectsVolume = 0.7f;
+}  // namespace
+
 const char* soundSwitchCaption(float listenerVolume) {
     return listenerVolume > 0 ? "Sound: on" : "Sound: off";
 }
@@ -20,6 +26,7 @@ void buildSound(Scene& scene, MatchParts& parts) {
     MatchParts::Audio& audio = parts.audio;
     GameObject& speaker = scene.createObject("Match Sound");
     auto& source = speaker.addComponent<AudioSource>();
+    source.setVolume(kEffectsVolume);
     auto& effects = speaker.addComponent<Sound>();
     effects.audioSource = source;
     audio.effects = effects;
