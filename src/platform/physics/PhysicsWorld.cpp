@@ -102,6 +102,15 @@ struct PhysicsWorld::State {
     BulletWorld bullet;
     std::vector<std::unique_ptr<Entry>> entries;  // in order of first sight
     std::unordered_map<const Component*, Entry*> byKey;
+    // Objects last seen with neither a collider nor a body (most of a
+    // scene: its floor, its crowd, its UI), with how many components they
+    // had: each step passes them by after one look-up, not a search of
+    // their components, until they are gone or given another component.
+    struct Bare {
+        std::weak_ptr<const char> life;
+        std::size_t components = 0;
+    };
+    std::unordered_map<const GameObject*, Bare> bare;
     std::map<PairKey, Pair> pairs;
     physics::EventQueue events;
     std::vector<physics::Touch> touches;
@@ -137,16 +146,26 @@ void PhysicsWorld::State::forgetGone(const Scene& scene) {
 void PhysicsWorld::State::sync(Scene& scene) {
     ++serial;
     order = 0;
+    // The objects of scenes gone, and removed ones, are forgotten now and then.
+    if (bare.size() > 2 * scene.objects().size() + 64)
+        std::erase_if(bare, [](const auto& entry) { return entry.second.life.expired(); });
     for (const auto& object : scene.objects()) syncObject(*object);
 }
 
 void PhysicsWorld::State::syncObject(GameObject& object) {
-    const bool present = object.activeInHierarchy() && !object.destroyed();
+    const std::size_t components = object.components().size();
+    if (auto it = bare.find(&object); it != bare.end()) {
+        if (!it->second.life.expired() && it->second.components == components) return;
+        bare.erase(it);
+    }
     Rigidbody* own = object.getComponent<Rigidbody>();
+    bool physical = own != nullptr;
+    const bool present = object.activeInHierarchy() && !object.destroyed();
     bool carriedYet = false;  // the first enabled collider carries the object's own body
     for (const auto& component : object.components()) {
         auto* collider = dynamic_cast<Collider*>(component.get());
         if (!collider) continue;
+        physical = true;
         ++order;
         if (present && collider->enabled()) {
             see(*collider, collider, carriedYet ? nullptr : own);
@@ -159,6 +178,7 @@ void PhysicsWorld::State::syncObject(GameObject& object) {
         ++order;
         see(*own, nullptr, own);
     }
+    if (!physical) bare[&object] = {object.lifeToken(), components};
 }
 
 void PhysicsWorld::State::see(Component& key, Collider* collider, Rigidbody* carried) {
