@@ -158,9 +158,21 @@ std::shared_ptr<const AnimatorController> outLook() {
 }
 
 std::shared_ptr<const AnimatorController> crowd() {
+    // Three jumps off the seat: each rise is undone by the fall after it,
+    // so a member lands where it sat.
     return AnimatorControllerBuilder()
         .state("Sit", clip("Sit", 2.0f, true))
-        .state("Cheer", clip("Cheer", 1.5f, false))
+        .state("Cheer", clip("Cheer", 0.3f, false, {0, kCheerRise, 0}))
+        .exitTo("Cheer Fall")
+        .state("Cheer Fall", clip("Cheer Fall", 0.3f, false, {0, -kCheerRise, 0}))
+        .exitTo("Cheer Again")
+        .state("Cheer Again", clip("Cheer Again", 0.25f, false, {0, kCheerRise * 0.7f, 0}))
+        .exitTo("Cheer Drop")
+        .state("Cheer Drop", clip("Cheer Drop", 0.25f, false, {0, -kCheerRise * 0.7f, 0}))
+        .exitTo("Cheer Last")
+        .state("Cheer Last", clip("Cheer Last", 0.3f, false, {0, kCheerRise, 0}))
+        .exitTo("Cheer Land")
+        .state("Cheer Land", clip("Cheer Land", 0.3f, false, {0, -kCheerRise, 0}))
         .exitTo("Sit")
         .onTrigger("Cel", "Cheer", Reentry::Restart)
         .build();

@@ -8,6 +8,7 @@
 namespace kr {
 
 class Button;
+class CrowdController;
 class GameManager;
 class GameObject;
 class GamePlayPlayerDataBase;
@@ -26,12 +27,14 @@ class RaidAftermath;
 class RaidCloser;
 class RaidSelection;
 class RaidTimer;
+class RestingCrowd;
 class RaiderShirt;
 class SaveFirstHalfData;
 class SaysWhenOut;
 class Score;
 class Sound;
 class SetOppositeRaider;
+class StartCrowd;
 class TeamARaiderIdenty;
 class TeamBRaiderController;
 class TeamBRaiderIdenty;
@@ -87,6 +90,14 @@ struct MatchParts {
         Ref<NoticeLine> outNotice;              // "... is out for the rest of the half"
         std::vector<Ref<SaysWhenOut>> outSays;  // on team A's line-up models
     } rosters{};
+
+    // The stands and their crowd.
+    struct Stands {
+        Ref<CrowdController> crowd;  // all of it, and which team's flags show
+        Ref<StartCrowd> supportersA;
+        Ref<StartCrowd> supportersB;
+        Ref<RestingCrowd> rest;  // wakes the members a cheer reaches
+    } stands{};
 
     // The scoreboard with its clocks, and the pause control.
     struct Hud {

@@ -16,6 +16,7 @@
 #include "scenes/match/MatchRaid.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSound.h"
+#include "scenes/match/MatchStands.h"
 #include "scenes/match/MatchTurns.h"
 #include "scenes/match/MatchWiring.h"
 
@@ -74,6 +75,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     MatchParts parts{settings, settings.tuning};
     readSetUp(scene, parts);
     buildCourt(scene, parts);      // the court and its lines, the stage the turns switch
+    buildStands(scene, parts);     // the stands and their crowd
     buildRosters(scene, parts);    // every set of seven models of both teams
     buildHud(scene, parts);        // scoreboard, clocks, the half, pause
     buildMatchFlow(scene, parts);  // the controller, half time, the end, the pause panel

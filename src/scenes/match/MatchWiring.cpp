@@ -21,7 +21,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
+#include "presentation/StartCrowd.h"
 #include "raid/PlayerController.h"
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
@@ -31,6 +33,7 @@
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RaiderShirt.h"
+#include "scenes/behaviours/RestingCrowd.h"
 #include "scenes/behaviours/SaysWhenOut.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRosters.h"
@@ -127,6 +130,53 @@ void soundTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer) {
     closer.caught.add(playing(parts, sounds::hold));
 }
 
+// Cheers `crowd` (any cheer operation), waking the members it reaches.
+template <class Crowd>
+auto cheering(const MatchParts& parts, Ref<Crowd> crowd, void (Crowd::*cheer)()) {
+    return [crowd, cheer, rest = parts.stands.rest] {
+        ((*crowd).*cheer)();
+        rest->Wake();
+    };
+}
+
+// The stands follow a raid: the raiding team's supporters cheer each
+// touch, the holding team's a hold.
+template <class Raider>
+void cheerTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer, bool playerRaids) {
+    const Ref<StartCrowd>& a = parts.stands.supportersA;
+    const Ref<StartCrowd>& b = parts.stands.supportersB;
+    raider.playerToched.add(cheering(parts, playerRaids ? a : b, &StartCrowd::CrowdCelbration));
+    closer.caught.add(cheering(parts, playerRaids ? b : a, &StartCrowd::CrowdCelbration));
+}
+
+// A raid over, as the stands take it: a groan at a raid nobody scored in;
+// a team's celebration raises its flags alone, the whole crowd cheers with
+// a roar, and both teams' flags are up again after it.
+void cheerTheAftermath(const MatchParts& parts) {
+    Ref<RaidAftermath> aftermath = parts.turns.aftermath;
+    Ref<GameObject> card = aftermath->card;
+    card->addComponent<ActivationRelay>().changed.add(
+        [card, aftermath, groan = playing(parts, sounds::crowdGroan)] {
+            if (card->activeSelf() && aftermath->raid.pointsA + aftermath->raid.pointsB == 0)
+                groan();
+        });
+    Ref<PlayerSelection> turns = parts.turns.sequencer;
+    Ref<GameObject> celebration = turns->celebrationObject;
+    Ref<CrowdController> crowd = parts.stands.crowd;
+    celebration->addComponent<ActivationRelay>().changed.add(
+        [celebration, turns, crowd,
+         cheer = cheering(parts, crowd, &CrowdController::CrowdCelbration),
+         roar = playing(parts, sounds::crowdCheer)] {
+            if (!celebration->activeSelf()) return crowd->AllCrowd();
+            if (turns->tempTeam == turns->getPlayerData->teamAValue)
+                crowd->CrowdForTeamA();
+            else
+                crowd->CrowdForTeamB();
+            cheer();
+            roar();
+        });
+}
+
 // The pause panel's sound switch: the whole game falls silent, or is
 // heard again, and the caption says which.
 void switchTheSound(const MatchParts& parts, Services& services) {
@@ -186,9 +236,12 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         playerCloser->TimeUp();
     });
 
-    // The raid heard as it goes: its whistle, its touches, its hold.
+    // The raid heard as it goes: its whistle, its touches, its hold; the
+    // stands cheer its touches and holds.
     soundTheRaid(parts, player, *parts.raid.closer);
     soundTheRaid(parts, computer, *parts.defence.closer);
+    cheerTheRaid(parts, player, *parts.raid.closer, true);
+    cheerTheRaid(parts, computer, *parts.defence.closer, false);
 
     // A computer raid's end: its raider steps back into the computer's
     // line-up, and whoever it put out goes to his seat at once rather than
@@ -212,6 +265,9 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     turns.tallyB->allOut.add([a] { a->raid.allOutB = true; });
     turns.outcomeCard->onClick.add([a] { a->SkipCard(); });
     turns.skip->onClick.add([turnsRef] { turnsRef->SkipReplay(); });
+
+    // The stands take the raid's end: a groan, or a team's celebration.
+    cheerTheAftermath(parts);
 
     // A half's end. The clock's time-over ends whichever half is played,
     // unless an all-out not yet checked came first and ends it itself. At
