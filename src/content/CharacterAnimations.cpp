@@ -131,9 +131,10 @@ std::shared_ptr<const AnimatorController> computerRaider() {
 std::shared_ptr<const AnimatorController> umpire() {
     return AnimatorControllerBuilder()
         .state("Stand", clip("Stand", 2.0f, true))
-        .state("Left", clip("Signal Left", 1.6f, false))
+        .state("Left", withEvents(clip("Signal Left", 1.6f, false), {{kSignalUp, "LeftTeamScore"}}))
         .exitTo("Stand")
-        .state("Right", clip("Signal Right", 1.6f, false))
+        .state("Right",
+               withEvents(clip("Signal Right", 1.6f, false), {{kSignalUp, "RightTeamScore"}}))
         .exitTo("Stand")
         .onTrigger("Left", "Left", Reentry::Restart)
         .onTrigger("Right", "Right", Reentry::Restart)

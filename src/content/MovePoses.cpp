@@ -122,4 +122,14 @@ const PoseTable& defenderPoses() {
     return table;
 }
 
+const PoseTable& umpirePoses() {
+    static const PoseTable table = [] {
+        std::vector<Move> moves;
+        sides(moves, "Signal Left", "Signal Right",
+              [](bool left) { return withArm(lean(0, 4 * toward(left)), left, limb(0, 115)); });
+        return build(moves);
+    }();
+    return table;
+}
+
 }  // namespace kr::poses

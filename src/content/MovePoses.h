@@ -29,5 +29,7 @@ const ReachTable& raiderReaches();
 const PoseTable& computerRaiderPoses();
 // A defender's hold, arms out for the raider.
 const PoseTable& defenderPoses();
+// The umpire's signals: one arm straight out to its side and up a little.
+const PoseTable& umpirePoses();
 
 }  // namespace kr::poses
