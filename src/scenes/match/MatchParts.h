@@ -8,6 +8,8 @@
 namespace kr {
 
 class Button;
+class CameraController;
+class CameraGlide;
 class CrowdController;
 class GameManager;
 class GameObject;
@@ -90,6 +92,12 @@ struct MatchParts {
         Ref<NoticeLine> outNotice;              // "... is out for the rest of the half"
         std::vector<Ref<SaysWhenOut>> outSays;  // on team A's line-up models
     } rosters{};
+
+    // The rig the camera hangs from, and what moves it.
+    struct CameraRig {
+        Ref<CameraController> controller;
+        Ref<CameraGlide> glide;
+    } camera{};
 
     // The stands and their crowd.
     struct Stands {

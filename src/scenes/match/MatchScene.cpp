@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
+#include "scenes/match/MatchCamera.h"
 #include "scenes/match/MatchCourt.h"
 #include "scenes/match/MatchDefence.h"
 #include "scenes/match/MatchFlow.h"
@@ -75,6 +76,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     MatchParts parts{settings, settings.tuning};
     readSetUp(scene, parts);
     buildCourt(scene, parts);      // the court and its lines, the stage the turns switch
+    buildCameraRig(scene, parts);  // the rig that moves the camera for a raid
     buildStands(scene, parts);     // the stands and their crowd
     buildRosters(scene, parts);    // every set of seven models of both teams
     buildHud(scene, parts);        // scoreboard, clocks, the half, pause

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Vector3.h"
+
 namespace kr {
 
 // How the computer draws its raids, in percent of raids (they add up to
@@ -60,6 +62,12 @@ struct MatchTuning {
     // Between raids.
     float outcomeCardSeconds = 1.5f;  // a raid's outcome shows this long unless tapped away
     float outNoticeSeconds = 2.5f;    // "... is out for the rest of the half" shows this long
+
+    // The camera during a raid: it moves in by this much as the raider
+    // crosses the line, and back as the raid ends, keeping the whole court
+    // in view.
+    Vector3 raidCameraMove{0, -1.1f, 1.8f};  // metres, world
+    float cameraGlideSeconds = 0.9f;         // a move in or back, game time
 
     ComputerRaidMix computerRaid;
     AutoplayTuning autoplay;

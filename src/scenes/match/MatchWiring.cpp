@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/CameraController.h"
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
 #include "presentation/StartCrowd.h"
@@ -28,6 +29,7 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/behaviours/CameraGlide.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
 #include "scenes/behaviours/RaidAftermath.h"
@@ -39,6 +41,7 @@
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSidelines.h"
 #include "scenes/match/MatchSound.h"
+#include "scenes/match/MatchTuning.h"
 
 namespace kr {
 
@@ -119,6 +122,16 @@ void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids
 // Plays one of the match's effects when called: the sound `make` makes.
 auto playing(const MatchParts& parts, AudioClipRef (*make)()) {
     return [effects = parts.audio.effects, make] { effects->PlaySound(sounds::kept(make)); };
+}
+
+// The camera moves in as the raider crosses the line and back as the raid ends.
+template <class Raider>
+void followTheRaid(const MatchParts& parts, Raider& raider) {
+    Ref<CameraGlide> glide = parts.camera.glide;
+    const Vector3 in = parts.camera.controller->cameraHandler->transform().position() +
+                       parts.tuning.raidCameraMove;
+    raider.raidStart.add([glide, in] { glide->MoveTo(in); });
+    raider.raidEnd.add([glide] { glide->MoveBack(); });
 }
 
 // A raid heard: the umpire's whistle as the raider crosses the line, a
@@ -236,6 +249,10 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         playerCloser->TimeUp();
     });
 
+    // The camera follows the raid in and back out.
+    followTheRaid(parts, player);
+    followTheRaid(parts, computer);
+
     // The raid heard as it goes: its whistle, its touches, its hold; the
     // stands cheer its touches and holds.
     soundTheRaid(parts, player, *parts.raid.closer);
@@ -289,6 +306,9 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     parts.hud.clock->timeOver.add(playing(parts, sounds::buzzer));
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add(playing(parts, sounds::whistle));
+    Ref<CameraGlide> glide = parts.camera.glide;
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+        end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([turnsRef] {
             turnsRef->gameObject().setActive(false);
