@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameEngine.h"
+#include "content/RaidReplay.h"
 #include "content/Teams.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
@@ -19,6 +20,7 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "scenes/behaviours/RaidOutcome.h"
+#include "scenes/behaviours/RaidRecorder.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {
@@ -196,6 +198,38 @@ TEST_F(RaidAftermathTest, AHeldRaiderIsToldAsATackleAndTheDefendersCelebrateATac
     EXPECT_NE(std::find(tackleWords.begin(), tackleWords.end(), celebrationClip()),
               tackleWords.end())
         << celebrationClip();
+}
+
+// The celebration after a tackle first replays the raid from where its
+// players stood: the raider over the line, up to the bonus line, held
+// there, and team B's seven defenders.
+TEST_F(RaidAftermathTest, TheCelebrationFirstReplaysTheRaidFromWhereItsPlayersStood) {
+    crossAndTouchThePointLine();
+    GameObject& figure = object("Raider");
+    figure.transform().setPosition({-0.7f, 0, 4.5f});
+    frames(2);
+    raider().Catched();
+    seconds(3.1);  // the fall, the card, then the celebration
+    ASSERT_TRUE(shows("Celebration"));
+    const clips::RaidTrack& track = component<RaidRecorder>().track();
+    ASSERT_EQ(track.figures.size(), 8u) << "the raider and team B's seven on court";
+    EXPECT_TRUE(track.figures[0].raider);
+    EXPECT_EQ(track.figures[0].shirt, teamAt(0).primary);
+    EXPECT_EQ(track.figures[1].shirt, teamAt(1).primary);
+    ASSERT_GT(track.moments.size(), 10u);
+    EXPECT_NEAR(track.moments.front().spots[0].z, 0, 0.5f) << "from the centre line";
+    float deepest = 0;
+    for (const clips::RaidTrack::Moment& m : track.moments)
+        deepest = std::max(deepest, m.spots[0].z);
+    EXPECT_NEAR(deepest, 4.5f, 0.01f) << "up to the bonus line";
+    EXPECT_NEAR(track.moments.back().spots[0].z, 4.5f, 0.3f) << "held there";
+    const VideoClipRef& clip = object("Celebration Video").getComponent<VideoPlayer>()->clip;
+    double card = 0;
+    for (const VideoClipRef& c : clips::celebrations(teamAt(1), Cheer::Tackle))
+        if (c->name == clip->name) card = c->length;
+    ASSERT_GT(card, 0) << clip->name;
+    EXPECT_NEAR(clip->length, card + clips::replayLength(track, 3), 1e-6)
+        << "the replay, then the team's card";
 }
 
 TEST_F(RaidAftermathTest, ARaidThatRunsOutOfTimeSaysSo) {

@@ -27,6 +27,7 @@ class PlayerSelection;
 class PopUps;
 class RaidAftermath;
 class RaidCloser;
+class RaidRecorder;
 class RaidSelection;
 class RaidTimer;
 class RestingCrowd;
@@ -147,7 +148,8 @@ struct MatchParts {
         Ref<Button> goDefend;
         Ref<Button> skip;
         Ref<RaidAftermath> aftermath;
-        Ref<Button> outcomeCard;  // a tap on it moves on
+        Ref<Button> outcomeCard;     // a tap on it moves on
+        Ref<RaidRecorder> recorder;  // each raid's players, for its replay
     } turns{};
 
     // The computer's raid, with the player's defence.

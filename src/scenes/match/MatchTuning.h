@@ -69,6 +69,10 @@ struct MatchTuning {
     Vector3 raidCameraMove{0, -1.1f, 1.8f};  // metres, world
     float cameraGlideSeconds = 0.9f;         // a move in or back, game time
 
+    // A raid's replay before its celebration card lasts at most this long
+    // (seconds; a longer raid plays faster), and half a second more.
+    float replaySeconds = 3.0f;
+
     ComputerRaidMix computerRaid;
     AutoplayTuning autoplay;
 };

@@ -29,6 +29,7 @@
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/RaidAftermath.h"
+#include "scenes/behaviours/RaidRecorder.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
@@ -217,6 +218,9 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     aftermath.card = card;
     t.aftermath = aftermath;
     t.outcomeCard = card.addComponent<Button>();
+
+    // Each raid's players, noted as it goes, for its replay before the celebration.
+    t.recorder = scene.createObject("Raid Recorder").addComponent<RaidRecorder>();
 }
 
 }  // namespace kr

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/RaidReplay.h"
 #include "content/Sounds.h"
 #include "content/Teams.h"
 #include "match/GameManager.h"
@@ -34,6 +35,7 @@
 #include "scenes/behaviours/OwnModelsAside.h"
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/RaidCloser.h"
+#include "scenes/behaviours/RaidRecorder.h"
 #include "scenes/behaviours/RaiderShirt.h"
 #include "scenes/behaviours/RestingCrowd.h"
 #include "scenes/behaviours/SaysWhenOut.h"
@@ -132,6 +134,22 @@ void followTheRaid(const MatchParts& parts, Raider& raider) {
                        parts.tuning.raidCameraMove;
     raider.raidStart.add([glide, in] { glide->MoveTo(in); });
     raider.raidEnd.add([glide] { glide->MoveBack(); });
+}
+
+// A raid noted for its replay, from the raider crossing the line to its
+// end: the raider and the other team's defenders on court.
+template <class Raider>
+void recordTheRaid(const MatchParts& parts, Raider& raider, bool playerRaids) {
+    Ref<RaidRecorder> recorder = parts.turns.recorder;
+    Ref<GameObject> figure = raider.gameObject();
+    const Color raiding = (playerRaids ? parts.setUp.lookA : parts.setUp.lookB).jersey;
+    const Color defending = (playerRaids ? parts.setUp.lookB : parts.setUp.lookA).jersey;
+    std::vector<Ref<GameObject>> defenders =
+        playerRaids ? parts.rosters.playersB : parts.rosters.playersA;
+    raider.raidStart.add([recorder, figure, raiding, defending, defenders] {
+        recorder->Begin(*figure, raiding, defenders, defending);
+    });
+    raider.raidEnd.add([recorder] { recorder->End(); });
 }
 
 // A raid heard: the umpire's whistle as the raider crosses the line, a
@@ -249,9 +267,12 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         playerCloser->TimeUp();
     });
 
-    // The camera follows the raid in and back out.
+    // The camera follows the raid in and back out; the raid is noted as it
+    // goes for its replay.
     followTheRaid(parts, player);
     followTheRaid(parts, computer);
+    recordTheRaid(parts, player, true);
+    recordTheRaid(parts, computer, false);
 
     // The raid heard as it goes: its whistle, its touches, its hold; the
     // stands cheer its touches and holds.
@@ -285,6 +306,12 @@ void wireMatch(Scene& scene, MatchParts& parts) {
 
     // The stands take the raid's end: a groan, or a team's celebration.
     cheerTheAftermath(parts);
+
+    // A celebration first replays the raid.
+    aftermath.replayed = [recorder = parts.turns.recorder,
+                          seconds = parts.tuning.replaySeconds](const VideoClipRef& card) {
+        return clips::withReplay(recorder->track(), card, seconds);
+    };
 
     // A half's end. The clock's time-over ends whichever half is played,
     // unless an all-out not yet checked came first and ends it itself. At
