@@ -12,6 +12,7 @@
 #include "match/PlayerSelection.h"
 #include "platform/ScriptedInput.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
@@ -155,6 +156,13 @@ protected:
     bool shows(const char* name) { return object(name).activeInHierarchy(); }
     std::string line(const char* name) { return object(name).getComponent<Text>()->text(); }
     bool canGo(const char* name) { return object(name).getComponent<Button>()->clickable(); }
+    // The UI texts drawn this frame, joined.
+    std::string shownTexts() {
+        std::string all;
+        for (const UiItem& item : buildDrawList(scene()).ui)
+            if (const auto* text = std::get_if<UiText>(&item)) all += text->text + " | ";
+        return all;
+    }
     std::string celebrationClip() {
         const VideoClipRef& clip = object("Celebration Video").getComponent<VideoPlayer>()->clip;
         return clip ? clip->name : "";
@@ -230,6 +238,22 @@ TEST_F(RaidAftermathTest, TheCelebrationFirstReplaysTheRaidFromWhereItsPlayersSt
     ASSERT_GT(card, 0) << clip->name;
     EXPECT_NEAR(clip->length, card + clips::replayLength(track, 3), 1e-6)
         << "the replay, then the team's card";
+}
+
+// A raider held by three: the card, then the SUPER TACKLE pop-up on the
+// screen, then the celebration.
+TEST_F(RaidAftermathTest, ASuperTacklesPopUpShowsBeforeItsCelebration) {
+    for (const char* out : {"Enemy 1", "Enemy 2", "Enemy 3", "Enemy 4"})
+        object(out).setActive(false);
+    crossAndTouchThePointLine();
+    raider().Catched();
+    seconds(1.4 + 1.5 + 0.2);  // the fall, the card, into the pop-up
+    ASSERT_TRUE(shows("Pop Up"));
+    EXPECT_FALSE(shows("Celebration"));
+    EXPECT_NE(shownTexts().find("SUPER TACKLE"), std::string::npos) << shownTexts();
+    seconds(1.2);
+    EXPECT_FALSE(shows("Pop Up"));
+    EXPECT_TRUE(shows("Celebration"));
 }
 
 TEST_F(RaidAftermathTest, ARaidThatRunsOutOfTimeSaysSo) {
