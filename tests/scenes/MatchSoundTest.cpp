@@ -16,6 +16,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/Sound.h"
 #include "raid/Identy.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
@@ -111,6 +112,17 @@ TEST_F(MatchSoundTest, ARaidWhistlesAtTheLineSlapsOnATouchAndThudsAsTheHoldLands
     raider.Catched();  // as a defender's hold lands
     seconds(1.0);
     checkCues(4);
+}
+
+// Whatever plays a sound through the game's registered Sound (the menu's
+// buttons, say) is heard through the match's, once the match has begun.
+TEST_F(MatchSoundTest, TheMatchsSoundIsTheOneRegistered) {
+    start(0);
+    ASSERT_EQ(Sound::sound, object("Match Sound").getComponent<Sound>());
+    const std::size_t at = ears.now();
+    Sound::PLAYSOUND(sounds::kept(sounds::buttonClick));
+    frames(2);
+    EXPECT_NEAR(levelAt(ears.heard, *sounds::kept(sounds::buttonClick), at), effects(), 0.2f);
 }
 
 TEST_F(MatchSoundTest, TheClockRunningOutBuzzesAndTheHalfEndsOnTheWhistle) {
