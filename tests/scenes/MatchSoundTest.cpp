@@ -114,6 +114,53 @@ TEST_F(MatchSoundTest, ARaidWhistlesAtTheLineSlapsOnATouchAndThudsAsTheHoldLands
     checkCues(4);
 }
 
+// As a raid's card shows, the crowd roars for the points it made and
+// groans when nobody scored.
+TEST_F(MatchSoundTest, TheCrowdRoarsAtARaidsPointsAndGroansAtNone) {
+    struct Case {
+        const char* what;
+        bool held;  // after crossing and touching the point line
+        AudioClipRef (*heard)();
+        AudioClipRef (*notHeard)();
+    };
+    for (const Case& c : {Case{"an empty raid", false, sounds::crowdGroan, sounds::crowdCheer},
+                          Case{"a tackle", true, sounds::crowdCheer, sounds::crowdGroan}}) {
+        start(0);
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        tap("Go Raid");
+        auto& raider = component<PlayerController>();
+        ASSERT_TRUE(steer(
+            [] {
+                return Vector3{0, 0, 2};
+            },
+            [&] { return raider.isBackOnCenter; }, 5));
+        GameObject& figure = object("Raider");
+        figure.transform().setPosition({-0.7f, 0, 3.5f});  // on the point line, then off it
+        frames(2);
+        figure.transform().setPosition({-0.7f, 0, 1.5f});
+        frames(1);
+        if (c.held) raider.Catched();
+        GameObject& card = object("Raid Outcome");
+        std::size_t shownAt = 0;
+        for (int i = 0; i < 600 && !card.activeSelf(); ++i) {
+            shownAt = ears.now();
+            if (c.held)
+                frames(1);
+            else
+                steer([] { return Vector3{0, 0, -2}; }, [] { return false; }, kFrame);
+        }
+        ASSERT_TRUE(card.activeSelf()) << c.what;
+        seconds(0.2);
+        EXPECT_NEAR(levelAt(ears.heard, *sounds::kept(c.heard), shownAt), effects(), 0.2f)
+            << c.what;
+        // The crowd's two sounds share their hubbub, a little.
+        EXPECT_LT(
+            loudestBetween(ears.heard, *sounds::kept(c.notHeard), shownAt - 400, shownAt + 400),
+            effects() / 2)
+            << c.what;
+    }
+}
+
 // Whatever plays a sound through the game's registered Sound (the menu's
 // buttons, say) is heard through the match's, once the match has begun.
 TEST_F(MatchSoundTest, TheMatchsSoundIsTheOneRegistered) {

@@ -180,31 +180,34 @@ void cheerTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer, b
     closer.caught.add(cheering(parts, playerRaids ? b : a, &StartCrowd::CrowdCelbration));
 }
 
-// A raid over, as the stands take it: a groan at a raid nobody scored in;
-// a team's celebration raises its flags alone, the whole crowd cheers with
-// a roar, and both teams' flags are up again after it.
+// A raid over, as the stands take it: as its card shows, a roar for the
+// points it made, a groan when nobody scored; a team's celebration raises
+// its flags alone and the whole crowd jumps up, and both teams' flags are
+// up again after it.
 void cheerTheAftermath(const MatchParts& parts) {
     Ref<RaidAftermath> aftermath = parts.turns.aftermath;
     Ref<GameObject> card = aftermath->card;
-    card->addComponent<ActivationRelay>().changed.add(
-        [card, aftermath, groan = playing(parts, sounds::crowdGroan)] {
-            if (card->activeSelf() && aftermath->raid.pointsA + aftermath->raid.pointsB == 0)
-                groan();
-        });
+    card->addComponent<ActivationRelay>().changed.add([card, aftermath,
+                                                       roar = playing(parts, sounds::crowdCheer),
+                                                       groan = playing(parts, sounds::crowdGroan)] {
+        if (!card->activeSelf()) return;
+        if (aftermath->raid.pointsA + aftermath->raid.pointsB > 0)
+            roar();
+        else
+            groan();
+    });
     Ref<PlayerSelection> turns = parts.turns.sequencer;
     Ref<GameObject> celebration = turns->celebrationObject;
     Ref<CrowdController> crowd = parts.stands.crowd;
     celebration->addComponent<ActivationRelay>().changed.add(
         [celebration, turns, crowd,
-         cheer = cheering(parts, crowd, &CrowdController::CrowdCelbration),
-         roar = playing(parts, sounds::crowdCheer)] {
+         cheer = cheering(parts, crowd, &CrowdController::CrowdCelbration)] {
             if (!celebration->activeSelf()) return crowd->AllCrowd();
             if (turns->tempTeam == turns->getPlayerData->teamAValue)
                 crowd->CrowdForTeamA();
             else
                 crowd->CrowdForTeamB();
             cheer();
-            roar();
         });
 }
 
@@ -304,7 +307,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     turns.outcomeCard->onClick.add([a] { a->SkipCard(); });
     turns.skip->onClick.add([turnsRef] { turnsRef->SkipReplay(); });
 
-    // The stands take the raid's end: a groan, or a team's celebration.
+    // The stands take the raid's end: a roar or a groan, a team's celebration.
     cheerTheAftermath(parts);
 
     // A celebration first replays the raid.
