@@ -6,6 +6,7 @@
 #include "app/GameEngine.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
+#include "platform/media/AudioRecording.h"
 #include "scenes/match/MatchScene.h"
 #include "selfplay/Autoplay.h"
 #include "selfplay/MatchReport.h"
@@ -30,6 +31,30 @@ MatchReport* attachPlayers(Scene& scene, const Options& options, std::ostream& o
     return &players.addComponent<MatchReport>(out, autoplay);
 }
 
+// A recording of the run's sound, if one was asked for; false after a line
+// in `err` when the file cannot be made.
+bool startRecording(const Options& options, Engine& engine, std::ostream& err,
+                    std::unique_ptr<AudioRecording>& recording) {
+    if (!options.recordAudio) return true;
+    std::string why;
+    recording = recordAudio(engine.audio(), *options.recordAudio, why);
+    if (!recording) err << "kabaddi: cannot record the sound: " << why << '\n';
+    return recording != nullptr;
+}
+
+// The sounds still playing when the run stops (the last whistle) play to
+// their end in the recording, at most a few seconds; then the file is
+// completed. False after a line in `err` if it could not be written whole.
+bool finishRecording(Engine& engine, std::ostream& err, AudioRecording& recording) {
+    constexpr double kLongestRingOut = 5;  // seconds
+    for (double t = 0; t < kLongestRingOut && engine.audio().voiceCount() > 0; t += kStep)
+        engine.audio().advance(kStep);
+    std::string why;
+    if (recording.finish(why)) return true;
+    err << "kabaddi: the sound's recording is incomplete: " << why << '\n';
+    return false;
+}
+
 bool endScreenShows(Engine& engine) {
     GameObject* endScreen = engine.scene() ? engine.scene()->find(kEndScreen) : nullptr;
     return endScreen && endScreen->activeInHierarchy();
@@ -42,6 +67,8 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
         err << "kabaddi: without --autoplay the scripted player only picks the teams, the squad "
                "and the toss; nobody takes your turns and the match stops at half time\n";
     auto engine = makeGameEngine(options);
+    std::unique_ptr<AudioRecording> recording;
+    if (!startRecording(options, *engine, err, recording)) return 1;
     // With --json the one object printed at the end is the whole output.
     std::ostringstream quiet;
     std::ostream& lines = options.json ? quiet : out;
@@ -62,6 +89,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
     // its own left nothing to read.
     std::optional<MatchResult> result;
     if (engine->scene()) result = readResult(*engine->scene(), endScreenShows(*engine));
+    const bool recorded = !recording || finishRecording(*engine, err, *recording);
     // Leaving the run is quitting the game: the quit steps run as on a device.
     engine->quit();
     engine->frame(kStep);
@@ -78,7 +106,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
     }
     if (!options.json) printPhases(out, run);
     if (!options.json && options.stats) printRun(out, run);
-    return 0;
+    return recorded ? 0 : 1;
 }
 
 }  // namespace kr

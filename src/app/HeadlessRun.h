@@ -12,7 +12,9 @@ namespace kr {
 // seconds asked for have passed; then prints the match's result, finished
 // or not, and the share of each frame phase (with --stats the run's figures
 // too, wall time counted from `started`). Notes for the person running it
-// go to `err`. Returns the process's exit status; `stats`, when given,
+// go to `err`. With a file to record into, the run's sound is written there
+// as it plays, and what still sounds at the end plays out. Returns the
+// process's exit status; `stats`, when given,
 // receives the run's figures.
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
                 std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now(),

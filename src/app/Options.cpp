@@ -23,7 +23,7 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--json, --stats, --screenshot, --frames, --help";
+    "--json, --stats, --record-audio, --screenshot, --frames, --help";
 
 // Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
 // checked here because the browser build's library reads no doubles with
@@ -108,9 +108,8 @@ struct Parser {
 
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
-           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--stats] [--screenshot "
-           "FILE "
-           "[--frames N]]\n"
+           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--stats] "
+           "[--record-audio FILE] [--screenshot FILE [--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns\n"
            "  --seconds S     stop after S seconds of game time (S > 0)\n"
@@ -125,6 +124,7 @@ std::string usage() {
            "  --json          headless: print the match's result as one JSON object\n"
            "  --stats         headless: also report frames, game and wall time, peak memory and\n"
            "                  each frame phase's share (under \"stats\" with --json)\n"
+           "  --record-audio FILE  headless: write the run's sound to FILE (WAV, 16-bit mono)\n"
            "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
            "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, "
            "default 60)\n"
@@ -202,6 +202,12 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             options.json = true;
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--record-audio") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            if (text->empty())
+                return OptionsError{"--record-audio takes a file name, not an empty name"};
+            options.recordAudio = std::string(*text);
         } else {
             return OptionsError{"unknown option '" + shown(arg) + "'; the options are " +
                                 kOptionNames + " (see --help)"};
@@ -212,6 +218,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
                             std::to_string(*options.teamA) + ")"};
     if (options.json && !options.headless) return OptionsError{"--json goes with --headless"};
     if (options.stats && !options.headless) return OptionsError{"--stats goes with --headless"};
+    if (options.recordAudio && !options.headless)
+        return OptionsError{"--record-audio goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
     if (options.screenshot && options.headless)
         return OptionsError{"--screenshot draws the game and cannot go with --headless"};

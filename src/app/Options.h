@@ -22,6 +22,7 @@ struct Options {
     std::optional<int> teamB;  // and for the computer's; without them, drawn from the seed
     bool json = false;         // headless: print the result as one JSON object
     bool stats = false;        // headless: also report the run's speed, memory and frame phases
+    std::optional<std::string> recordAudio;  // headless: the run's sound into this WAV file
 };
 
 struct OptionsError {

@@ -131,9 +131,10 @@ std::shared_ptr<const AnimatorController> computerRaider() {
 std::shared_ptr<const AnimatorController> umpire() {
     return AnimatorControllerBuilder()
         .state("Stand", clip("Stand", 2.0f, true))
-        .state("Left", clip("Signal Left", 1.6f, false))
+        .state("Left", withEvents(clip("Signal Left", 1.6f, false), {{kSignalUp, "LeftTeamScore"}}))
         .exitTo("Stand")
-        .state("Right", clip("Signal Right", 1.6f, false))
+        .state("Right",
+               withEvents(clip("Signal Right", 1.6f, false), {{kSignalUp, "RightTeamScore"}}))
         .exitTo("Stand")
         .onTrigger("Left", "Left", Reentry::Restart)
         .onTrigger("Right", "Right", Reentry::Restart)
@@ -158,9 +159,21 @@ std::shared_ptr<const AnimatorController> outLook() {
 }
 
 std::shared_ptr<const AnimatorController> crowd() {
+    // Three jumps off the seat: each rise is undone by the fall after it,
+    // so a member lands where it sat.
     return AnimatorControllerBuilder()
         .state("Sit", clip("Sit", 2.0f, true))
-        .state("Cheer", clip("Cheer", 1.5f, false))
+        .state("Cheer", clip("Cheer", 0.3f, false, {0, kCheerRise, 0}))
+        .exitTo("Cheer Fall")
+        .state("Cheer Fall", clip("Cheer Fall", 0.3f, false, {0, -kCheerRise, 0}))
+        .exitTo("Cheer Again")
+        .state("Cheer Again", clip("Cheer Again", 0.25f, false, {0, kCheerRise * 0.7f, 0}))
+        .exitTo("Cheer Drop")
+        .state("Cheer Drop", clip("Cheer Drop", 0.25f, false, {0, -kCheerRise * 0.7f, 0}))
+        .exitTo("Cheer Last")
+        .state("Cheer Last", clip("Cheer Last", 0.3f, false, {0, kCheerRise, 0}))
+        .exitTo("Cheer Land")
+        .state("Cheer Land", clip("Cheer Land", 0.3f, false, {0, -kCheerRise, 0}))
         .exitTo("Sit")
         .onTrigger("Cel", "Cheer", Reentry::Restart)
         .build();

@@ -21,6 +21,8 @@ inline constexpr float kStepSpeed = 0.9f;       // m/s, a computer defender step
 inline constexpr float kHoldReachCheck = 0.3f;  // s into a hold: the grab lands or misses
 inline constexpr float kHoldCheck = 0.45f;      // s into a hold: a miss sends the defender again
 inline constexpr float kGetUpTime = 0.6f;       // s a fallen raider takes to stand again
+inline constexpr float kSignalUp = 0.4f;        // s into an umpire's signal: the arm is up
+inline constexpr float kCheerRise = 1.2f;       // m/s, a crowd member jumping up off the seat
 
 // Team A's defenders in the computer's raid: idle, walking by "Walk" /
 // "Side Walk", "Run" along the facing, "Hold" whose grab is checked by
@@ -45,14 +47,16 @@ std::vector<AnimationClip> fallClips();
 // "Fall" when held.
 std::shared_ptr<const AnimatorController> computerRaider();
 
-// The umpire's "Left" and "Right" signals.
+// The umpire's "Left" and "Right" signals; with the arm up each calls its
+// score operation ("LeftTeamScore", "RightTeamScore").
 std::shared_ptr<const AnimatorController> umpire();
 // A line marker's "start" flash.
 std::shared_ptr<const AnimatorController> lineMarker();
 // A raid-selection model standing, and the out look of one whose slot is out.
 std::shared_ptr<const AnimatorController> standing();
 std::shared_ptr<const AnimatorController> outLook();
-// Crowd members cheering on "Cel".
+// Crowd members sitting ("Sit") and cheering on "Cel": two jumps, by root
+// motion, back to the seat.
 std::shared_ptr<const AnimatorController> crowd();
 
 }  // namespace animations

@@ -200,4 +200,14 @@ const std::shared_ptr<const Mesh>& sideStepping(int step) {
     return table[wrapped(step, kStrideSteps)];
 }
 
+const PoseTable& umpirePoses() {
+    static const PoseTable table = [] {
+        std::vector<Move> moves;
+        sides(moves, "Signal Left", "Signal Right",
+              [](bool left) { return withArm(lean(0, 4 * toward(left)), left, limb(0, 115)); });
+        return build(moves);
+    }();
+    return table;
+}
+
 }  // namespace kr::poses

@@ -29,6 +29,8 @@ const ReachTable& raiderReaches();
 const PoseTable& computerRaiderPoses();
 // A defender's hold, arms out for the raider.
 const PoseTable& defenderPoses();
+// The umpire's signals: one arm straight out to its side and up a little.
+const PoseTable& umpirePoses();
 
 // A figure mid-stride. A stride is two paces in kStrideSteps meshes; at
 // step 0 and at kStrideSteps / 2 the feet are together, as standing.

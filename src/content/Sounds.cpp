@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -225,6 +226,13 @@ AudioClipRef buttonClick() {
                  envelope(t, kLength, 0.0005, 0.01);
     }
     return clipOf("Button Click", std::move(out), 0.4f);
+}
+
+const AudioClipRef& kept(AudioClipRef (*make)()) {
+    static std::map<AudioClipRef (*)(), AudioClipRef> made;
+    AudioClipRef& clip = made[make];
+    if (!clip) clip = make();
+    return clip;
 }
 
 }  // namespace kr::sounds

@@ -24,4 +24,9 @@ AudioClipRef buzzer();
 // A UI button: a tiny tick.
 AudioClipRef buttonClick();
 
+// The sound one of the above makes, made the first time it is asked for
+// and kept for the rest of the run: kept(whistle). A sound nobody plays is
+// never made, and a scene load does not make them again.
+const AudioClipRef& kept(AudioClipRef (*make)());
+
 }  // namespace kr::sounds

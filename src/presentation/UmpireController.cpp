@@ -13,6 +13,11 @@ void showTotal(const Score& score) {
 
 }  // namespace
 
+UmpireController::UmpireController(GameObject& owner) : Behaviour(owner) {
+    defineOperation("LeftTeamScore", [this] { LeftTeamScore(); });
+    defineOperation("RightTeamScore", [this] { RightTeamScore(); });
+}
+
 void UmpireController::onBegin() {
     anim = gameObject().getComponent<Animator>();
 }

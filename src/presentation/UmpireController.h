@@ -14,7 +14,9 @@ class UmpireController : public Behaviour {
     Ref<Animator> anim;  // its own figure's, looked up at the first frame
 
 public:
-    using Behaviour::Behaviour;
+    // LeftTeamScore and RightTeamScore are also named operations, for the
+    // moments of the signal clips.
+    explicit UmpireController(GameObject& owner);
 
     Ref<Score> left;
     Ref<Score> right;

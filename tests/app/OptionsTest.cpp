@@ -18,7 +18,8 @@ std::variant<Options, OptionsError> parse(std::vector<const char*> args) {
 TEST(Options, ReadsEveryOption) {
     const auto parsed =
         parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length", "45", "--data-dir",
-               "/tmp/x", "--seed", "42", "--team-a", "3", "--team-b", "5", "--json", "--stats"});
+               "/tmp/x", "--seed", "42", "--team-a", "3", "--team-b", "5", "--json", "--stats",
+               "--record-audio", "/tmp/x/match.wav"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const auto& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -31,6 +32,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.teamB, 5);
     EXPECT_TRUE(o.json);
     EXPECT_TRUE(o.stats);
+    EXPECT_EQ(o.recordAudio, "/tmp/x/match.wav");
 }
 
 TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
@@ -64,6 +66,9 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--team-a", "\n"}, "--team-a takes a team from 0 to 7, not '\\x0A'"},
         {{"--seed", "1\r\n2"}, "not '1\\x0D\\x0A2'"},
         {{"--fast\nand more"}, "unknown option '--fast\\x0Aand more'"},
+        {{"--headless", "--record-audio", ""}, "--record-audio takes a file name"},
+        {{"--headless", "--record-audio"}, "--record-audio needs a value"},
+        {{"--record-audio", "match.wav"}, "--record-audio goes with --headless"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);

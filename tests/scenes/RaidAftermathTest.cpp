@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "content/RaidReplay.h"
 #include "content/Teams.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
 #include "platform/ScriptedInput.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
@@ -18,6 +20,7 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "scenes/behaviours/RaidOutcome.h"
+#include "scenes/behaviours/RaidRecorder.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/scenes/MatchSetUp.h"
 
@@ -153,6 +156,13 @@ protected:
     bool shows(const char* name) { return object(name).activeInHierarchy(); }
     std::string line(const char* name) { return object(name).getComponent<Text>()->text(); }
     bool canGo(const char* name) { return object(name).getComponent<Button>()->clickable(); }
+    // The UI texts drawn this frame, joined.
+    std::string shownTexts() {
+        std::string all;
+        for (const UiItem& item : buildDrawList(scene()).ui)
+            if (const auto* text = std::get_if<UiText>(&item)) all += text->text + " | ";
+        return all;
+    }
     std::string celebrationClip() {
         const VideoClipRef& clip = object("Celebration Video").getComponent<VideoPlayer>()->clip;
         return clip ? clip->name : "";
@@ -197,6 +207,54 @@ TEST_F(RaidAftermathTest, AHeldRaiderIsToldAsATackleAndTheDefendersCelebrateATac
     EXPECT_NE(std::find(tackleWords.begin(), tackleWords.end(), celebrationClip()),
               tackleWords.end())
         << celebrationClip();
+}
+
+// The celebration after a tackle first replays the raid from where its
+// players stood: the raider over the line, up to the bonus line, held
+// there, and team B's seven defenders.
+TEST_F(RaidAftermathTest, TheCelebrationFirstReplaysTheRaidFromWhereItsPlayersStood) {
+    crossAndTouchThePointLine();
+    GameObject& figure = object("Raider");
+    figure.transform().setPosition({-0.7f, 0, 4.5f});
+    frames(2);
+    raider().Catched();
+    seconds(3.1);  // the fall, the card, then the celebration
+    ASSERT_TRUE(shows("Celebration"));
+    const clips::RaidTrack& track = component<RaidRecorder>().track();
+    ASSERT_EQ(track.figures.size(), 8u) << "the raider and team B's seven on court";
+    EXPECT_TRUE(track.figures[0].raider);
+    EXPECT_EQ(track.figures[0].shirt, teamAt(0).primary);
+    EXPECT_EQ(track.figures[1].shirt, teamAt(1).primary);
+    ASSERT_GT(track.moments.size(), 10u);
+    EXPECT_NEAR(track.moments.front().spots[0].z, 0, 0.5f) << "from the centre line";
+    float deepest = 0;
+    for (const clips::RaidTrack::Moment& m : track.moments)
+        deepest = std::max(deepest, m.spots[0].z);
+    EXPECT_NEAR(deepest, 4.5f, 0.01f) << "up to the bonus line";
+    EXPECT_NEAR(track.moments.back().spots[0].z, 4.5f, 0.3f) << "held there";
+    const VideoClipRef& clip = object("Celebration Video").getComponent<VideoPlayer>()->clip;
+    double card = 0;
+    for (const VideoClipRef& c : clips::celebrations(teamAt(1), Cheer::Tackle))
+        if (c->name == clip->name) card = c->length;
+    ASSERT_GT(card, 0) << clip->name;
+    EXPECT_NEAR(clip->length, card + clips::replayLength(track, 3), 1e-6)
+        << "the replay, then the team's card";
+}
+
+// A raider held by three: the card, then the SUPER TACKLE pop-up on the
+// screen, then the celebration.
+TEST_F(RaidAftermathTest, ASuperTacklesPopUpShowsBeforeItsCelebration) {
+    for (const char* out : {"Enemy 1", "Enemy 2", "Enemy 3", "Enemy 4"})
+        object(out).setActive(false);
+    crossAndTouchThePointLine();
+    raider().Catched();
+    seconds(1.4 + 1.5 + 0.2);  // the fall, the card, into the pop-up
+    ASSERT_TRUE(shows("Pop Up"));
+    EXPECT_FALSE(shows("Celebration"));
+    EXPECT_NE(shownTexts().find("SUPER TACKLE"), std::string::npos) << shownTexts();
+    seconds(1.2);
+    EXPECT_FALSE(shows("Pop Up"));
+    EXPECT_TRUE(shows("Celebration"));
 }
 
 TEST_F(RaidAftermathTest, ARaidThatRunsOutOfTimeSaysSo) {

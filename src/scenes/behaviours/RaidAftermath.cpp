@@ -76,8 +76,10 @@ void RaidAftermath::celebrate() {
     const GetPlayerPrefData& set = *turns->getPlayerData;
     const int team = side == 0 ? set.teamAValue : set.teamBValue;
     const RaidCard said = describeRaid(raid, "", "");
-    turns->replay.at(static_cast<std::size_t>(team)).celebration =
-        clips::celebrations(teamAt(team), side == 0 ? said.cheerA : said.cheerB);
+    std::vector<VideoClipRef>& clips = turns->replay.at(static_cast<std::size_t>(team)).celebration;
+    clips = clips::celebrations(teamAt(team), side == 0 ? said.cheerA : said.cheerB);
+    if (replayed)
+        for (VideoClipRef& clip : clips) clip = replayed(clip);
     popUps->DoPopUps(said.popUp ? clips::popUp(*said.popUp) : nullptr);
     turns->PlayVideo();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "match/Score.h"
@@ -38,6 +39,9 @@ public:
     Ref<Text> detail;
     float cardTime = 1.5f;  // seconds the card shows unless tapped away
     Ref<UiFade> cardFade;   // empty: the card goes at once
+    // Puts the raid's replay before a celebration clip; unset, the clips
+    // play as they are.
+    std::function<VideoClipRef(const VideoClipRef&)> replayed;
 
     // What the raid in play does, as its hooks and clocks tell it.
     RaidRecord raid;

@@ -5,6 +5,7 @@ namespace kr {
 void RaidCloser::onUpdate() {
     if (pending_ || !isCaught()) return;
     pending_ = true;
+    caught.raise();
     startRoutine("CloseAfterFall", closeAfterFall());
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/Hook.h"
 #include "platform/scene/Behaviour.h"
 
 namespace kr {
@@ -16,6 +17,7 @@ public:
     std::function<bool()> isCaught;      // the raider is held in this raid
     std::function<void()> completeRaid;  // the raider's RaidComplete
     float fallTime = 1.3f;               // seconds the fall plays before the close
+    Hook<> caught;                       // once a raid, when it finds the raider held
 
     void onEnabled() override { pending_ = false; }
     void onUpdate() override;

@@ -27,7 +27,6 @@ constexpr Color kMat{0.88f, 0.64f, 0.33f, 1};
 constexpr Color kLine{0.98f, 0.98f, 0.96f, 1};
 constexpr Color kBoard{0.09f, 0.13f, 0.30f, 1};
 constexpr Color kBoardTrim{0.98f, 0.77f, 0.22f, 1};
-constexpr Color kSeats{0.16f, 0.17f, 0.22f, 1};
 
 void buildCamera(Scene& scene) {
     GameObject& object = scene.createObject("Main Camera");
@@ -81,13 +80,12 @@ GameObject& block(Scene& scene, GameObject& parent, const std::string& name, Vec
     return piece;
 }
 
-// Advertising boards around the surround and tiers of seats behind them,
-// so the court sits in an arena rather than in the dark.
+// Advertising boards around the surround, so the court sits in an arena;
+// the stands rise behind them.
 void buildArena(Scene& scene, GameObject& court) {
     const auto board = Material::make("Board", kBoard);
     const auto trim = Material::make("Board Trim", kBoardTrim);
-    const auto seats = Material::make("Seats", kSeats);
-    constexpr float kFar = 9.2f, kSide = 8.6f, kNear = -9.0f;
+    constexpr float kFar = kBoardsFar, kSide = kBoardsSide, kNear = kBoardsNear;
     block(scene, court, "Board Far", {0, 0.45f, kFar}, {2 * kSide, 0.9f, 0.2f}, board);
     block(scene, court, "Board Far Trim", {0, 0.93f, kFar}, {2 * kSide, 0.06f, 0.22f}, trim);
     for (float side : {-1.0f, 1.0f}) {
@@ -96,17 +94,6 @@ void buildArena(Scene& scene, GameObject& court) {
               {0.2f, 0.9f, kFar - kNear}, board);
         block(scene, court, "Board Trim" + s, {side * kSide, 0.93f, (kFar + kNear) / 2},
               {0.22f, 0.06f, kFar - kNear}, trim);
-    }
-    for (int tier = 0; tier < 4; ++tier) {
-        const float rise = 1.2f * static_cast<float>(tier + 1),
-                    back = 2.2f * static_cast<float>(tier);
-        block(scene, court, "Seats Far " + std::to_string(tier + 1), {0, rise / 2, kFar + 2 + back},
-              {2 * kSide + 6 + 2 * back, rise, 2.2f}, seats);
-        for (float side : {-1.0f, 1.0f})
-            block(scene, court,
-                  (side < 0 ? "Seats Left " : "Seats Right ") + std::to_string(tier + 1),
-                  {side * (kSide + 2 + back), rise / 2, (kFar + kNear) / 2 + 1},
-                  {2.2f, rise, kFar - kNear + 2}, seats);
     }
 }
 

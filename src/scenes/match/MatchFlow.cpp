@@ -97,7 +97,7 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     GameObject& pausePanel =
         ui::dimmedPanel(scene, kPausePanel, "Paused", "The match clock is stopped");
     flow.pausePanel = pausePanel;
-    flow.resume = ui::panelButton(scene, pausePanel, kResumeButton, "Resume");
+    flow.resume = ui::panelButton(scene, pausePanel, kResumeButton, "Resume", -134, 250);
 
     GameManager& manager = scene.createObject("Game Manager").addComponent<GameManager>();
     manager.playerSelection = parts.stage.turnsObject;

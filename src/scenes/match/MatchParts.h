@@ -9,6 +9,9 @@ namespace kr {
 
 class BodySpacing;
 class Button;
+class CameraController;
+class CameraGlide;
+class CrowdController;
 class FirstTimeHint;
 class GameManager;
 class GameObject;
@@ -26,13 +29,17 @@ class PlayerSelection;
 class PopUps;
 class RaidAftermath;
 class RaidCloser;
+class RaidRecorder;
 class RaidSelection;
 class RaidTimer;
+class RestingCrowd;
 class RaiderShirt;
 class SaveFirstHalfData;
 class SaysWhenOut;
 class Score;
+class Sound;
 class SetOppositeRaider;
+class StartCrowd;
 class TeamARaiderIdenty;
 class TeamBRaiderController;
 class TeamBRaiderIdenty;
@@ -90,6 +97,20 @@ struct MatchParts {
         std::vector<Ref<SaysWhenOut>> outSays;  // on team A's line-up models
     } rosters{};
 
+    // The rig the camera hangs from, and what moves it.
+    struct CameraRig {
+        Ref<CameraController> controller;
+        Ref<CameraGlide> glide;
+    } camera{};
+
+    // The stands and their crowd.
+    struct Stands {
+        Ref<CrowdController> crowd;  // all of it, and which team's flags show
+        Ref<StartCrowd> supportersA;
+        Ref<StartCrowd> supportersB;
+        Ref<RestingCrowd> rest;  // wakes the members a cheer reaches
+    } stands{};
+
     // The scoreboard with its clocks, and the pause control.
     struct Hud {
         Ref<Score> scoreA;
@@ -132,7 +153,8 @@ struct MatchParts {
         Ref<Button> goDefend;
         Ref<Button> skip;
         Ref<RaidAftermath> aftermath;
-        Ref<Button> outcomeCard;  // a tap on it moves on
+        Ref<Button> outcomeCard;     // a tap on it moves on
+        Ref<RaidRecorder> recorder;  // each raid's players, for its replay
     } turns{};
 
     // The computer's raid, with the player's defence.
@@ -165,6 +187,12 @@ struct MatchParts {
         Ref<FirstTimeHint> raidHint;
         Ref<FirstTimeHint> defenceHint;
     } cues{};
+
+    // What the match sounds like.
+    struct Audio {
+        Ref<Sound> effects;       // plays each effect once; mutes the game
+        Ref<Button> soundSwitch;  // on the pause panel: off, on again
+    } audio{};
 };
 
 }  // namespace kr

@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
+#include "scenes/match/MatchCamera.h"
 #include "scenes/match/MatchCourt.h"
 #include "scenes/match/MatchCues.h"
 #include "scenes/match/MatchDefence.h"
@@ -16,6 +17,8 @@
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRaid.h"
 #include "scenes/match/MatchRosters.h"
+#include "scenes/match/MatchSound.h"
+#include "scenes/match/MatchStands.h"
 #include "scenes/match/MatchTurns.h"
 #include "scenes/match/MatchWiring.h"
 
@@ -72,10 +75,12 @@ void readSetUp(Scene& scene, MatchParts& parts) {
 
 void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     MatchParts parts{settings, settings.tuning};
-    scene.layoutWidth =
-        720;  // the match's screens fit 720 units across: tall windows keep their size
+    // The match's screens fit 720 units across, so a tall window keeps their size.
+    scene.layoutWidth = 720;
     readSetUp(scene, parts);
     buildCourt(scene, parts);      // the court and its lines, the stage the turns switch
+    buildCameraRig(scene, parts);  // the rig that moves the camera for a raid
+    buildStands(scene, parts);     // the stands and their crowd
     buildRosters(scene, parts);    // every set of seven models of both teams
     buildVeil(scene, parts);       // the shade the turns fade through, under the HUD
     buildHud(scene, parts);        // scoreboard, clocks, the half, pause
@@ -83,6 +88,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     buildTurns(scene, parts);      // the sequencer, its screens, umpire, celebrations
     buildDefence(scene, parts);    // the computer's raid and the player's defence
     buildRaid(scene, parts);       // the player's raid and the computer's defence
+    buildSound(scene, parts);      // the effects' source and clips, the sound switch
     buildCues(scene, parts);       // what helps the player read a turn
     wireMatch(scene, parts);       // every hook and callback, as a raid flows
 }

@@ -29,5 +29,6 @@ inline constexpr const char* kQuitButton = "Quit Button";
 inline constexpr const char* kPausePanel = "Pause Panel";
 inline constexpr const char* kResumeButton = "Resume Button";
 inline constexpr const char* kPauseButton = "Pause Button";
+inline constexpr const char* kSoundSwitch = "Sound Switch";
 
 }  // namespace kr

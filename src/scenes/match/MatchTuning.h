@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Vector3.h"
+
 namespace kr {
 
 // How the computer draws its raids, in percent of raids (they add up to
@@ -75,6 +77,16 @@ struct MatchTuning {
     float cardShade = 0.35f;        // alpha behind the card and a celebration
     float fadeSeconds = 0.3f;       // seconds from a cut's shade to clear
     float cardFadeSeconds = 0.25f;  // seconds the outcome card takes to fade in, or out
+
+    // The camera during a raid: it moves in by this much as the raider
+    // crosses the line, and back as the raid ends, keeping the whole court
+    // in view.
+    Vector3 raidCameraMove{0, -1.1f, 1.8f};  // metres, world
+    float cameraGlideSeconds = 0.9f;         // a move in or back, game time
+
+    // A raid's replay before its celebration card lasts at most this long
+    // (seconds; a longer raid plays faster), and half a second more.
+    float replaySeconds = 3.0f;
 
     ComputerRaidMix computerRaid;
     AutoplayTuning autoplay;

@@ -5,6 +5,7 @@
 
 #include "content/CharacterAnimations.h"
 #include "content/Clips.h"
+#include "content/MovePoses.h"
 #include "content/Pictures.h"
 #include "content/Teams.h"
 #include "match/GameManager.h"
@@ -16,15 +17,19 @@
 #include "platform/animation/Animator.h"
 #include "platform/media/RenderTexture.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/VideoSurface.h"
+#include "presentation/UmpireController.h"
 #include "raid/RaidSelection.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamLable.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/RaidAftermath.h"
+#include "scenes/behaviours/RaidRecorder.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
@@ -59,13 +64,25 @@ PlayerInScore& buildTally(Scene& scene, const std::string& name, float x, GameMa
     return tally;
 }
 
-GameObject& buildUmpire(Scene& scene) {
+// The umpire at the centre line, facing the camera: his right arm points
+// at the board's left number (team A's), his left at the right one. The
+// sequencer's signal sets his trigger, so his own showing signals nothing
+// (trigger 0); with the arm up, the signal refreshes that team's number
+// (the sides crossed: the right signal refreshes `left`).
+GameObject& buildUmpire(Scene& scene, const MatchParts::Hud& hud) {
     GameObject& umpire = scene.createObject("Umpire");
-    umpire.transform().setPosition({5.7f, 0, -0.3f});
+    umpire.transform().setPosition({6.3f, 0, -1.0f});  // clear of the outcome card
     TeamLook look{{0.1f, 0.1f, 0.12f, 1}, {0.9f, 0.9f, 0.9f, 1}, {0, 0, 0, 0, 0, 0, 0}};
     GameObject& figure = buildFigure(scene, umpire, "Umpire Figure", "Untagged", look, 0, true);
-    figure.transform().setLocalEulerAngles({0, -90, 0});
+    figure.transform().setLocalEulerAngles({0, 180, 0});
+    if (GameObject* number = scene.find("Umpire Figure Number"))
+        number->getComponent<WorldText>()->setEnabled(false);  // an umpire wears none
     figure.addComponent<Animator>(animations::umpire());
+    addClipPose(figure, poses::umpirePoses());
+    auto& signals = figure.addComponent<UmpireController>();
+    signals.left = hud.scoreA;
+    signals.right = hud.scoreB;
+    signals.trigger = 0;
     umpire.setActive(false);
     return umpire;
 }
@@ -136,7 +153,7 @@ void buildTurns(Scene& scene, MatchParts& parts) {
         labels.teamB.back()->setColor(ui::kBoard);
     }
 
-    GameObject& umpire = buildUmpire(scene);
+    GameObject& umpire = buildUmpire(scene, parts.hud);
     GameObject& raiderUI = scene.createObject("Raid Display");
     // A turn's play objects stand on the court: a half's end takes them off with it.
     GameObject& playerRaid = scene.createObject("Player Raid", &gamePlayers);
@@ -201,6 +218,9 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     aftermath.card = card;
     t.aftermath = aftermath;
     t.outcomeCard = card.addComponent<Button>();
+
+    // Each raid's players, noted as it goes, for its replay before the celebration.
+    t.recorder = scene.createObject("Raid Recorder").addComponent<RaidRecorder>();
 }
 
 }  // namespace kr

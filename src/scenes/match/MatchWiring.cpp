@@ -2,7 +2,10 @@
 #include "raid/OutPlayers.h"
 
 #include <algorithm>
+#include <string>
 
+#include "content/RaidReplay.h"
+#include "content/Sounds.h"
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
 #include "match/GameManager.h"
@@ -13,28 +16,39 @@
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
 #include "match/Timer.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/scene/ActivationRelay.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "presentation/CameraController.h"
+#include "presentation/CrowdController.h"
+#include "presentation/Sound.h"
+#include "presentation/StartCrowd.h"
 #include "raid/PlayerController.h"
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/BodySpacing.h"
+#include "scenes/behaviours/CameraGlide.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/RaidCloser.h"
+#include "scenes/behaviours/RaidRecorder.h"
 #include "scenes/behaviours/RaiderShirt.h"
+#include "scenes/behaviours/RestingCrowd.h"
 #include "scenes/behaviours/SaysWhenOut.h"
 #include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSidelines.h"
+#include "scenes/match/MatchSound.h"
+#include "scenes/match/MatchTuning.h"
 
 namespace kr {
 
@@ -156,6 +170,112 @@ void followTheHints(const MatchParts& parts) {
     };
 }
 
+// Plays one of the match's effects when called: the sound `make` makes.
+auto playing(const MatchParts& parts, AudioClipRef (*make)()) {
+    return [effects = parts.audio.effects, make] { effects->PlaySound(sounds::kept(make)); };
+}
+
+// The camera moves in as the raider crosses the line and back as the raid ends.
+template <class Raider>
+void followTheRaid(const MatchParts& parts, Raider& raider) {
+    Ref<CameraGlide> glide = parts.camera.glide;
+    const Vector3 in = parts.camera.controller->cameraHandler->transform().position() +
+                       parts.tuning.raidCameraMove;
+    raider.raidStart.add([glide, in] { glide->MoveTo(in); });
+    raider.raidEnd.add([glide] { glide->MoveBack(); });
+}
+
+// A raid noted for its replay, from the raider crossing the line to its
+// end: the raider and the other team's defenders on court.
+template <class Raider>
+void recordTheRaid(const MatchParts& parts, Raider& raider, bool playerRaids) {
+    Ref<RaidRecorder> recorder = parts.turns.recorder;
+    Ref<GameObject> figure = raider.gameObject();
+    const Color raiding = (playerRaids ? parts.setUp.lookA : parts.setUp.lookB).jersey;
+    const Color defending = (playerRaids ? parts.setUp.lookB : parts.setUp.lookA).jersey;
+    std::vector<Ref<GameObject>> defenders =
+        playerRaids ? parts.rosters.playersB : parts.rosters.playersA;
+    raider.raidStart.add([recorder, figure, raiding, defending, defenders] {
+        recorder->Begin(*figure, raiding, defenders, defending);
+    });
+    raider.raidEnd.add([recorder] { recorder->End(); });
+}
+
+// A raid heard: the umpire's whistle as the raider crosses the line, a
+// slap on each defender touched, a thud as a hold lands.
+template <class Raider>
+void soundTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer) {
+    raider.raidStart.add(playing(parts, sounds::whistle));
+    raider.playerToched.add(playing(parts, sounds::touch));
+    closer.caught.add(playing(parts, sounds::hold));
+}
+
+// Cheers `crowd` (any cheer operation), waking the members it reaches.
+template <class Crowd>
+auto cheering(const MatchParts& parts, Ref<Crowd> crowd, void (Crowd::*cheer)()) {
+    return [crowd, cheer, rest = parts.stands.rest] {
+        ((*crowd).*cheer)();
+        rest->Wake();
+    };
+}
+
+// The stands follow a raid: the raiding team's supporters cheer each
+// touch, the holding team's a hold.
+template <class Raider>
+void cheerTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer, bool playerRaids) {
+    const Ref<StartCrowd>& a = parts.stands.supportersA;
+    const Ref<StartCrowd>& b = parts.stands.supportersB;
+    raider.playerToched.add(cheering(parts, playerRaids ? a : b, &StartCrowd::CrowdCelbration));
+    closer.caught.add(cheering(parts, playerRaids ? b : a, &StartCrowd::CrowdCelbration));
+}
+
+// A raid over, as the stands take it: as its card shows, a roar for the
+// points it made, a groan when nobody scored; a team's celebration raises
+// its flags alone and the whole crowd jumps up, and both teams' flags are
+// up again after it.
+void cheerTheAftermath(const MatchParts& parts) {
+    Ref<RaidAftermath> aftermath = parts.turns.aftermath;
+    Ref<GameObject> card = aftermath->card;
+    card->addComponent<ActivationRelay>().changed.add([card, aftermath,
+                                                       roar = playing(parts, sounds::crowdCheer),
+                                                       groan = playing(parts, sounds::crowdGroan)] {
+        if (!card->activeSelf()) return;
+        if (aftermath->raid.pointsA + aftermath->raid.pointsB > 0)
+            roar();
+        else
+            groan();
+    });
+    Ref<PlayerSelection> turns = parts.turns.sequencer;
+    Ref<GameObject> celebration = turns->celebrationObject;
+    Ref<CrowdController> crowd = parts.stands.crowd;
+    celebration->addComponent<ActivationRelay>().changed.add(
+        [celebration, turns, crowd,
+         cheer = cheering(parts, crowd, &CrowdController::CrowdCelbration)] {
+            if (!celebration->activeSelf()) return crowd->AllCrowd();
+            if (turns->tempTeam == turns->getPlayerData->teamAValue)
+                crowd->CrowdForTeamA();
+            else
+                crowd->CrowdForTeamB();
+            cheer();
+        });
+}
+
+// The pause panel's sound switch: the whole game falls silent, or is
+// heard again, and the caption says which.
+void switchTheSound(const MatchParts& parts, Services& services) {
+    Ref<Sound> effects = parts.audio.effects;
+    Ref<Button> button = parts.audio.soundSwitch;
+    button->onClick.add([effects, button, &services] {
+        AudioMixer& mixer = services.audio();
+        if (mixer.listenerVolume() > 0)
+            effects->Mute();
+        else
+            effects->UnMute();
+        button->gameObject().getComponent<Text>()->setText(
+            soundSwitchCaption(mixer.listenerVolume()));
+    });
+}
+
 }  // namespace
 
 void wireMatch(Scene& scene, MatchParts& parts) {
@@ -205,6 +325,20 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         playerCloser->TimeUp();
     });
 
+    // The camera follows the raid in and back out; the raid is noted as it
+    // goes for its replay.
+    followTheRaid(parts, player);
+    followTheRaid(parts, computer);
+    recordTheRaid(parts, player, true);
+    recordTheRaid(parts, computer, false);
+
+    // The raid heard as it goes: its whistle, its touches, its hold; the
+    // stands cheer its touches and holds.
+    soundTheRaid(parts, player, *parts.raid.closer);
+    soundTheRaid(parts, computer, *parts.defence.closer);
+    cheerTheRaid(parts, player, *parts.raid.closer, true);
+    cheerTheRaid(parts, computer, *parts.defence.closer, false);
+
     // A computer raid's end: its raider steps back into the computer's
     // line-up, and whoever it put out goes to his seat at once rather than
     // at the player's next raid.
@@ -228,6 +362,15 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     turns.outcomeCard->onClick.add([a] { a->SkipCard(); });
     turns.skip->onClick.add([turnsRef] { turnsRef->SkipReplay(); });
 
+    // The stands take the raid's end: a roar or a groan, a team's celebration.
+    cheerTheAftermath(parts);
+
+    // A celebration first replays the raid.
+    aftermath.replayed = [recorder = parts.turns.recorder,
+                          seconds = parts.tuning.replaySeconds](const VideoClipRef& card) {
+        return clips::withReplay(recorder->track(), card, seconds);
+    };
+
     // A half's end. The clock's time-over ends whichever half is played,
     // unless an all-out not yet checked came first and ends it itself. At
     // the end the stage clears at once (the turn screens, a celebration
@@ -242,6 +385,15 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         if (half == 1) gm->SecondHalf();
     });
     Ref<Score> scoreA = parts.hud.scoreA, scoreB = parts.hud.scoreB;
+
+    // A half's end heard: the buzzer as the clock runs out, the umpire's
+    // whistle as the half ends (by the clock or an all-out).
+    parts.hud.clock->timeOver.add(playing(parts, sounds::buzzer));
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+        end->add(playing(parts, sounds::whistle));
+    Ref<CameraGlide> glide = parts.camera.glide;
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+        end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([turnsRef] {
             turnsRef->gameObject().setActive(false);
@@ -283,6 +435,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     Ref<GameObject> paused = parts.flow.pausePanel;
     manager.onPause.add([paused] { paused->setActive(true); });
     manager.onResume.add([paused] { paused->setActive(false); });
+    switchTheSound(parts, scene.services());
+
+    // Every button of the match clicks as it is pressed.
+    for (Button* button : scene.findComponents<Button>())
+        button->onClick.add(playing(parts, sounds::buttonClick));
 }
 
 }  // namespace kr

@@ -29,6 +29,32 @@ TEST_F(PhysicsWorldTest, CollidersJoinOnFirstSightAndLeaveWithTheirScene) {
     EXPECT_EQ(count("Field exit Raider/Player"), 0);  // a scene change is no exit
 }
 
+// Most of a scene has neither a collider nor a body and the world passes
+// it by; an object given one after frames without joins at the next step,
+// and one removed and made again in its place is looked at afresh.
+TEST_F(PhysicsWorldTest, AnObjectGivenAColliderOrABodyLaterJoinsAtTheNextStep) {
+    GameObject& plain = object("Plain", "Untagged", {0, 0, 0});
+    GameObject& weight = object("Weight", "Untagged", {5, 0, 0});
+    frames(3);
+    EXPECT_EQ(world().bodyCount(), 0u);
+    plain.addComponent<BoxCollider>();
+    frames(1);
+    EXPECT_EQ(world().bodyCount(), 1u);
+    weight.addComponent<Rigidbody>();
+    frames(1);
+    EXPECT_EQ(world().bodyCount(), 2u);
+    for (std::size_t round = 1; round <= 20; ++round) {
+        GameObject& passed = object("Passed By", "Untagged", {-5, 0, 0});
+        passed.addComponent<Director>();
+        frames(1);
+        scene().destroy(passed);
+        frames(1);
+        object("Solid", "Untagged", {-5, 0, 0}).addComponent<BoxCollider>();
+        frames(1);
+        ASSERT_EQ(world().bodyCount(), 2 + round) << "round " << round;
+    }
+}
+
 // Everything of a step is delivered after it: contact begins, then zone
 // exits, enters and stays, each in the creation order of the objects, the
 // earlier object first, whatever order Bullet found them in.

@@ -1,0 +1,25 @@
+#include "scenes/match/MatchCamera.h"
+
+#include "platform/render/Camera.h"
+#include "platform/scene/Scene.h"
+#include "presentation/CameraController.h"
+#include "scenes/behaviours/CameraGlide.h"
+#include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchTuning.h"
+
+namespace kr {
+
+void buildCameraRig(Scene& scene, MatchParts& parts) {
+    GameObject& rig = scene.createObject("Camera Rig");
+    if (Camera* camera = findMainCamera(scene))
+        camera->transform().setParent(&rig.transform(), true);
+    auto& controller = rig.addComponent<CameraController>();
+    controller.cameraHandler = rig;
+    auto& glide = rig.addComponent<CameraGlide>();
+    glide.controller = controller;
+    glide.seconds = parts.tuning.cameraGlideSeconds;
+    parts.camera.controller = controller;
+    parts.camera.glide = glide;
+}
+
+}  // namespace kr

@@ -1,0 +1,41 @@
+#include "scenes/match/MatchSound.h"
+
+#include "platform/media/AudioMixer.h"
+#include "platform/media/AudioSource.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/ui/Button.h"
+#include "presentation/Sound.h"
+#include "scenes/UiParts.h"
+#include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchScene.h"
+
+namespace kr {
+
+namespace {
+// Headroom: the buzzer and the whistle together at a half's end, or a
+// touch over a click, stay under full scale instead of clipping.
+constexpr float kEffectsVolume = 0.7f;
+}  // namespace
+
+const char* soundSwitchCaption(float listenerVolume) {
+    return listenerVolume > 0 ? "Sound: on" : "Sound: off";
+}
+
+void buildSound(Scene& scene, MatchParts& parts) {
+    MatchParts::Audio& audio = parts.audio;
+    GameObject& speaker = scene.createObject("Match Sound");
+    auto& source = speaker.addComponent<AudioSource>();
+    source.setVolume(kEffectsVolume);
+    auto& effects = speaker.addComponent<Sound>();
+    effects.audioSource = source;
+    audio.effects = effects;
+
+    // Beside the pause panel's Resume: the sound, whose caption says how it
+    // is now (a mute outlives the half's scene).
+    const float volume = scene.services().audio().listenerVolume();
+    audio.soundSwitch = ui::panelButton(scene, *parts.flow.pausePanel, kSoundSwitch,
+                                        soundSwitchCaption(volume), 134, 250);
+}
+
+}  // namespace kr

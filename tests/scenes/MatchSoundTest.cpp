@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GameEngine.h"
+#include "content/Sounds.h"
+#include "match/GameManager.h"
+#include "match/Timer.h"
+#include "platform/ScriptedInput.h"
+#include "platform/media/AudioMixer.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "presentation/Sound.h"
+#include "raid/Identy.h"
+#include "raid/PlayerController.h"
+#include "raid/RaidSelectionPlayer.h"
+#include "scenes/behaviours/RaidCloser.h"
+#include "scenes/match/MatchScene.h"
+#include "tests/match/MatchFixture.h"
+#include "tests/platform/media/Listening.h"
+#include "tests/scenes/MatchSetUp.h"
+
+namespace kr::test {
+namespace {
+
+// What a match sounds like, heard through the engine's mixer as the
+// speakers and a recording hear it: each sound found where it should start.
+class MatchSoundTest : public MatchFixture {
+protected:
+    ScriptedInput pointer{engine};
+    Listening ears{engine.audio()};
+
+    // A sound that should have started at a sample, and what started it.
+    struct Cue {
+        std::string what;
+        AudioClipRef (*sound)();
+        std::size_t at;
+    };
+    std::vector<Cue> cues;
+
+    void start(int toss, float halfLength = 300) {
+        saveSetUp(engine.settings(), 0, 1, toss);
+        engine.settings().setInt("Fresh Game", 1);
+        loadMatch(halfLength);
+        frames(2);
+    }
+    // Notes, each time `hook` is raised, that `sound` should start there.
+    void expect(Hook<>& hook, const std::string& what, AudioClipRef (*sound)()) {
+        hook.add([this, what, sound] { cues.push_back({what, sound, ears.now()}); });
+    }
+    // The volume the match plays its effects at.
+    float effects() { return object("Match Sound").getComponent<AudioSource>()->volume(); }
+    // Every cue noted is heard at the effects' volume where it was raised,
+    // and not a frame's sound earlier.
+    void checkCues(std::size_t expected) {
+        ASSERT_EQ(cues.size(), expected);
+        constexpr std::size_t frame = AudioMixer::kSampleRate / 60;
+        const float volume = effects();
+        ASSERT_GT(volume, 0.5f) << "heard well over the crowd";
+        for (const Cue& cue : cues) {
+            const AudioClip& clip = *sounds::kept(cue.sound);
+            EXPECT_NEAR(levelAt(ears.heard, clip, cue.at), volume, 0.2f) << cue.what;
+            EXPECT_LT(levelAt(ears.heard, clip, cue.at - frame), 0.2f) << cue.what;
+        }
+    }
+    Vector2 centreOf(const char* name) {
+        return object(name)
+            .getComponent<UiRect>()
+            ->rectIn(CanvasSpace::forScreen(engine.screen()))
+            .center();
+    }
+    void tap(const char* name) { pointer.tap(centreOf(name)).idle().runAll(); }
+    // Holds the stick towards `aim` until `done`, at most `limit` seconds.
+    bool steer(const std::function<Vector3()>& aim, const std::function<bool()>& done,
+               double limit) {
+        Joystick& stick = *object("Raid Joystick").getComponent<Joystick>();
+        GameObject& raider = object("Raider");
+        for (double t = 0; t < limit; t += kFrame) {
+            if (done()) return true;
+            Vector3 to = aim() - raider.transform().position();
+            to.y = 0;
+            const float l = to.length();
+            stick.holdValue(l > 1e-3f ? Vector2{to.x / l, to.z / l} : Vector2{0.1f, 0});
+            frames(1);
+        }
+        return done();
+    }
+    std::string caption(const char* name) { return object(name).getComponent<Text>()->text(); }
+};
+
+TEST_F(MatchSoundTest, ARaidWhistlesAtTheLineSlapsOnATouchAndThudsAsTheHoldLands) {
+    start(0);
+    object("Line-up A 3").getComponent<RaidSelectionPlayer>()->onTapped();
+    expect(object("Go Raid").getComponent<Button>()->onClick, "Raid! pressed", sounds::buttonClick);
+    tap("Go Raid");
+    auto& raider = component<PlayerController>();
+    expect(raider.raidStart, "over the centre line", sounds::whistle);
+    expect(raider.playerToched, "a defender touched", sounds::touch);
+    expect(object("Raider").getComponent<RaidCloser>()->caught, "held", sounds::hold);
+    // The raid's draws: the fall clip at the start, then no hold on the touch.
+    engine.random().queueInt(0);
+    engine.random().queueInt(30);
+    GameObject& defender = object("Enemy 7");
+    ASSERT_TRUE(steer([&] { return defender.transform().position(); },
+                      [&] { return defender.getComponent<Identy>()->isTouched; }, 12));
+    seconds(0.5);
+    raider.Catched();  // as a defender's hold lands
+    seconds(1.0);
+    checkCues(4);
+}
+
+// As a raid's card shows, the crowd roars for the points it made and
+// groans when nobody scored.
+TEST_F(MatchSoundTest, TheCrowdRoarsAtARaidsPointsAndGroansAtNone) {
+    struct Case {
+        const char* what;
+        bool held;  // after crossing and touching the point line
+        AudioClipRef (*heard)();
+        AudioClipRef (*notHeard)();
+    };
+    for (const Case& c : {Case{"an empty raid", false, sounds::crowdGroan, sounds::crowdCheer},
+                          Case{"a tackle", true, sounds::crowdCheer, sounds::crowdGroan}}) {
+        start(0);
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        tap("Go Raid");
+        auto& raider = component<PlayerController>();
+        ASSERT_TRUE(steer(
+            [] {
+                return Vector3{0, 0, 2};
+            },
+            [&] { return raider.isBackOnCenter; }, 5));
+        GameObject& figure = object("Raider");
+        figure.transform().setPosition({-0.7f, 0, 3.5f});  // on the point line, then off it
+        frames(2);
+        figure.transform().setPosition({-0.7f, 0, 1.5f});
+        frames(1);
+        if (c.held) raider.Catched();
+        GameObject& card = object("Raid Outcome");
+        std::size_t shownAt = 0;
+        for (int i = 0; i < 600 && !card.activeSelf(); ++i) {
+            shownAt = ears.now();
+            if (c.held)
+                frames(1);
+            else
+                steer([] { return Vector3{0, 0, -2}; }, [] { return false; }, kFrame);
+        }
+        ASSERT_TRUE(card.activeSelf()) << c.what;
+        seconds(0.2);
+        EXPECT_NEAR(levelAt(ears.heard, *sounds::kept(c.heard), shownAt), effects(), 0.2f)
+            << c.what;
+        // The crowd's two sounds share their hubbub, a little.
+        EXPECT_LT(
+            loudestBetween(ears.heard, *sounds::kept(c.notHeard), shownAt - 400, shownAt + 400),
+            effects() / 2)
+            << c.what;
+    }
+}
+
+// Whatever plays a sound through the game's registered Sound (the menu's
+// buttons, say) is heard through the match's, once the match has begun.
+TEST_F(MatchSoundTest, TheMatchsSoundIsTheOneRegistered) {
+    start(0);
+    ASSERT_EQ(Sound::sound, object("Match Sound").getComponent<Sound>());
+    const std::size_t at = ears.now();
+    Sound::PLAYSOUND(sounds::kept(sounds::buttonClick));
+    frames(2);
+    EXPECT_NEAR(levelAt(ears.heard, *sounds::kept(sounds::buttonClick), at), effects(), 0.2f);
+}
+
+TEST_F(MatchSoundTest, TheClockRunningOutBuzzesAndTheHalfEndsOnTheWhistle) {
+    start(0, 10);
+    expect(component<Timer>().timeOver, "time over", sounds::buzzer);
+    expect(component<GameManager>().firstHalf, "the half's end", sounds::whistle);
+    seconds(11);
+    checkCues(2);
+}
+
+TEST_F(MatchSoundTest, TheSoundSwitchOnThePausePanelSilencesTheGameAndBringsItBack) {
+    start(0);
+    tap(kPauseButton);
+    ASSERT_TRUE(object(kPausePanel).activeInHierarchy());
+    EXPECT_EQ(caption(kSoundSwitch), "Sound: on");
+    tap(kSoundSwitch);
+    EXPECT_EQ(engine.audio().listenerVolume(), 0);
+    EXPECT_EQ(caption(kSoundSwitch), "Sound: off");
+    const std::size_t muted = ears.now();
+    tap(kResumeButton);
+    frames(10);
+    for (std::size_t i = muted; i < ears.now(); ++i)
+        ASSERT_EQ(ears.heard[i], 0) << "the resume's click is not heard";
+
+    // Off stays off into the next half's scene, and says so there.
+    engine.scenes().loadNow(kMatchScene);
+    frames(2);
+    EXPECT_EQ(caption(kSoundSwitch), "Sound: off");
+    tap(kPauseButton);
+    tap(kSoundSwitch);
+    EXPECT_EQ(engine.audio().listenerVolume(), 1);
+    EXPECT_EQ(caption(kSoundSwitch), "Sound: on");
+    const std::size_t on = ears.now();
+    tap(kResumeButton);
+    EXPECT_NEAR(loudestBetween(ears.heard, *sounds::kept(sounds::buttonClick), on, on + 1000),
+                effects(), 0.2f)
+        << "the resume clicks again";
+}
+
+}  // namespace
+}  // namespace kr::test
