@@ -81,7 +81,7 @@ int startOnPage(const Options& options) {
 // Where `object` is drawn, in the canvas's pixels: its UI box's centre, or
 // for an object in the world the point a little above its feet.
 Vector2 pixelsOf(const Engine& engine, const GameObject& object) {
-    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen());
+    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen(), object.scene().layoutWidth);
     if (const auto* rect = object.getComponent<UiRect>())
         return canvas.toPixels(rect->rectIn(canvas).center());
     const Camera* camera = findMainCamera(*engine.scene());

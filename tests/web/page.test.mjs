@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, throughTheMenu, toTheTeams,
+  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, tapOn, throughTheMenu, toTheTeams,
   touches, waitUntilShown,
 } from './browser.mjs';
 
@@ -156,4 +156,48 @@ test('a seeded autoplayed match gives the desktop build\'s JSON byte for byte', 
     assert.deepEqual(messages.errors, []);
     await context.close();
   }
+});
+
+// A player's whole match on the phone, fingers only: the intro, the menu,
+// then every turn of both (short) halves by taps and a thumb on the raid
+// stick, through half time to the end screen.
+test('a whole match from the menu to the end screen, played with fingers only', async () => {
+  const { context, page, messages, touch } = await openPage(browser, '?half-length=25&seed=5');
+  await startGame(page);
+  await toTheTeams(page, touch);
+  await throughTheMenu(page, touch);
+  const shows = async (name) => (await locate(page, name))?.shows === true;
+  const turns = { raids: 0, defences: 0, halfTimes: 0 };
+  const deadline = Date.now() + 240000;
+  while (!(await shows('End Screen'))) {
+    assert.ok(Date.now() < deadline, `the match ended in time (${JSON.stringify(turns)})`);
+    if (await shows('Go Raid')) {
+      await tapOn(page, touch, `Line-up A ${1 + (turns.raids % 7)}`);
+      await tapOn(page, touch, 'Go Raid');
+      turns.raids += 1;
+      if (await shows('Raid Joystick')) {
+        const stick = await locate(page, 'Raid Joystick');
+        await touches(touch, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
+        await touches(touch, 'touchMove', [{ id: 1, x: stick.x, y: stick.y - 60 }]);
+        await page.waitForTimeout(1500);
+        await touches(touch, 'touchMove', [{ id: 1, x: stick.x, y: stick.y + 60 }]);
+        await page.waitForTimeout(2000);
+        await touches(touch, 'touchEnd', []);
+      }
+    } else if (await shows('Go Defend')) {
+      await tapOn(page, touch, 'Go Defend');
+      turns.defences += 1;
+    } else if (await shows('Half Time Next')) {
+      await tapOn(page, touch, 'Half Time Next');
+      turns.halfTimes += 1;
+    } else if (await shows('Skip Celebration')) {
+      await tapOn(page, touch, 'Skip Celebration');
+    }
+    await page.waitForTimeout(250);
+  }
+  assert.equal(turns.halfTimes, 1, 'one half time on the way');
+  assert.ok(turns.raids > 0 && turns.defences > 0, `both sides raided (${JSON.stringify(turns)})`);
+  assert.ok(await shows('End A Total'), 'the end screen shows the totals');
+  assert.deepEqual(messages.errors, []);
+  await context.close();
 });
