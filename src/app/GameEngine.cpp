@@ -5,6 +5,7 @@
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/store/FileSettingsBackend.h"
+#include "presentation/HighlightTemplate.h"
 #include "scenes/GameScenes.h"
 #include "selfplay/Autoplay.h"
 #include "selfplay/MenuAutoplay.h"
@@ -24,6 +25,9 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
     engineOptions.seed = options.seed;
     auto engine = std::make_unique<Engine>(std::move(engineOptions));
     registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});
+    // The application's resources: the "Highlight" shell the presentation
+    // steps wrap objects in.
+    addHighlightTemplate(engine->resources());
     return engine;
 }
 

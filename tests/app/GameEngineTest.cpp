@@ -9,8 +9,10 @@
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/store/MemorySettingsBackend.h"
 #include "platform/ui/Text.h"
+#include "presentation/CommonActions.h"
 #include "scenes/intro/IntroScene.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/menu/MenuScene.h"
@@ -82,6 +84,29 @@ TEST(GameEngine, ASeededSelfPlayedGameGoesFromTheIntroThroughTheMenuToTheEndScre
     const SelfPlayed again = selfPlay(4);
     EXPECT_EQ(again.endA, run.endA);
     EXPECT_EQ(again.endB, run.endB);
+}
+
+}  // namespace
+}  // namespace kr::test
+
+namespace kr::test {
+namespace {
+
+// The game's engine carries the application's resources: the "Highlight"
+// shell the presentation steps wrap an object in.
+TEST(GameEngine, TheApplicationsResourcesHoldTheHighlightShell) {
+    Options options;
+    auto engine = makeGameEngine(options, std::make_unique<MemorySettingsBackend>());
+    engine->scenes().registerScene(9, "Stage", [](Scene& s) {
+        GameObject& box = s.createObject("Box");
+        box.addComponent<MeshFilter>("Box");
+    });
+    engine->scenes().loadNow(9);
+    GameObject& box = *engine->scene()->find("Box");
+    const std::vector<Ref<GameObject>> boxes = {box};
+    GameObject& shell = CommonActions(*engine).Highlight(boxes);
+    EXPECT_EQ(shell.transform().parent(), &box.transform());
+    EXPECT_EQ(engine->log().errorCount(), 0);
 }
 
 }  // namespace
