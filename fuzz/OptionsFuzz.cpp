@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,9 +24,9 @@ void require(bool holds, const char* what) {
 }
 
 void checkAccepted(const kr::Options& o) {
-    require(o.teamA != o.teamB, "both sides got the same team");
-    for (const int team : {o.teamA, o.teamB})
-        require(team >= 0 && team < kr::teamCount(), "a team out of range");
+    require(!o.teamA || o.teamA != o.teamB, "both sides got the same team");
+    for (const std::optional<int>& team : {o.teamA, o.teamB})
+        require(!team || (*team >= 0 && *team < kr::teamCount()), "a team out of range");
     require(o.halfLength >= 10 && o.halfLength <= 3600, "a half length out of range");
     require(o.frames >= 1 && o.frames <= 100000, "a frame count out of range");
     if (o.seconds) require(std::isfinite(*o.seconds) && *o.seconds > 0, "bad --seconds");
