@@ -14,7 +14,7 @@ void showSum(const Ref<Text>& text, int live, int stored) {
 }
 }  // namespace
 
-void EndScreenController::onBegin() {
+void EndScreenController::onCreated() {
     ShowScoreTeamA();
     ShowScoreTeamB();
     CalculateWin();

@@ -35,7 +35,8 @@ public:
     Ref<Text> allOutScoreTB;
     Hook<> onStart;
 
-    void onBegin() override;
+    // As the screen first shows, so its first frame on screen is already filled in.
+    void onCreated() override;
 
     void ShowScoreTeamA();
     void ShowScoreTeamB();

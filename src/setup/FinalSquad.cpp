@@ -17,7 +17,7 @@ FinalSquad::~FinalSquad() {
     if (instance == this) instance = nullptr;
 }
 
-void FinalSquad::onBegin() {
+void FinalSquad::onCreated() {
     instance = this;
     // The slot count is shared by every squad builder and outlives the menu;
     // a new squad builder starts with an empty squad, from slot 0.

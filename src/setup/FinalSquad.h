@@ -39,7 +39,9 @@ public:
     Ref<SelectTeam> selectTeam;
     Ref<TeamManageDone> teamManageDone;
 
-    void onBegin() override;
+    // As its page first opens, not at its first frame: a tap in the same frame
+    // already finds the squad (the instance) and an empty count.
+    void onCreated() override;
 
     void ResetSmallProfiles();
     void AddToSquad(const Sprite& playerSprite, int value);

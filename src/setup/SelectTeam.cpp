@@ -22,7 +22,7 @@ int teamIndexOf(const Sprite& thumbnail) {
 
 }  // namespace
 
-void SelectTeam::onBegin() {
+void SelectTeam::onCreated() {
     previous->setInteractable(false);
     HighlightOnOff(*pHighlight, false);
     settings().setInt(teamLabel, 0);

@@ -30,7 +30,8 @@ public:
     Ref<SelectTeam> selectTeam;            // the other picker
     int index = 0;                         // position shown in currentThumbnail
 
-    void onBegin() override;
+    // As the picker first shows, so a step in the same frame is not undone.
+    void onCreated() override;
 
     void Next();
     void Previous();

@@ -10,7 +10,7 @@ TeamManageDone::~TeamManageDone() {
     if (instance == this) instance = nullptr;
 }
 
-void TeamManageDone::onBegin() {
+void TeamManageDone::onCreated() {
     instance = this;
 }
 

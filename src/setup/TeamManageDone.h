@@ -21,7 +21,8 @@ public:
     static inline TeamManageDone* instance = nullptr;
     std::vector<Ref<Button>> playerAdd;
 
-    void onBegin() override;
+    // As its page first opens, so a tap in the same frame already finds it.
+    void onCreated() override;
 
     // Each call counts one player; the argument is not used.
     void TeamPlayerAdd(int valuee);

@@ -19,7 +19,7 @@ GameObject& entryFor(const std::vector<Ref<GameObject>>& objects, int outcome) {
 
 }  // namespace
 
-void Toss::onBegin() {
+void Toss::onCreated() {
     tossResult = 0;
 }
 

@@ -29,7 +29,8 @@ public:
     Hook<> won;
     Hook<> loose;
 
-    void onBegin() override;
+    // As its page first opens: a call made in the same frame stands.
+    void onCreated() override;
     void onDisabled() override;
 
     void TossSelection(int value);

@@ -8,6 +8,7 @@
 #include "platform/ScriptedInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/match/MatchScene.h"
@@ -222,6 +223,22 @@ TEST_F(EndScreenTest, ItsColumnsCarryTheTeamsNames) {
     reachTheEndScreen();
     EXPECT_EQ(object("End A Name").getComponent<Text>()->text(), "Monsoon Mongoose");
     EXPECT_EQ(object("End B Name").getComponent<Text>()->text(), "Saffron Stallions");
+}
+
+// The frame the end screen appears in is the first a player sees of it, and
+// may take his tap on Quit: the match's totals and the result are on it.
+TEST_F(EndScreenTest, ItShowsTheMatchsTotalsFromTheFrameItAppears) {
+    engine.settings().setInt("AtotalScore", 4);
+    engine.settings().setInt("Araid", 4);
+    start(1);
+    score("Team B").TacklePoint(6);
+    component<GameManager>().SecondHalf();
+    for (int frame = 0; frame < 60 * 5 && !object(kEndScreen).activeSelf(); ++frame) frames(1);
+    ASSERT_TRUE(object(kEndScreen).activeSelf());
+    EXPECT_EQ(object("End A Total").getComponent<Text>()->text(), "4");
+    EXPECT_EQ(object("End B Total").getComponent<Text>()->text(), "6");
+    EXPECT_EQ(object("End B Tackle").getComponent<Text>()->text(), "6");
+    EXPECT_EQ(object("Result").getComponent<Image>()->sprite().name, "Lost");
 }
 
 // Where each of the end screen's controls leads: every way on leaves the

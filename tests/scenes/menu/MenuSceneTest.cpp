@@ -100,6 +100,60 @@ TEST_F(MenuSceneTest, TheSquadPageShowsThePickedTeamAndTakesSevenByTap) {
     EXPECT_EQ(slotPictures(), slotsOf(3, {4, 0, 1, 2, 5, 3, 8}));
 }
 
+// Two fingers in one frame (a quick player, a slow phone): the first opens
+// a page, the second lands on one of its controls as it shows. Each page
+// is ready for it, although its first frame has not run yet.
+class MenuTapsInOneFrameTest : public MenuSceneTest {
+protected:
+    void tapBoth(const std::string& first, const std::string& second) {
+        const Vector2 a = centreOf(first), b = centreOf(second);
+        engine.input().pressPointer(1, a);
+        engine.input().releasePointer(1, a);
+        engine.input().pressPointer(2, b);
+        engine.input().releasePointer(2, b);
+        frames(1);
+        EXPECT_EQ(engine.log().errorCount(), 0) << engine.log().lines().back().text;
+    }
+};
+
+TEST_F(MenuTapsInOneFrameTest, APlayerTappedAsTheSquadPageOpensIsInTheSquad) {
+    loadMenu();
+    tap(menu::kTeamANext);  // team 2
+    tapBoth(menu::kToSquad, menu::kAddPrefix + std::string("3"));
+    ASSERT_TRUE(shows(menu::kSquadPage));
+    EXPECT_EQ(slotPictures(), slotsOf(2, {3}));
+    EXPECT_TRUE(shows(menu::kRemovePrefix + std::string("3")));
+    frames(1);
+    EXPECT_EQ(textOf("Squad Count"), "1 / 7");
+    addPlayers({5});
+    EXPECT_EQ(slotPictures(), slotsOf(2, {3, 5})) << "the next goes to the next slot";
+}
+
+TEST_F(MenuTapsInOneFrameTest, ACallMadeAsTheTossPageOpensStands) {
+    loadMenu();
+    pickTeamsThreeAndFive();
+    tap(menu::kToSquad);
+    addPlayers({4, 0, 6, 1, 2, 5, 3});
+    tapBoth(menu::kSquadDone, menu::kCallTails);
+    ASSERT_TRUE(shows(menu::kTossPage));
+    engine.random().queueInt(1);  // tails falls
+    tap(menu::kTossGo);
+    seconds(4.1);
+    EXPECT_TRUE(shows("Toss Won Result")) << "tails was called";
+    tap(menu::kPlay);
+    EXPECT_EQ(stored("TossValue"), 0) << "the winner raids first";
+}
+
+// The menu's first frame: a tap there steps the picker, and the picker's
+// own set-up does not undo the step afterwards.
+TEST_F(MenuTapsInOneFrameTest, AStepInTheMenusFirstFrameKeepsTheWayBack) {
+    registerScenes();
+    engine.scenes().loadNow(kMenuScene);
+    player.tap(centreOf(menu::kTeamANext)).idle(1).runAll();
+    EXPECT_EQ(picker(menu::kTeamAPicker).finalTeamIndex, 2);
+    EXPECT_TRUE(button(menu::kTeamAPrevious).interactable());
+}
+
 TEST_F(MenuSceneTest, BackToAnotherTeamEmptiesTheSquadAndTheSameTeamKeepsIt) {
     loadMenu();
     tap(menu::kTeamANext);  // team 2
