@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
-#include "scenes/match/MatchTuning.h"
+#include "selfplay/AutoplayTuning.h"
 
 namespace kr {
 

@@ -144,12 +144,13 @@ TEST_F(MenuTapsInOneFrameTest, ACallMadeAsTheTossPageOpensStands) {
     EXPECT_EQ(stored("TossValue"), 0) << "the winner raids first";
 }
 
-// The menu's first frame: a tap there steps the picker, and the picker's
-// own set-up does not undo the step afterwards.
-TEST_F(MenuTapsInOneFrameTest, AStepInTheMenusFirstFrameKeepsTheWayBack) {
-    registerScenes();
-    engine.scenes().loadNow(kMenuScene);
-    player.tap(centreOf(menu::kTeamANext)).idle(1).runAll();
+// The teams page's first frame, as the start video is skipped: a second
+// finger there steps the picker, and the picker's own set-up does not undo
+// the step afterwards.
+TEST_F(MenuTapsInOneFrameTest, AStepInTheTeamsPagesFirstFrameKeepsTheWayBack) {
+    openMenu();
+    tapBoth(menu::kStartVideoSkip, menu::kTeamANext);
+    ASSERT_TRUE(shows(menu::kTeamsPage));
     EXPECT_EQ(picker(menu::kTeamAPicker).finalTeamIndex, 2);
     EXPECT_TRUE(button(menu::kTeamAPrevious).interactable());
 }
