@@ -197,10 +197,6 @@ Vector2 lerp(Vector2 a, Vector2 b, float t) {
     return a + (b - a) * t;
 }
 
-Color mix(Color a, Color b, float t) {
-    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
-}
-
 Color withAlpha(Color c, float a) {
     return {c.r, c.g, c.b, a};
 }

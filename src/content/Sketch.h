@@ -84,7 +84,6 @@ float easeInOut(float t);
 float easeOutBack(float t);
 float lerp(float a, float b, float t);
 Vector2 lerp(Vector2 a, Vector2 b, float t);
-Color mix(Color a, Color b, float t);
 Color withAlpha(Color c, float a);
 // A fixed number in 0..1 for `n`, the same every run: scatter without a
 // random source, so every frame of a clip paints alike.

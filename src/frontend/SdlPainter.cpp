@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ShapeRim.h"
+
 namespace kr {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 Uint8 channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -17,39 +17,6 @@ Uint8 channel(float v) {
 SDL_Color sdlColor(Color c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
-// The outline of a rectangle with round corners, clockwise on screen.
-std::vector<SDL_FPoint> roundedOutline(float x, float y, float w, float h, float r) {
-    r = std::clamp(r, 0.0f, std::min(w, h) / 2);
-    constexpr int kSteps = 6;
-    const SDL_FPoint centres[4] = {
-        {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
-    std::vector<SDL_FPoint> points;
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
-        for (int i = 0; i <= kSteps; ++i) {
-            const float a = start + (kPi / 2) * static_cast<float>(i) / kSteps;
-            points.push_back(
-                {centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
-        }
-    }
-    return points;
-}
-
-std::vector<SDL_FPoint> ellipseOutline(float x, float y, float w, float h) {
-    constexpr int kSteps = 48;
-    std::vector<SDL_FPoint> points;
-    for (int i = 0; i < kSteps; ++i) {
-        const float a = 2 * kPi * static_cast<float>(i) / kSteps;
-        points.push_back({x + w / 2 + w / 2 * std::cos(a), y + h / 2 + h / 2 * std::sin(a)});
-    }
-    return points;
-}
-
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontPath)
@@ -156,17 +123,8 @@ void SdlPainter::paintShape(const UiShape& shape, const CanvasSpace& canvas) {
     }
     const Color bottom = shape.bottomColor.value_or(shape.color);
     std::vector<SDL_FPoint> rim;
-    switch (shape.shape) {
-        case Image::Shape::Rectangle:
-            rim = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-            break;
-        case Image::Shape::Rounded:
-            rim = roundedOutline(x, y, w, h, shape.cornerRadius * s);
-            break;
-        case Image::Shape::Ellipse:
-            rim = ellipseOutline(x, y, w, h);
-            break;
-    }
+    for (const Vector2 p : shapeRim(shape.shape, {x, y, w, h}, shape.cornerRadius * s))
+        rim.push_back({p.x, p.y});
     fan({x + w / 2, y + h / 2}, rim, shape.color, bottom, y, y + h);
 }
 

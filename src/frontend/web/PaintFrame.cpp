@@ -3,54 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/ShapeRim.h"
+
 namespace kr {
 
 namespace {
-
-constexpr float kPi = 3.14159265f;
-constexpr int kCornerSteps = 6;
-constexpr int kEllipseSteps = 48;
-
-struct Point {
-    float x, y;
-};
-
-// The outline of a rectangle with round corners, clockwise on screen.
-std::vector<Point> roundedOutline(float x, float y, float w, float h, float r) {
-    r = std::clamp(r, 0.0f, std::min(w, h) / 2);
-    const Point centres[4] = {
-        {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
-    std::vector<Point> points;
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
-        for (int i = 0; i <= kCornerSteps; ++i) {
-            const float a = start + (kPi / 2) * static_cast<float>(i) / kCornerSteps;
-            points.push_back(
-                {centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a)});
-        }
-    }
-    return points;
-}
-
-std::vector<Point> ellipseOutline(float x, float y, float w, float h) {
-    std::vector<Point> points;
-    for (int i = 0; i < kEllipseSteps; ++i) {
-        const float a = 2 * kPi * static_cast<float>(i) / kEllipseSteps;
-        points.push_back({x + w / 2 + w / 2 * std::cos(a), y + h / 2 + h / 2 * std::sin(a)});
-    }
-    return points;
-}
-
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
 
 std::uint8_t channel(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-PaintVertex vertex(Point p, Color c) {
+PaintVertex vertex(Vector2 p, Color c) {
     return {p.x, p.y, channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
@@ -122,26 +85,15 @@ void PaintFrame::addShape(const UiShape& shape, const CanvasSpace& canvas) {
     const float x = shape.rect.x * s, y = shape.rect.y * s, w = shape.rect.width * s,
                 h = shape.rect.height * s;
     if (w <= 0 || h <= 0) return;
-    std::vector<Point> rim;
-    switch (shape.shape) {
-        case Image::Shape::Rectangle:
-            rim = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-            break;
-        case Image::Shape::Rounded:
-            rim = roundedOutline(x, y, w, h, shape.cornerRadius * s);
-            break;
-        case Image::Shape::Ellipse:
-            rim = ellipseOutline(x, y, w, h);
-            break;
-    }
+    const std::vector<Vector2> rim = shapeRim(shape.shape, {x, y, w, h}, shape.cornerRadius * s);
     const Color top = shape.color;
     const Color bottom = shape.bottomColor.value_or(shape.color);
     auto colourAt = [&](float py) {
         return mix(top, bottom, std::clamp((py - y) / h, 0.0f, 1.0f));
     };
-    const Point centre{x + w / 2, y + h / 2};
+    const Vector2 centre{x + w / 2, y + h / 2};
     for (std::size_t i = 0; i < rim.size(); ++i) {
-        const Point a = rim[i], b = rim[(i + 1) % rim.size()];
+        const Vector2 a = rim[i], b = rim[(i + 1) % rim.size()];
         vertices.push_back(vertex(centre, colourAt(centre.y)));
         vertices.push_back(vertex(a, colourAt(a.y)));
         vertices.push_back(vertex(b, colourAt(b.y)));

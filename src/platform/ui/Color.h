@@ -13,4 +13,10 @@ struct Color {
     static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
 
+// The colour a fraction t of the way from a to b, opacity too.
+constexpr Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
 }  // namespace kr
