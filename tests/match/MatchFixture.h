@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 #include "scenes/GameScenes.h"
+#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 
@@ -36,6 +37,14 @@ protected:
     void loadMatch(float halfLength = 300.0f) {
         registerScenes(halfLength);
         engine.scenes().loadNow(kMatchScene);
+    }
+    // A new match between the first two teams, as the menu hands it over,
+    // two frames in: past the scene's first frame and its set-up.
+    void startFreshMatch(int toss = 0, float halfLength = 300.0f) {
+        saveSetUp(engine.settings(), 0, 1, toss);
+        engine.settings().setInt("Fresh Game", 1);
+        loadMatch(halfLength);
+        frames(2);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);

@@ -11,7 +11,6 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {
@@ -22,10 +21,7 @@ namespace {
 class MatchCameraTest : public MatchFixture {
 protected:
     void SetUp() override {
-        saveSetUp(engine.settings(), 0, 1, 0);
-        engine.settings().setInt("Fresh Game", 1);
-        loadMatch();
-        frames(2);
+        startFreshMatch();
         object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
         object("Go Raid").getComponent<Button>()->click();
         frames(1);

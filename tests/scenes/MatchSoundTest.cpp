@@ -24,14 +24,14 @@
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/platform/media/Listening.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/RaiderSteeringFixture.h"
 
 namespace kr::test {
 namespace {
 
 // What a match sounds like, heard through the engine's mixer as the
 // speakers and a recording hear it: each sound found where it should start.
-class MatchSoundTest : public MatchFixture {
+class MatchSoundTest : public RaiderSteeringFixture {
 protected:
     ScriptedInput pointer{engine};
     Listening ears{engine.audio()};
@@ -44,12 +44,7 @@ protected:
     };
     std::vector<Cue> cues;
 
-    void start(int toss, float halfLength = 300) {
-        saveSetUp(engine.settings(), 0, 1, toss);
-        engine.settings().setInt("Fresh Game", 1);
-        loadMatch(halfLength);
-        frames(2);
-    }
+    void start(int toss, float halfLength = 300) { startFreshMatch(toss, halfLength); }
     // Notes, each time `hook` is raised, that `sound` should start there.
     void expect(Hook<>& hook, const std::string& what, AudioClipRef (*sound)()) {
         hook.add([this, what, sound] { cues.push_back({what, sound, ears.now()}); });
@@ -76,21 +71,6 @@ protected:
             .center();
     }
     void tap(const char* name) { pointer.tap(centreOf(name)).idle().runAll(); }
-    // Holds the stick towards `aim` until `done`, at most `limit` seconds.
-    bool steer(const std::function<Vector3()>& aim, const std::function<bool()>& done,
-               double limit) {
-        Joystick& stick = *object("Raid Joystick").getComponent<Joystick>();
-        GameObject& raider = object("Raider");
-        for (double t = 0; t < limit; t += kFrame) {
-            if (done()) return true;
-            Vector3 to = aim() - raider.transform().position();
-            to.y = 0;
-            const float l = to.length();
-            stick.holdValue(l > 1e-3f ? Vector2{to.x / l, to.z / l} : Vector2{0.1f, 0});
-            frames(1);
-        }
-        return done();
-    }
     std::string caption(const char* name) { return object(name).getComponent<Text>()->text(); }
 };
 

@@ -15,7 +15,6 @@
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RestingCrowd.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {
@@ -25,12 +24,7 @@ namespace {
 // each team's flags.
 class MatchStandsTest : public MatchFixture {
 protected:
-    void SetUp() override {
-        saveSetUp(engine.settings(), 0, 1, 0);
-        engine.settings().setInt("Fresh Game", 1);
-        loadMatch();
-        frames(2);
-    }
+    void SetUp() override { startFreshMatch(); }
     RestingCrowd& rest() { return component<RestingCrowd>(); }
     // The members of one team's supporters (0: team A's, 1: team B's).
     std::vector<GameObject*> supporters(int team) {

@@ -11,7 +11,6 @@
 #include "platform/render/DrawListBuilder.h"
 #include "platform/ui/Text.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {
@@ -21,12 +20,7 @@ namespace {
 // with the arm up that number shows the team's total.
 class MatchUmpireTest : public MatchFixture {
 protected:
-    void SetUp() override {
-        saveSetUp(engine.settings(), 0, 1, 0);
-        engine.settings().setInt("Fresh Game", 1);
-        loadMatch();
-        frames(2);
-    }
+    void SetUp() override { startFreshMatch(); }
     PlayerSelection& turns() { return component<PlayerSelection>(); }
     Score& score(const char* team) { return *object(team).getComponent<Score>(); }
     std::string board(const char* team) { return score(team).scoreT->text(); }

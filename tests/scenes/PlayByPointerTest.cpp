@@ -14,7 +14,6 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {
@@ -26,12 +25,7 @@ protected:
     ScriptedInput player{engine};
 
     void SetUp() override { start(0); }
-    void start(int tossValue) {
-        saveSetUp(engine.settings(), 0, 1, tossValue);
-        engine.settings().setInt("Fresh Game", 1);
-        loadMatch(300);
-        frames(2);
-    }
+    void start(int tossValue) { startFreshMatch(tossValue); }
     Vector2 onScreen(Vector3 world) {
         const Camera* camera = findMainCamera(scene());
         const Vector3 v = camera->worldToViewportPoint(world);

@@ -22,7 +22,6 @@
 #include "scenes/behaviours/RaidOutcome.h"
 #include "scenes/behaviours/RaidRecorder.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {
@@ -118,10 +117,7 @@ protected:
     ScriptedInput pointer{engine};
 
     void SetUp() override {
-        saveSetUp(engine.settings(), 0, 1, 0);
-        engine.settings().setInt("Fresh Game", 1);
-        loadMatch(300);
-        frames(2);
+        startFreshMatch();
         object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
         object("Go Raid").getComponent<Button>()->click();
         frames(1);

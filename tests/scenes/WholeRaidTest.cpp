@@ -13,21 +13,15 @@
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamBRaiderController.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/RaiderSteeringFixture.h"
 
 namespace kr::test {
 namespace {
 
 // One raid of each side in the real match scene: its physics, animations
 // and zones, played through the controls a player has.
-class WholeRaidTest : public MatchFixture {
+class WholeRaidTest : public RaiderSteeringFixture {
 protected:
-    void startMatch(int toss) {
-        saveSetUp(engine.settings(), 0, 1, toss);
-        engine.settings().setInt("Fresh Game", 1);
-        loadMatch(300);
-        frames(2);
-    }
     Score& score(const char* team) { return *object(team).getComponent<Score>(); }
     PlayerInScore& tally(const char* name) { return *object(name).getComponent<PlayerInScore>(); }
     void click(const char* name) {
@@ -35,25 +29,10 @@ protected:
         ASSERT_TRUE(b.clickable()) << name;
         b.click();
     }
-    // Holds the stick towards a moving aim until `done`, at most `limit` seconds.
-    bool steer(const std::function<Vector3()>& aim, const std::function<bool()>& done,
-               double limit) {
-        Joystick& stick = *object("Raid Joystick").getComponent<Joystick>();
-        GameObject& raider = object("Raider");
-        for (double t = 0; t < limit; t += kFrame) {
-            if (done()) return true;
-            Vector3 to = aim() - raider.transform().position();
-            to.y = 0;
-            const float l = to.length();
-            stick.holdValue(l > 1e-3f ? Vector2{to.x / l, to.z / l} : Vector2{0.1f, 0});
-            frames(1);
-        }
-        return done();
-    }
 };
 
 TEST_F(WholeRaidTest, APlayerRaidCrossesTouchesTwoDefendersAndComesBackForTwoPoints) {
-    startMatch(0);
+    startFreshMatch(0);
     object("Line-up A 3").getComponent<RaidSelectionPlayer>()->onTapped();
     click("Go Raid");
     frames(1);
@@ -99,7 +78,7 @@ TEST_F(WholeRaidTest, APlayerRaidCrossesTouchesTwoDefendersAndComesBackForTwoPoi
 }
 
 TEST_F(WholeRaidTest, AComputerRaidWalksInTouchesADefenderAndScoresOnItsReturn) {
-    startMatch(1);
+    startFreshMatch(1);
     // Its route: start at x 0.5, go for one defender (slot 3), no point line.
     engine.random().queueFloat(0.5f);
     engine.random().queueInt(50);
