@@ -1,6 +1,5 @@
 #include "platform/store/BrowserSettingsBackend.h"
 
-#include <ctime>
 #include <utility>
 
 namespace kr {
@@ -9,15 +8,6 @@ namespace {
 // Bounded so a storage that reports every key taken cannot spin forever.
 constexpr int kMostKeptCopies = 1000;
 }  // namespace
-
-std::string utcTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    return stamp;
-}
 
 BrowserSettingsBackend::BrowserSettingsBackend(std::unique_ptr<PageStorage> storage,
                                                std::function<std::string()> now)

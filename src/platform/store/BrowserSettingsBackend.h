@@ -37,7 +37,4 @@ private:
     std::function<std::string()> now_;
 };
 
-// "20260301T101500Z": the current UTC time as kept-aside names carry it.
-std::string utcTimeStamp();
-
 }  // namespace kr

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -162,15 +161,6 @@ fs::path writeTarget(const fs::path& file) {
     return target;
 }
 
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    return stamp;
-}
-
 // Names a save gives its temporary file (and the one older versions of the
 // game gave theirs).
 bool isTemporaryName(const std::string& name) {
@@ -279,7 +269,7 @@ bool FileSettingsBackend::replace(const std::string& text, std::string& problem)
 }
 
 std::string FileSettingsBackend::keepAside(std::string& problem) {
-    const std::string base = "settings.corrupt-" + utcStamp();
+    const std::string base = "settings.corrupt-" + utcTimeStamp();
     fs::path kept = directory_ / base;
     // Bounded so a directory we cannot inspect does not spin forever.
     for (int n = 1; taken(kept); ++n) {

@@ -52,4 +52,8 @@ public:
     virtual std::string describe() const = 0;
 };
 
+// "20260301T101500Z": the current UTC time as the names of kept-aside
+// settings carry it.
+std::string utcTimeStamp();
+
 }  // namespace kr
