@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace kr {
 
@@ -16,7 +17,7 @@ std::vector<Vector2> roundedRim(float x, float y, float w, float h, float r) {
     const Vector2 centres[4] = {
         {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
     std::vector<Vector2> points;
-    points.reserve(4 * (kCornerSteps + 1));
+    points.reserve(std::size_t{4} * (kCornerSteps + 1));
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -kPi / 2 + static_cast<float>(corner) * kPi / 2;
         for (int i = 0; i <= kCornerSteps; ++i) {
