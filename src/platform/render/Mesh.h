@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ struct FigurePose {
 // Triangles in an object's local space (metres). Each triangle belongs to
 // a submesh, painted with the renderer's material of the same index.
 // Triangles wind counter-clockwise seen from outside.
+//
+// A material's texture paints a triangle by the point of the surface at
+// its centre: where its corners lie on the mesh unposed (`surface`, one per
+// vertex), so a shirt's bands stay on the shirt as the arms move.
 struct Mesh {
     struct Triangle {
         std::uint32_t a = 0, b = 0, c = 0;
@@ -36,6 +41,7 @@ struct Mesh {
 
     std::string name;
     std::vector<Vector3> vertices;
+    std::vector<Vector3> surface;  // empty: the vertices are the surface
     std::vector<Triangle> triangles;
     int submeshCount = 1;
     Vector3 boundsMin;  // local box around every vertex
@@ -53,12 +59,24 @@ struct Mesh {
     static std::shared_ptr<const Mesh> named(std::string_view name);
     // The "Figure" in a pose, built afresh on each call (keep what you build).
     static std::shared_ptr<const Mesh> figure(const FigurePose& pose);
+    // A floor on x/z facing up, divided at the given cuts (metres, rising;
+    // the first and last on each axis are its edges): two triangles a
+    // piece, so a texture can paint it tile by tile. Fewer than two cuts on
+    // an axis give an empty mesh.
+    static std::shared_ptr<const Mesh> tiles(const std::vector<float>& xCuts,
+                                             const std::vector<float>& zCuts);
 
     // Figure submeshes.
     static constexpr int kJersey = 0;
     static constexpr int kSkin = 1;
     static constexpr int kShorts = 2;
     static constexpr int kHair = 3;
+    // Heights (metres, standing) where the figure's shirt is cut into rings,
+    // so a texture can paint bands there: the torso, from its hem at 0.98 m
+    // to its shoulders at 1.48 m, and each sleeve, from its cuff at 1.18 m
+    // to the shoulder.
+    static constexpr std::array<float, 2> kTorsoCuts{1.06f, 1.38f};
+    static constexpr float kSleeveCut = 1.25f;
 };
 
 }  // namespace kr

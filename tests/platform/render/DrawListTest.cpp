@@ -368,10 +368,11 @@ TEST(Mesh, ProceduralMeshesFaceOutwards) {
             EXPECT_GT(dot(cross(b - a, d - a), centre - c.middle), 0) << c.mesh;
         }
     }
-    for (const char* flat : {"Plane", "Disc"})
-        for (const Mesh::Triangle& t : Mesh::named(flat)->triangles) {
-            const auto& v = Mesh::named(flat)->vertices;
-            EXPECT_GT(cross(v[t.b] - v[t.a], v[t.c] - v[t.a]).y, 0) << flat;
+    for (const auto& flat :
+         {Mesh::named("Plane"), Mesh::named("Disc"), Mesh::tiles({-1, 0, 1.5f}, {0, 0.5f, 2})})
+        for (const Mesh::Triangle& t : flat->triangles) {
+            const auto& v = flat->vertices;
+            EXPECT_GT(cross(v[t.b] - v[t.a], v[t.c] - v[t.a]).y, 0) << flat->name;
         }
     EXPECT_EQ(Mesh::named("Teapot"), nullptr);
 }
@@ -410,6 +411,28 @@ TEST(Mesh, APosedFigureReachesWhereItsLimbsAndBodyPoint) {
         EXPECT_NEAR(bound.*c.axis, c.reach, 0.05f) << c.what;
     }
     EXPECT_EQ(Mesh::figure({})->vertices, Mesh::named("Figure")->vertices);
+    // Textures read the surface unposed: a raised arm keeps its sleeve's bands.
+    const auto standing = Mesh::named("Figure");
+    EXPECT_EQ(Mesh::figure(armOut)->surface, standing->surface);
+    ASSERT_EQ(standing->surface.size(), standing->vertices.size());
+    for (std::size_t i = 0; i < standing->vertices.size(); ++i)
+        EXPECT_NEAR(distance(standing->surface[i], standing->vertices[i]), 0, 1e-5f) << i;
+    EXPECT_TRUE(Mesh::named("Box")->surface.empty()) << "an unplaced mesh is its own surface";
+}
+
+// A tiled floor covers its cuts piece by piece, two triangles each.
+TEST(Mesh, TilesCoverTheFloorBetweenTheirCuts) {
+    const auto floor = Mesh::tiles({-1, 0, 1.5f}, {0, 0.5f, 2});
+    EXPECT_EQ(floor->triangles.size(), 8u);
+    EXPECT_EQ(floor->boundsMin, (Vector3{-1, 0, 0}));
+    EXPECT_EQ(floor->boundsMax, (Vector3{1.5f, 0, 2}));
+    float area = 0;
+    for (const Mesh::Triangle& t : floor->triangles) {
+        const auto& v = floor->vertices;
+        area += cross(v[t.b] - v[t.a], v[t.c] - v[t.a]).length() / 2;
+    }
+    EXPECT_FLOAT_EQ(area, 2.5f * 2);
+    EXPECT_TRUE(Mesh::tiles({0}, {0, 1})->triangles.empty());
 }
 
 }  // namespace
