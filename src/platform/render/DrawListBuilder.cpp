@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Textures.h"
 #include "platform/render/WorldText.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
@@ -29,11 +32,35 @@ constexpr float kAmbient = 0.5f;
 constexpr float kDiffuse = 0.6f;
 
 // `toLight` is the light's direction in the same space as the normal.
-Color shaded(const Material& m, Vector3 normal, Vector3 toLight) {
+Color shaded(const Material& m, Color color, Vector3 normal, Vector3 toLight) {
     float shade = 1;
     if (m.lit) shade = std::min(1.0f, kAmbient + kDiffuse * std::max(0.0f, dot(normal, toLight)));
-    return {m.color.r * shade, m.color.g * shade, m.color.b * shade, m.blends() ? m.color.a : 1.0f};
+    return {color.r * shade, color.g * shade, color.b * shade, m.blends() ? color.a : 1.0f};
 }
+
+// The textures a frame paints with. A figure's submeshes, and the figures
+// after it, mostly name the same few, so the last answer is kept.
+struct Painting {
+    const Textures* library;  // none: every material in its own colour
+    Log& log;
+    std::string_view lastName;
+    const Texture* last = nullptr;
+
+    const Texture* textureOf(const Material& material) {
+        if (!library || material.mainTexture.empty()) return nullptr;
+        if (material.mainTexture != lastName) {
+            lastName = material.mainTexture;
+            last = library->find(lastName, log);
+        }
+        return last;
+    }
+};
+
+// What a submesh is painted with.
+struct Paint {
+    const Material* material;
+    const Texture* texture;
+};
 
 // What is needed to put one object's mesh on screen. The camera's pose and
 // view are read once per object: each lookup walks the hierarchy, and a
@@ -92,11 +119,20 @@ Polygon clipToView(Polygon p, float nearZ, float halfWidth, float halfHeight) {
 struct Scratch {
     std::vector<Vector3> view;
     Polygon clipped;
+    std::vector<Paint> paints;
 };
 
 void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const Projector& proj,
-             Scratch& scratch) {
+             Painting& painting, Scratch& scratch) {
     const std::string_view name = renderer.gameObject().name();
+    std::vector<Paint>& paints = scratch.paints;
+    paints.resize(std::max<std::size_t>(
+        {1, static_cast<std::size_t>(std::max(mesh.submeshCount, 1)), renderer.materialCount()}));
+    for (std::size_t i = 0; i < paints.size(); ++i) {
+        const Material* material = renderer.drawnMaterial(i);
+        paints[i] = {material, painting.textureOf(*material)};
+    }
+    const std::vector<Vector3>& surface = mesh.surface.empty() ? mesh.vertices : mesh.surface;
     std::vector<Vector3>& view = scratch.view;
     view.resize(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) view[i] = proj.view(mesh.vertices[i]);
@@ -111,8 +147,15 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
             clipToView(std::move(clipped), proj.camera.nearClip, proj.halfWidth, proj.halfHeight);
         const std::size_t n = clipped.size();
         if (n < 3) continue;
-        const Material& material = *renderer.drawnMaterial(static_cast<std::size_t>(t.submesh));
-        const Color color = shaded(material, normal.normalized(), proj.toLight);
+        const Paint& paint =
+            paints[std::min(static_cast<std::size_t>(t.submesh), paints.size() - 1)];
+        const Material& material = *paint.material;
+        Color color = material.color;
+        if (paint.texture) {
+            const Color c = (*paint.texture)((surface[t.a] + surface[t.b] + surface[t.c]) / 3);
+            color = {c.r, c.g, c.b, color.a};
+        }
+        color = shaded(material, color, normal.normalized(), proj.toLight);
         for (std::size_t k = 1; k + 1 < n; ++k) {
             const float depth = (clipped[0].z + clipped[k].z + clipped[k + 1].z) / 3;
             if (depth > proj.camera.farClip) continue;
@@ -138,7 +181,7 @@ struct Eye {
 };
 
 void addRenderer(DrawList& list, const Renderer& renderer, const Mesh& mesh, const Eye& eye,
-                 Scratch& scratch) {
+                 Painting& painting, Scratch& scratch) {
     const Transform& t = renderer.transform();
     const Projector proj{eye.camera,
                          eye.pixels,
@@ -148,7 +191,7 @@ void addRenderer(DrawList& list, const Renderer& renderer, const Mesh& mesh, con
                          eye.halfWidth,
                          eye.halfHeight,
                          eye.toLight};
-    addMesh(list, renderer, mesh, proj, scratch);
+    addMesh(list, renderer, mesh, proj, painting, scratch);
 }
 
 void addLabel(DrawList& list, const WorldText& label, const Camera& camera) {
@@ -361,9 +404,12 @@ void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
     Scratch scratch;
     const Eye eye{camera,
                   {static_cast<float>(list.screen.width), static_cast<float>(list.screen.height)}};
+    Services& services = scene.services();
+    const auto library = services.resources().load<Textures>(Textures::kResourceName);
+    Painting painting{library.get(), services.log(), {}, nullptr};
     for (const Drawn& d : drawn) {
         if (d.renderer)
-            addRenderer(list, *d.renderer, *d.mesh, eye, scratch);
+            addRenderer(list, *d.renderer, *d.mesh, eye, painting, scratch);
         else
             addLabel(list, *d.label, camera);
     }

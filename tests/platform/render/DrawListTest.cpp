@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneBuilderFixture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Textures.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -297,6 +298,95 @@ TEST_F(SceneBuilderFixture, EachRendererChangesOnlyItsOwnMaterial) {
     // New shared materials replace the instance.
     left.setSharedMaterial(jersey);
     EXPECT_EQ(left.drawnMaterial(0), jersey.get());
+}
+
+// Two tiles side by side, the left at x < 0, seen from above and behind.
+GameObject& addTiles(Scene& scene, const std::string& name,
+                     std::shared_ptr<const Material> material,
+                     std::shared_ptr<const Mesh> mesh = Mesh::tiles({-1, 0, 1}, {0, 1})) {
+    GameObject& tiles = scene.createObject(name);
+    tiles.addComponent<MeshFilter>(std::move(mesh));
+    tiles.addComponent<Renderer>(std::move(material));
+    return tiles;
+}
+
+std::shared_ptr<const Material> textured(const std::string& texture, Color color) {
+    auto material = std::make_shared<Material>(*Material::make("Floor", color));
+    material->mainTexture = texture;
+    return material;
+}
+
+// The left tile red, the right one blue, each triangle by the point of the
+// surface at its middle; the material's alpha still fades it.
+TEST_F(SceneBuilderFixture, ATexturePaintsEachTriangleByWhereItLiesOnTheSurface) {
+    constexpr Color kGreen{0, 1, 0, 1};
+    const Color red = Color::red(), blue{0, 0, 1, 1};
+    auto library = std::make_shared<Textures>();
+    library->add("Halves", [&](Vector3 p) { return p.x < 0 ? red : blue; });
+    engine.resources().add(std::string(Textures::kResourceName), library);
+    // A mesh whose surface lies a metre to the right of its corners: the
+    // texture reads the surface, so it is blue all over.
+    auto shifted = std::make_shared<Mesh>(*Mesh::tiles({-1, 0}, {0, 1}));
+    for (const Vector3& v : shifted->vertices) shifted->surface.push_back(v + Vector3{1.5f, 0, 0});
+    build([&](Scene& s) {
+        addCamera(s, {0, 4, -3}, {0, 0, 0.5f});
+        addTiles(s, "Tiles", textured("Halves", kGreen));
+        addTiles(s, "Faded", textured("Halves", {0, 1, 0, 0.5f}))
+            .transform()
+            .setPosition({0, 0, 2});
+        addTiles(s, "Shifted", textured("Halves", kGreen), shifted)
+            .transform()
+            .setPosition({0, 0, -1.5f});
+        addTiles(s, "Plain", Material::make("Plain", kGreen)).transform().setPosition({3, 0, 0});
+    });
+    const DrawList list = buildDrawList(scene());
+    struct Case {
+        const char* object;
+        std::vector<Color> colours;  // of its triangles, in the mesh's order
+    };
+    const Color fadedRed{1, 0, 0, 0.5f}, fadedBlue{0, 0, 1, 0.5f};
+    const std::vector<Case> cases = {
+        {"Tiles", {red, red, blue, blue}},
+        {"Faded", {fadedRed, fadedRed, fadedBlue, fadedBlue}},
+        {"Shifted", {blue, blue}},
+        {"Plain", {kGreen, kGreen, kGreen, kGreen}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Color> colours;
+        for (const WorldTriangle* t : trianglesOf(list, c.object)) colours.push_back(t->color);
+        // The list is sorted far to near; the tiles' order on screen is the left pair first.
+        std::stable_sort(colours.begin(), colours.end(),
+                         [](Color a, Color b) { return a.r > b.r; });
+        EXPECT_EQ(colours, c.colours) << c.object;
+    }
+    EXPECT_EQ(engine.log().lines().size(), 0u);
+}
+
+// A name the library lacks, or no library at all, leaves the material's
+// colour; a missing name is reported once, not every frame.
+TEST_F(SceneBuilderFixture, AMissingTextureLeavesTheMaterialsColourAndIsReportedOnce) {
+    constexpr Color kGreen{0, 1, 0, 1};
+    build([&](Scene& s) {
+        addCamera(s, {0, 4, -3}, {0, 0, 0.5f});
+        addTiles(s, "Tiles", textured("Jersey XYZ", kGreen));
+    });
+    auto coloursOf = [&] {
+        std::vector<Color> colours;
+        for (const WorldTriangle* t : trianglesOf(buildDrawList(scene()), "Tiles"))
+            colours.push_back(t->color);
+        return colours;
+    };
+    const std::vector<Color> green(4, kGreen);
+    EXPECT_EQ(coloursOf(), green) << "no library: every material in its own colour";
+    EXPECT_EQ(engine.log().lines().size(), 0u);
+
+    auto library = std::make_shared<Textures>();
+    library->add("Jersey MON", [](Vector3) { return Color::red(); });
+    engine.resources().add(std::string(Textures::kResourceName), library);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(coloursOf(), green) << frame;
+    ASSERT_EQ(engine.log().lines().size(), 1u);
+    EXPECT_EQ(engine.log().lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(engine.log().lines()[0].text.find("Jersey XYZ"), std::string::npos);
 }
 
 TEST_F(SceneBuilderFixture, FigureSubmeshesTakeTheirOwnMaterials) {
