@@ -198,6 +198,7 @@ std::shared_ptr<const Mesh> makeFigure(const FigurePose& pose) {
     MeshBuilder b("Figure");
     constexpr int J = Mesh::kJersey, S = Mesh::kSkin, P = Mesh::kShorts, H = Mesh::kHair;
     auto body = [&pose](Vector3 v) { return rolled(pitched(v, {}, pose.pitch), {}, pose.roll); };
+    const float yoke[] = {Mesh::kYokeCut};
     for (float side : {-1.0f, 1.0f}) {
         const float x = 0.11f * side;
         const Vector3 hip{x, 0.92f, 0};
@@ -210,14 +211,13 @@ std::shared_ptr<const Mesh> makeFigure(const FigurePose& pose) {
         const Vector3 shoulder{ax, 1.44f, 0};
         const FigurePose::Limb& arm = side < 0 ? pose.leftArm : pose.rightArm;
         b.place([&](Vector3 v) { return body(raised(v, shoulder, arm, side)); });
-        b.box({ax - 0.05f, 0.80f, -0.05f}, {ax + 0.05f, 1.18f, 0.05f}, S, 1.15f);  // forearm
-        const float cuff[] = {Mesh::kSleeveCut};
-        b.box({ax - 0.065f, 1.18f, -0.065f}, {ax + 0.065f, 1.46f, 0.065f}, J, 1, cuff);  // sleeve
+        b.box({ax - 0.05f, 0.80f, -0.05f}, {ax + 0.05f, 1.18f, 0.05f}, S, 1.15f);        // forearm
+        b.box({ax - 0.065f, 1.18f, -0.065f}, {ax + 0.065f, 1.46f, 0.065f}, J, 1, yoke);  // sleeve
     }
     b.place(body);
     b.box({-0.2f, 0.86f, -0.11f}, {0.2f, 1.0f, 0.11f}, P);  // hips
-    b.box({-0.2f, 0.98f, -0.12f}, {0.2f, 1.48f, 0.12f}, J, 1.15f,
-          Mesh::kTorsoCuts);                                   // torso, wider at the shoulders
+    // The torso, wider at the shoulders.
+    b.box({-0.2f, 0.98f, -0.12f}, {0.2f, 1.48f, 0.12f}, J, 1.15f, yoke);
     b.box({-0.05f, 1.48f, -0.05f}, {0.05f, 1.57f, 0.05f}, S);  // neck
     b.sphere({0, 1.67f, 0.01f}, {0.105f, 0.125f, 0.115f}, 6, 10, [](Vector3 p) {
         // Hair over the crown and down the back of the head.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,12 +70,9 @@ struct Mesh {
     static constexpr int kSkin = 1;
     static constexpr int kShorts = 2;
     static constexpr int kHair = 3;
-    // Heights (metres, standing) where the figure's shirt is cut into rings,
-    // so a texture can paint bands there: the torso, from its hem at 0.98 m
-    // to its shoulders at 1.48 m, and each sleeve, from its cuff at 1.18 m
-    // to the shoulder.
-    static constexpr std::array<float, 2> kTorsoCuts{1.06f, 1.38f};
-    static constexpr float kSleeveCut = 1.25f;
+    // The height (metres, standing) where the figure's shirt is cut in two,
+    // torso and sleeves alike, so a texture can paint its shoulders apart.
+    static constexpr float kYokeCut = 1.38f;
 };
 
 }  // namespace kr

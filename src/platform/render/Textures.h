@@ -14,9 +14,10 @@ namespace kr {
 class Log;
 
 // A surface's colour at a point of it: the point in the mesh's own space,
-// unposed (see Mesh::surface), in metres. Painted textures are functions,
-// not pictures: a shirt's bands, a mat's tiles.
-using Texture = std::function<Color(Vector3 point)>;
+// unposed (see Mesh::surface), in metres, and the material's colour, which
+// a texture may build on (tiles in the mat's colour) or leave (a team's
+// shirt). Painted textures are functions, not pictures.
+using Texture = std::function<Color(Vector3 point, Color base)>;
 
 // The textures materials name, by name. The application registers them in
 // its resources under `kResourceName`; the draw list paints a material

@@ -317,12 +317,14 @@ std::shared_ptr<const Material> textured(const std::string& texture, Color color
 }
 
 // The left tile red, the right one blue, each triangle by the point of the
-// surface at its middle; the material's alpha still fades it.
+// surface at its middle; the material's alpha still fades it, and a texture
+// can build on the material's colour.
 TEST_F(SceneBuilderFixture, ATexturePaintsEachTriangleByWhereItLiesOnTheSurface) {
     constexpr Color kGreen{0, 1, 0, 1};
     const Color red = Color::red(), blue{0, 0, 1, 1};
     auto library = std::make_shared<Textures>();
-    library->add("Halves", [&](Vector3 p) { return p.x < 0 ? red : blue; });
+    library->add("Halves", [&](Vector3 p, Color) { return p.x < 0 ? red : blue; });
+    library->add("Darker", [](Vector3, Color c) { return Color{c.r / 2, c.g / 2, c.b / 2, 1}; });
     engine.resources().add(std::string(Textures::kResourceName), library);
     // A mesh whose surface lies a metre to the right of its corners: the
     // texture reads the surface, so it is blue all over.
@@ -338,6 +340,7 @@ TEST_F(SceneBuilderFixture, ATexturePaintsEachTriangleByWhereItLiesOnTheSurface)
             .transform()
             .setPosition({0, 0, -1.5f});
         addTiles(s, "Plain", Material::make("Plain", kGreen)).transform().setPosition({3, 0, 0});
+        addTiles(s, "Darker", textured("Darker", kGreen)).transform().setPosition({-3, 0, 0});
     });
     const DrawList list = buildDrawList(scene());
     struct Case {
@@ -350,6 +353,7 @@ TEST_F(SceneBuilderFixture, ATexturePaintsEachTriangleByWhereItLiesOnTheSurface)
         {"Faded", {fadedRed, fadedRed, fadedBlue, fadedBlue}},
         {"Shifted", {blue, blue}},
         {"Plain", {kGreen, kGreen, kGreen, kGreen}},
+        {"Darker", std::vector<Color>(4, {0, 0.5f, 0, 1})},
     };
     for (const Case& c : cases) {
         std::vector<Color> colours;
@@ -381,7 +385,7 @@ TEST_F(SceneBuilderFixture, AMissingTextureLeavesTheMaterialsColourAndIsReported
     EXPECT_EQ(engine.log().lines().size(), 0u);
 
     auto library = std::make_shared<Textures>();
-    library->add("Jersey MON", [](Vector3) { return Color::red(); });
+    library->add("Jersey MON", [](Vector3, Color) { return Color::red(); });
     engine.resources().add(std::string(Textures::kResourceName), library);
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(coloursOf(), green) << frame;
     ASSERT_EQ(engine.log().lines().size(), 1u);
