@@ -160,12 +160,16 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
         for (std::size_t k = 1; k + 1 < n; ++k) {
             const float depth = (clipped[0].z + clipped[k].z + clipped[k + 1].z) / 3;
             if (depth > proj.camera.farClip) continue;
-            // Made in place: a moved variant costs more than the triangle.
+            // The variant made in place from the plain triangle: moving a
+            // variant (it may hold a label's string) costs more.
             list.world.emplace_back(
                 std::in_place_type<WorldTriangle>,
-                std::array<Vector2, 3>{proj.toPixels(clipped[0]), proj.toPixels(clipped[k]),
-                                       proj.toPixels(clipped[k + 1])},
-                color, depth, material.renderQueue, name);
+                WorldTriangle{{proj.toPixels(clipped[0]), proj.toPixels(clipped[k]),
+                               proj.toPixels(clipped[k + 1])},
+                              color,
+                              depth,
+                              material.renderQueue,
+                              name});
         }
     }
 }
