@@ -1,7 +1,9 @@
 // What turning the match scene into a frame's draw list costs: the whole
-// court, fourteen figures and the HUD, as a front end asks for it each frame.
+// court, fourteen figures and the HUD, as a front end asks for it each frame,
+// painted with the game's textures.
 #include <benchmark/benchmark.h>
 
+#include "content/GameTextures.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawListBuilder.h"
@@ -14,6 +16,7 @@ void BM_MatchDrawList(benchmark::State& state) {
     options.echoLog = false;
     kr::Engine engine(std::move(options));
     kr::registerGameScenes(engine.scenes(), kr::MatchSettings{1e6f});
+    kr::addGameTextures(engine.resources());  // as the game has them
     engine.scenes().loadNow(kr::kMatchScene);
     engine.frame(1.0f / 60.0f);
     std::size_t triangles = 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/GameTextures.h"
 #include "frontend/FrontEnd.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
@@ -28,6 +29,7 @@ void BM_SoftwarePaint720p(benchmark::State& state) {
     options.echoLog = false;
     kr::Engine engine(std::move(options));
     kr::registerGameScenes(engine.scenes(), kr::MatchSettings{1e6f});
+    kr::addGameTextures(engine.resources());  // as the game has them
     engine.scenes().loadNow(kr::kMatchScene);
     kr::FrontEndInput into{engine.input(), engine.screen()};
     frontEnd->pollEvents(into);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "content/GameTextures.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/store/FileSettingsBackend.h"
@@ -26,8 +27,9 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
     auto engine = std::make_unique<Engine>(std::move(engineOptions));
     registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});
     // The application's resources: the "Highlight" shell the presentation
-    // steps wrap objects in.
+    // steps wrap objects in, and the textures the court and the kits name.
     addHighlightTemplate(engine->resources());
+    addGameTextures(engine->resources());
     return engine;
 }
 

@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Textures.h"
 #include "platform/render/WorldText.h"
+#include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
@@ -28,29 +31,52 @@ const Vector3 kToLight = Vector3{-0.35f, 1.0f, -0.55f}.normalized();
 constexpr float kAmbient = 0.5f;
 constexpr float kDiffuse = 0.6f;
 
-Color shaded(const Material& m, Vector3 worldNormal) {
+// `toLight` is the light's direction in the same space as the normal.
+Color shaded(const Material& m, Color color, Vector3 normal, Vector3 toLight) {
     float shade = 1;
-    if (m.lit)
-        shade = std::min(1.0f, kAmbient + kDiffuse * std::max(0.0f, dot(worldNormal, kToLight)));
-    return {m.color.r * shade, m.color.g * shade, m.color.b * shade, m.blends() ? m.color.a : 1.0f};
+    if (m.lit) shade = std::min(1.0f, kAmbient + kDiffuse * std::max(0.0f, dot(normal, toLight)));
+    return {color.r * shade, color.g * shade, color.b * shade, m.blends() ? color.a : 1.0f};
 }
+
+// The textures a frame paints with. A figure's submeshes, and the figures
+// after it, mostly name the same few, so the last answer is kept.
+struct Painting {
+    const Textures* library;  // none: every material in its own colour
+    Log& log;
+    std::string_view lastName;
+    const Texture* last = nullptr;
+
+    const Texture* textureOf(const Material& material) {
+        if (!library || material.mainTexture.empty()) return nullptr;
+        if (material.mainTexture != lastName) {
+            lastName = material.mainTexture;
+            last = library->find(lastName, log);
+        }
+        return last;
+    }
+};
+
+// What a submesh is painted with.
+struct Paint {
+    const Material* material;
+    const Texture* texture;
+};
 
 // What is needed to put one object's mesh on screen. The camera's pose and
 // view are read once per object: each lookup walks the hierarchy, and a
-// mesh has hundreds of corners. The sums are the camera's own.
+// mesh has hundreds of corners. A corner goes from the mesh to the camera's
+// space in one turn: the object's rotation and the camera's are joined.
 struct Projector {
     const Camera& camera;
     Vector2 pixels;  // screen size
-    Vector3 position;
-    Quaternion rotation;
     Vector3 scale;
-    float halfWidth;  // of the view at depth 1
+    Quaternion toView;  // the camera's inverse rotation after the object's
+    Vector3 offset;     // the object's origin in the camera's space
+    float halfWidth;    // of the view at depth 1
     float halfHeight;
-    Vector3 cameraPosition = camera.transform().position();
-    Quaternion toCamera = camera.transform().rotation().inverse();
+    Vector3 toLight;  // the light's direction in the camera's space
 
-    Vector3 toWorld(Vector3 local) const { return position + rotation * local.scaled(scale); }
-    Vector3 toView(Vector3 world) const { return toCamera * (world - cameraPosition); }
+    Vector3 view(Vector3 local) const { return offset + toView * local.scaled(scale); }
     Vector2 toPixels(Vector3 p) const {
         const Vector2 v{0.5f + p.x / (p.z * halfWidth) * 0.5f,
                         0.5f + p.y / (p.z * halfHeight) * 0.5f};
@@ -91,39 +117,53 @@ Polygon clipToView(Polygon p, float nearZ, float halfWidth, float halfHeight) {
 
 // Buffers reused from mesh to mesh within one list.
 struct Scratch {
-    std::vector<Vector3> world;
     std::vector<Vector3> view;
     Polygon clipped;
+    std::vector<Paint> paints;
 };
 
 void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const Projector& proj,
-             Scratch& scratch) {
+             Painting& painting, Scratch& scratch) {
     const std::string_view name = renderer.gameObject().name();
-    std::vector<Vector3>& world = scratch.world;
-    std::vector<Vector3>& view = scratch.view;
-    world.resize(mesh.vertices.size());
-    view.resize(mesh.vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        world[i] = proj.toWorld(mesh.vertices[i]);
-        view[i] = proj.toView(world[i]);
+    std::vector<Paint>& paints = scratch.paints;
+    paints.resize(std::max<std::size_t>(
+        {1, static_cast<std::size_t>(std::max(mesh.submeshCount, 1)), renderer.materialCount()}));
+    for (std::size_t i = 0; i < paints.size(); ++i) {
+        const Material* material = renderer.drawnMaterial(i);
+        paints[i] = {material, painting.textureOf(*material)};
     }
+    const std::vector<Vector3>& surface = mesh.surface.empty() ? mesh.vertices : mesh.surface;
+    std::vector<Vector3>& view = scratch.view;
+    view.resize(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) view[i] = proj.view(mesh.vertices[i]);
     Polygon& clipped = scratch.clipped;  // most triangles pass through whole
     for (const Mesh::Triangle& t : mesh.triangles) {
         const std::array<Vector3, 3> v{view[t.a], view[t.b], view[t.c]};
         // Back faces point away from the camera, which sits at the origin.
-        if (dot(cross(v[1] - v[0], v[2] - v[0]), v[0]) >= 0) continue;
+        const Vector3 normal = cross(v[1] - v[0], v[2] - v[0]);
+        if (dot(normal, v[0]) >= 0) continue;
         clipped.assign(v.begin(), v.end());
         clipped =
             clipToView(std::move(clipped), proj.camera.nearClip, proj.halfWidth, proj.halfHeight);
         const std::size_t n = clipped.size();
         if (n < 3) continue;
-        const Material& material = *renderer.drawnMaterial(static_cast<std::size_t>(t.submesh));
-        const Vector3 normal = cross(world[t.b] - world[t.a], world[t.c] - world[t.a]).normalized();
-        const Color color = shaded(material, normal);
+        const Paint& paint =
+            paints[std::min(static_cast<std::size_t>(t.submesh), paints.size() - 1)];
+        const Material& material = *paint.material;
+        Color color = material.color;
+        if (paint.texture) {
+            const Color c =
+                (*paint.texture)((surface[t.a] + surface[t.b] + surface[t.c]) / 3, color);
+            color = {c.r, c.g, c.b, color.a};
+        }
+        color = shaded(material, color, normal.normalized(), proj.toLight);
         for (std::size_t k = 1; k + 1 < n; ++k) {
             const float depth = (clipped[0].z + clipped[k].z + clipped[k + 1].z) / 3;
             if (depth > proj.camera.farClip) continue;
-            list.world.push_back(
+            // The variant made in place from the plain triangle: moving a
+            // variant (it may hold a label's string) costs more.
+            list.world.emplace_back(
+                std::in_place_type<WorldTriangle>,
                 WorldTriangle{{proj.toPixels(clipped[0]), proj.toPixels(clipped[k]),
                                proj.toPixels(clipped[k + 1])},
                               color,
@@ -134,18 +174,29 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
     }
 }
 
-void addRenderer(DrawList& list, const Renderer& renderer, const Mesh& mesh, const Camera& camera,
-                 Scratch& scratch) {
+// The camera as every mesh of the frame sees it, read once.
+struct Eye {
+    const Camera& camera;
+    Vector2 pixels;
+    Vector3 position = camera.transform().position();
+    Quaternion toCamera = camera.transform().rotation().inverse();
+    Vector3 toLight = toCamera * kToLight;
+    float halfWidth = camera.halfWidthAtUnitDepth();
+    float halfHeight = camera.halfHeightAtUnitDepth();
+};
+
+void addRenderer(DrawList& list, const Renderer& renderer, const Mesh& mesh, const Eye& eye,
+                 Painting& painting, Scratch& scratch) {
     const Transform& t = renderer.transform();
-    const Projector proj{
-        camera,
-        {static_cast<float>(list.screen.width), static_cast<float>(list.screen.height)},
-        t.position(),
-        t.rotation(),
-        t.lossyScale(),
-        camera.halfWidthAtUnitDepth(),
-        camera.halfHeightAtUnitDepth()};
-    addMesh(list, renderer, mesh, proj, scratch);
+    const Projector proj{eye.camera,
+                         eye.pixels,
+                         t.lossyScale(),
+                         eye.toCamera * t.rotation(),
+                         eye.toCamera * (t.position() - eye.position),
+                         eye.halfWidth,
+                         eye.halfHeight,
+                         eye.toLight};
+    addMesh(list, renderer, mesh, proj, painting, scratch);
 }
 
 void addLabel(DrawList& list, const WorldText& label, const Camera& camera) {
@@ -356,9 +407,14 @@ void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
     });
     list.world.reserve(triangles + drawn.size());
     Scratch scratch;
+    const Eye eye{camera,
+                  {static_cast<float>(list.screen.width), static_cast<float>(list.screen.height)}};
+    Services& services = scene.services();
+    const auto library = services.resources().load<Textures>(Textures::kResourceName);
+    Painting painting{library.get(), services.log(), {}, nullptr};
     for (const Drawn& d : drawn) {
         if (d.renderer)
-            addRenderer(list, *d.renderer, *d.mesh, camera, scratch);
+            addRenderer(list, *d.renderer, *d.mesh, eye, painting, scratch);
         else
             addLabel(list, *d.label, camera);
     }

@@ -70,8 +70,11 @@ struct Material {
         return mode == RenderingMode::Fade || mode == RenderingMode::Transparent;
     }
 
+    // A material of that colour (blended when its alpha is below 1),
+    // painted with the named texture if one is given.
     static std::shared_ptr<const Material> make(std::string name, Color color,
-                                                int queue = RenderQueue::Geometry);
+                                                int queue = RenderQueue::Geometry,
+                                                std::string mainTexture = {});
 };
 
 }  // namespace kr

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <span>
 
 namespace kr {
 
@@ -18,36 +19,49 @@ public:
     // Where the parts built from now on go: each vertex passes through it.
     void place(std::function<Vector3(Vector3)> placement) { place_ = std::move(placement); }
 
+    // A corner where the placement puts it; the surface keeps it unplaced.
     std::uint32_t vertex(Vector3 v) {
         mesh_.vertices.push_back(place_ ? place_(v) : v);
+        mesh_.surface.push_back(v);
         return static_cast<std::uint32_t>(mesh_.vertices.size() - 1);
     }
     void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c, int submesh = 0) {
         mesh_.triangles.push_back({a, b, c, submesh});
         mesh_.submeshCount = std::max(mesh_.submeshCount, submesh + 1);
     }
-    // A quad a-b-c-d, counter-clockwise seen from the side it faces.
-    void quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, int submesh = 0) {
-        const auto ia = vertex(a), ib = vertex(b), ic = vertex(c), id = vertex(d);
-        triangle(ia, ib, ic, submesh);
-        triangle(ia, ic, id, submesh);
+    // A quad of corners a-b-c-d, counter-clockwise seen from the side it faces.
+    void quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, int submesh = 0) {
+        triangle(a, b, c, submesh);
+        triangle(a, c, d, submesh);
     }
-    // A box between two corners; its top face may be narrower or wider.
-    void box(Vector3 lo, Vector3 hi, int submesh = 0, float topScale = 1) {
+    void quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, int submesh = 0) {
+        quad(vertex(a), vertex(b), vertex(c), vertex(d), submesh);
+    }
+    // A box between two corners; its top face may be narrower or wider. The
+    // sides are cut into rings at the heights in `cuts` (between lo and hi,
+    // rising), so a texture can paint bands on them. Faces share their corners.
+    void box(Vector3 lo, Vector3 hi, int submesh = 0, float topScale = 1,
+             std::span<const float> cuts = {}) {
         const Vector3 c{(lo.x + hi.x) / 2, 0, (lo.z + hi.z) / 2};
-        auto top = [&](float x, float z) {
-            return Vector3{c.x + (x - c.x) * topScale, hi.y, c.z + (z - c.z) * topScale};
+        auto ring = [&](float y) {
+            const float scale = 1 + (topScale - 1) * (y - lo.y) / (hi.y - lo.y);
+            auto at = [&](float x, float z) {
+                return vertex({c.x + (x - c.x) * scale, y, c.z + (z - c.z) * scale});
+            };
+            return std::array<std::uint32_t, 4>{at(lo.x, lo.z), at(hi.x, lo.z), at(hi.x, hi.z),
+                                                at(lo.x, hi.z)};
         };
-        const Vector3 b0{lo.x, lo.y, lo.z}, b1{hi.x, lo.y, lo.z}, b2{hi.x, lo.y, hi.z},
-            b3{lo.x, lo.y, hi.z};
-        const Vector3 t0 = top(lo.x, lo.z), t1 = top(hi.x, lo.z), t2 = top(hi.x, hi.z),
-                      t3 = top(lo.x, hi.z);
-        quad(b0, b1, b2, b3, submesh);  // bottom, facing down
-        quad(t0, t3, t2, t1, submesh);  // top
-        quad(b0, t0, t1, b1, submesh);  // -z
-        quad(b1, t1, t2, b2, submesh);  // +x
-        quad(b2, t2, t3, b3, submesh);  // +z
-        quad(b3, t3, t0, b0, submesh);  // -x
+        std::array<std::uint32_t, 4> below = ring(lo.y);
+        quad(below[0], below[1], below[2], below[3], submesh);  // bottom, facing down
+        auto rise = [&](float y) {
+            const std::array<std::uint32_t, 4> above = ring(y);
+            for (std::size_t k = 0; k < 4; ++k)  // -z, +x, +z, -x
+                quad(below[k], above[k], above[(k + 1) % 4], below[(k + 1) % 4], submesh);
+            below = above;
+        };
+        for (float y : cuts) rise(y);
+        rise(hi.y);
+        quad(below[0], below[3], below[2], below[1], submesh);  // top
     }
     // A sphere of rings; `paint` picks each triangle's submesh by its centre.
     void sphere(Vector3 centre, Vector3 radii, int rings, int segments,
@@ -60,13 +74,23 @@ public:
                                     radii.y * std::cos(theta),
                                     radii.z * std::sin(theta) * std::sin(phi)};
         };
+        // Corners shared by the quads around them: a ring of `segments` each.
+        const std::uint32_t first = vertex(point(0, 0));
+        for (int r = 0; r <= rings; ++r)
+            for (int s = 0; s < segments; ++s)
+                if (r + s > 0) vertex(point(r, s));
+        auto at = [&](int ring, int seg) {
+            return first + static_cast<std::uint32_t>(ring * segments + seg % segments);
+        };
         for (int r = 0; r < rings; ++r)
             for (int s = 0; s < segments; ++s) {
-                const Vector3 a = point(r, s), b = point(r + 1, s), c = point(r + 1, s + 1),
-                              d = point(r, s + 1);
-                const int sub = paint((a + b + c + d) / 4 - centre);
-                if (r > 0) addTri(a, d, c, sub);
-                if (r < rings - 1) addTri(a, c, b, sub);
+                const std::uint32_t a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1),
+                                    d = at(r, s + 1);
+                const int sub = paint(
+                    (point(r, s) + point(r + 1, s) + point(r + 1, s + 1) + point(r, s + 1)) / 4 -
+                    centre);
+                if (r > 0) triangle(a, d, c, sub);
+                if (r < rings - 1) triangle(a, c, b, sub);
             }
     }
     void addTri(Vector3 a, Vector3 b, Vector3 c, int submesh) {
@@ -74,6 +98,7 @@ public:
     }
 
     std::shared_ptr<const Mesh> finish() {
+        if (mesh_.surface == mesh_.vertices) mesh_.surface.clear();  // nothing was placed
         if (!mesh_.vertices.empty()) {
             mesh_.boundsMin = mesh_.boundsMax = mesh_.vertices.front();
             for (const Vector3& v : mesh_.vertices) {
@@ -173,6 +198,7 @@ std::shared_ptr<const Mesh> makeFigure(const FigurePose& pose) {
     MeshBuilder b("Figure");
     constexpr int J = Mesh::kJersey, S = Mesh::kSkin, P = Mesh::kShorts, H = Mesh::kHair;
     auto body = [&pose](Vector3 v) { return rolled(pitched(v, {}, pose.pitch), {}, pose.roll); };
+    const float yoke[] = {Mesh::kYokeCut};
     for (float side : {-1.0f, 1.0f}) {
         const float x = 0.11f * side;
         const Vector3 hip{x, 0.92f, 0};
@@ -185,13 +211,14 @@ std::shared_ptr<const Mesh> makeFigure(const FigurePose& pose) {
         const Vector3 shoulder{ax, 1.44f, 0};
         const FigurePose::Limb& arm = side < 0 ? pose.leftArm : pose.rightArm;
         b.place([&](Vector3 v) { return body(raised(v, shoulder, arm, side)); });
-        b.box({ax - 0.05f, 0.80f, -0.05f}, {ax + 0.05f, 1.18f, 0.05f}, S, 1.15f);  // forearm
-        b.box({ax - 0.065f, 1.18f, -0.065f}, {ax + 0.065f, 1.46f, 0.065f}, J);     // sleeve
+        b.box({ax - 0.05f, 0.80f, -0.05f}, {ax + 0.05f, 1.18f, 0.05f}, S, 1.15f);        // forearm
+        b.box({ax - 0.065f, 1.18f, -0.065f}, {ax + 0.065f, 1.46f, 0.065f}, J, 1, yoke);  // sleeve
     }
     b.place(body);
-    b.box({-0.2f, 0.86f, -0.11f}, {0.2f, 1.0f, 0.11f}, P);          // hips
-    b.box({-0.2f, 0.98f, -0.12f}, {0.2f, 1.48f, 0.12f}, J, 1.15f);  // torso, wider at the shoulders
-    b.box({-0.05f, 1.48f, -0.05f}, {0.05f, 1.57f, 0.05f}, S);       // neck
+    b.box({-0.2f, 0.86f, -0.11f}, {0.2f, 1.0f, 0.11f}, P);  // hips
+    // The torso, wider at the shoulders.
+    b.box({-0.2f, 0.98f, -0.12f}, {0.2f, 1.48f, 0.12f}, J, 1.15f, yoke);
+    b.box({-0.05f, 1.48f, -0.05f}, {0.05f, 1.57f, 0.05f}, S);  // neck
     b.sphere({0, 1.67f, 0.01f}, {0.105f, 0.125f, 0.115f}, 6, 10, [](Vector3 p) {
         // Hair over the crown and down the back of the head.
         return (p.y > 0.045f || (p.z < -0.04f && p.y > -0.04f)) ? H : S;
@@ -204,6 +231,22 @@ std::shared_ptr<const Mesh> makeStandingFigure() {
 }
 
 }  // namespace
+
+std::shared_ptr<const Mesh> Mesh::tiles(const std::vector<float>& xCuts,
+                                        const std::vector<float>& zCuts) {
+    MeshBuilder b("Tiles");
+    if (xCuts.size() >= 2 && zCuts.size() >= 2) {
+        const auto columns = static_cast<std::uint32_t>(xCuts.size());
+        for (float z : zCuts)
+            for (float x : xCuts) b.vertex({x, 0, z});
+        for (std::uint32_t row = 0; row + 1 < zCuts.size(); ++row)
+            for (std::uint32_t col = 0; col + 1 < columns; ++col) {
+                const std::uint32_t a = row * columns + col;
+                b.quad(a, a + columns, a + columns + 1, a + 1);
+            }
+    }
+    return b.finish();
+}
 
 std::shared_ptr<const Mesh> Mesh::named(std::string_view name) {
     static const std::map<std::string, std::function<std::shared_ptr<const Mesh>()>, std::less<>>

@@ -28,6 +28,10 @@ struct FigurePose {
 // Triangles in an object's local space (metres). Each triangle belongs to
 // a submesh, painted with the renderer's material of the same index.
 // Triangles wind counter-clockwise seen from outside.
+//
+// A material's texture paints a triangle by the point of the surface at
+// its centre: where its corners lie on the mesh unposed (`surface`, one per
+// vertex), so a shirt's bands stay on the shirt as the arms move.
 struct Mesh {
     struct Triangle {
         std::uint32_t a = 0, b = 0, c = 0;
@@ -36,6 +40,7 @@ struct Mesh {
 
     std::string name;
     std::vector<Vector3> vertices;
+    std::vector<Vector3> surface;  // empty: the vertices are the surface
     std::vector<Triangle> triangles;
     int submeshCount = 1;
     Vector3 boundsMin;  // local box around every vertex
@@ -53,12 +58,21 @@ struct Mesh {
     static std::shared_ptr<const Mesh> named(std::string_view name);
     // The "Figure" in a pose, built afresh on each call (keep what you build).
     static std::shared_ptr<const Mesh> figure(const FigurePose& pose);
+    // A floor on x/z facing up, divided at the given cuts (metres, rising;
+    // the first and last on each axis are its edges): two triangles a
+    // piece, so a texture can paint it tile by tile. Fewer than two cuts on
+    // an axis give an empty mesh.
+    static std::shared_ptr<const Mesh> tiles(const std::vector<float>& xCuts,
+                                             const std::vector<float>& zCuts);
 
     // Figure submeshes.
     static constexpr int kJersey = 0;
     static constexpr int kSkin = 1;
     static constexpr int kShorts = 2;
     static constexpr int kHair = 3;
+    // The height (metres, standing) where the figure's shirt is cut in two,
+    // torso and sleeves alike, so a texture can paint its shoulders apart.
+    static constexpr float kYokeCut = 1.38f;
 };
 
 }  // namespace kr

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/CourtTextures.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
@@ -52,8 +53,18 @@ GameObject& floorPiece(Scene& scene, GameObject& parent, const std::string& name
     return piece;
 }
 
+// The mat in its tiles, each painted by the mat's texture on the mat's colour.
+void buildMat(Scene& scene, GameObject& court) {
+    GameObject& mat = scene.createObject("Mat", &court);
+    mat.addComponent<MeshFilter>(
+        Mesh::tiles(court::seamsAcross(kHalfWidth), court::seamsAlong(kHalfLength)));
+    mat.addComponent<Renderer>(
+        Material::make("Mat", kMat, RenderQueue::Background + 20, std::string(court::kMatTexture)));
+}
+
 void buildLines(Scene& scene, GameObject& court) {
-    const auto line = Material::make("Court Line", kLine, RenderQueue::Decal);
+    const auto line =
+        Material::make("Court Line", kLine, RenderQueue::Decal, std::string(court::kLineTexture));
     const float y = 0.004f;
     auto across = [&](const char* name, float z) {
         floorPiece(scene, court, name, 0, z, 2 * kHalfWidth + kLineWidth, kLineWidth, line, y);
@@ -126,8 +137,7 @@ void buildCourt(Scene& scene, MatchParts& parts) {
                Material::make("Arena Floor", kArenaFloor, RenderQueue::Background), -0.02f);
     floorPiece(scene, court, "Surround", 0, 0, 2 * kHalfWidth + 4, 2 * kHalfLength + 3,
                Material::make("Surround", kSurround, RenderQueue::Background + 10), -0.01f);
-    floorPiece(scene, court, "Mat", 0, 0, 2 * kHalfWidth, 2 * kHalfLength,
-               Material::make("Mat", kMat, RenderQueue::Background + 20), 0);
+    buildMat(scene, court);
     buildLines(scene, court);
     buildArena(scene, court);
     buildLineBodies(scene);

@@ -71,9 +71,10 @@ GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& nam
     figure.setTag(tag);
     figure.transform().setLocalEulerAngles({0, facesPlusZ ? 0.0f : 180.0f, 0});
     figure.addComponent<SkinnedMeshRenderer>(
-        Mesh::named("Figure"), std::vector<std::shared_ptr<const Material>>{
-                                   Material::make(tag + " Jersey", look.jersey), skin,
-                                   Material::make(tag + " Shorts", look.shorts), hair});
+        Mesh::named("Figure"),
+        std::vector<std::shared_ptr<const Material>>{
+            Material::make(tag + " Jersey", look.jersey, RenderQueue::Geometry, look.jerseyTexture),
+            skin, Material::make(tag + " Shorts", look.shorts), hair});
     TapBounds::capsule(figure, {0, 0, 0}, 0.3f, 1.8f);
 
     GameObject& shade = scene.createObject(name + " Shadow", &figure);
@@ -88,6 +89,8 @@ GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& nam
     number.transform().setLocalPosition({0, 1.24f, facesPlusZ ? -0.16f : 0.16f});
     auto& text = number.addComponent<WorldText>(std::to_string(look.numbers[slot]));
     text.height = 0.2f;
+    text.color = look.number;
+    text.outline = look.numberOutline;
     return figure;
 }
 

@@ -16,9 +16,12 @@ struct MatchTuning;
 
 // How one side looks on court.
 struct TeamLook {
-    Color jersey;
+    Color jersey;  // the shirt's colour where its texture is missing
     Color shorts;
-    int numbers[7];  // squad numbers, slot by slot
+    int numbers[7];               // squad numbers, slot by slot
+    std::string jerseyTexture{};  // what the shirt is painted with; none: its colour
+    Color number = Color::white();
+    Color numberOutline{0, 0, 0, 0.6f};
 };
 
 // One standing figure: jersey, shadow, squad number on the side the camera

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "content/KitTextures.h"
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "platform/scene/Scene.h"
@@ -44,7 +45,9 @@ Pairing storedPairing(SettingsStore& settings) {
 // Shirt numbers of a stored squad ("Player0".."Player6" are roster
 // indices); without a full squad of seven, the roster's first seven.
 TeamLook lookOf(const Team& team, SettingsStore& settings, const char* squadKey) {
-    TeamLook look{team.primary, team.secondary, {}};
+    const kits::NumberColours number = kits::shirtNumber(team);
+    TeamLook look{team.primary,         team.secondary, {},
+                  team.jerseyTexture(), number.fill,    number.outline};
     std::set<int> distinct;
     int index[7];
     for (int slot = 0; slot < 7; ++slot) {

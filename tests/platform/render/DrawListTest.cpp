@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneBuilderFixture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Textures.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -299,6 +300,99 @@ TEST_F(SceneBuilderFixture, EachRendererChangesOnlyItsOwnMaterial) {
     EXPECT_EQ(left.drawnMaterial(0), jersey.get());
 }
 
+// Two tiles side by side, the left at x < 0, seen from above and behind.
+GameObject& addTiles(Scene& scene, const std::string& name,
+                     std::shared_ptr<const Material> material,
+                     std::shared_ptr<const Mesh> mesh = Mesh::tiles({-1, 0, 1}, {0, 1})) {
+    GameObject& tiles = scene.createObject(name);
+    tiles.addComponent<MeshFilter>(std::move(mesh));
+    tiles.addComponent<Renderer>(std::move(material));
+    return tiles;
+}
+
+std::shared_ptr<const Material> textured(const std::string& texture, Color color) {
+    auto material = std::make_shared<Material>(*Material::make("Floor", color));
+    material->mainTexture = texture;
+    return material;
+}
+
+// The left tile red, the right one blue, each triangle by the point of the
+// surface at its middle; the material's alpha still fades it, and a texture
+// can build on the material's colour.
+TEST_F(SceneBuilderFixture, ATexturePaintsEachTriangleByWhereItLiesOnTheSurface) {
+    constexpr Color kGreen{0, 1, 0, 1};
+    const Color red = Color::red(), blue{0, 0, 1, 1};
+    auto library = std::make_shared<Textures>();
+    library->add("Halves", [&](Vector3 p, Color) { return p.x < 0 ? red : blue; });
+    library->add("Darker", [](Vector3, Color c) { return Color{c.r / 2, c.g / 2, c.b / 2, 1}; });
+    engine.resources().add(std::string(Textures::kResourceName), library);
+    // A mesh whose surface lies a metre to the right of its corners: the
+    // texture reads the surface, so it is blue all over.
+    auto shifted = std::make_shared<Mesh>(*Mesh::tiles({-1, 0}, {0, 1}));
+    for (const Vector3& v : shifted->vertices) shifted->surface.push_back(v + Vector3{1.5f, 0, 0});
+    build([&](Scene& s) {
+        addCamera(s, {0, 4, -3}, {0, 0, 0.5f});
+        addTiles(s, "Tiles", textured("Halves", kGreen));
+        addTiles(s, "Faded", textured("Halves", {0, 1, 0, 0.5f}))
+            .transform()
+            .setPosition({0, 0, 2});
+        addTiles(s, "Shifted", textured("Halves", kGreen), shifted)
+            .transform()
+            .setPosition({0, 0, -1.5f});
+        addTiles(s, "Plain", Material::make("Plain", kGreen)).transform().setPosition({3, 0, 0});
+        addTiles(s, "Darker", textured("Darker", kGreen)).transform().setPosition({-3, 0, 0});
+    });
+    const DrawList list = buildDrawList(scene());
+    struct Case {
+        const char* object;
+        std::vector<Color> colours;  // of its triangles, in the mesh's order
+    };
+    const Color fadedRed{1, 0, 0, 0.5f}, fadedBlue{0, 0, 1, 0.5f};
+    const std::vector<Case> cases = {
+        {"Tiles", {red, red, blue, blue}},
+        {"Faded", {fadedRed, fadedRed, fadedBlue, fadedBlue}},
+        {"Shifted", {blue, blue}},
+        {"Plain", {kGreen, kGreen, kGreen, kGreen}},
+        {"Darker", std::vector<Color>(4, {0, 0.5f, 0, 1})},
+    };
+    for (const Case& c : cases) {
+        std::vector<Color> colours;
+        for (const WorldTriangle* t : trianglesOf(list, c.object)) colours.push_back(t->color);
+        // The list is sorted far to near; the tiles' order on screen is the left pair first.
+        std::stable_sort(colours.begin(), colours.end(),
+                         [](Color a, Color b) { return a.r > b.r; });
+        EXPECT_EQ(colours, c.colours) << c.object;
+    }
+    EXPECT_EQ(engine.log().lines().size(), 0u);
+}
+
+// A name the library lacks, or no library at all, leaves the material's
+// colour; a missing name is reported once, not every frame.
+TEST_F(SceneBuilderFixture, AMissingTextureLeavesTheMaterialsColourAndIsReportedOnce) {
+    constexpr Color kGreen{0, 1, 0, 1};
+    build([&](Scene& s) {
+        addCamera(s, {0, 4, -3}, {0, 0, 0.5f});
+        addTiles(s, "Tiles", textured("Jersey XYZ", kGreen));
+    });
+    auto coloursOf = [&] {
+        std::vector<Color> colours;
+        for (const WorldTriangle* t : trianglesOf(buildDrawList(scene()), "Tiles"))
+            colours.push_back(t->color);
+        return colours;
+    };
+    const std::vector<Color> green(4, kGreen);
+    EXPECT_EQ(coloursOf(), green) << "no library: every material in its own colour";
+    EXPECT_EQ(engine.log().lines().size(), 0u);
+
+    auto library = std::make_shared<Textures>();
+    library->add("Jersey MON", [](Vector3, Color) { return Color::red(); });
+    engine.resources().add(std::string(Textures::kResourceName), library);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(coloursOf(), green) << frame;
+    ASSERT_EQ(engine.log().lines().size(), 1u);
+    EXPECT_EQ(engine.log().lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(engine.log().lines()[0].text.find("Jersey XYZ"), std::string::npos);
+}
+
 TEST_F(SceneBuilderFixture, FigureSubmeshesTakeTheirOwnMaterials) {
     build([](Scene& s) {
         addCamera(s, {0, 1, -6}, {0, 1, 0});
@@ -368,10 +462,11 @@ TEST(Mesh, ProceduralMeshesFaceOutwards) {
             EXPECT_GT(dot(cross(b - a, d - a), centre - c.middle), 0) << c.mesh;
         }
     }
-    for (const char* flat : {"Plane", "Disc"})
-        for (const Mesh::Triangle& t : Mesh::named(flat)->triangles) {
-            const auto& v = Mesh::named(flat)->vertices;
-            EXPECT_GT(cross(v[t.b] - v[t.a], v[t.c] - v[t.a]).y, 0) << flat;
+    for (const auto& flat :
+         {Mesh::named("Plane"), Mesh::named("Disc"), Mesh::tiles({-1, 0, 1.5f}, {0, 0.5f, 2})})
+        for (const Mesh::Triangle& t : flat->triangles) {
+            const auto& v = flat->vertices;
+            EXPECT_GT(cross(v[t.b] - v[t.a], v[t.c] - v[t.a]).y, 0) << flat->name;
         }
     EXPECT_EQ(Mesh::named("Teapot"), nullptr);
 }
@@ -410,6 +505,28 @@ TEST(Mesh, APosedFigureReachesWhereItsLimbsAndBodyPoint) {
         EXPECT_NEAR(bound.*c.axis, c.reach, 0.05f) << c.what;
     }
     EXPECT_EQ(Mesh::figure({})->vertices, Mesh::named("Figure")->vertices);
+    // Textures read the surface unposed: a raised arm keeps its sleeve's bands.
+    const auto standing = Mesh::named("Figure");
+    EXPECT_EQ(Mesh::figure(armOut)->surface, standing->surface);
+    ASSERT_EQ(standing->surface.size(), standing->vertices.size());
+    for (std::size_t i = 0; i < standing->vertices.size(); ++i)
+        EXPECT_NEAR(distance(standing->surface[i], standing->vertices[i]), 0, 1e-5f) << i;
+    EXPECT_TRUE(Mesh::named("Box")->surface.empty()) << "an unplaced mesh is its own surface";
+}
+
+// A tiled floor covers its cuts piece by piece, two triangles each.
+TEST(Mesh, TilesCoverTheFloorBetweenTheirCuts) {
+    const auto floor = Mesh::tiles({-1, 0, 1.5f}, {0, 0.5f, 2});
+    EXPECT_EQ(floor->triangles.size(), 8u);
+    EXPECT_EQ(floor->boundsMin, (Vector3{-1, 0, 0}));
+    EXPECT_EQ(floor->boundsMax, (Vector3{1.5f, 0, 2}));
+    float area = 0;
+    for (const Mesh::Triangle& t : floor->triangles) {
+        const auto& v = floor->vertices;
+        area += cross(v[t.b] - v[t.a], v[t.c] - v[t.a]).length() / 2;
+    }
+    EXPECT_FLOAT_EQ(area, 2.5f * 2);
+    EXPECT_TRUE(Mesh::tiles({0}, {0, 1})->triangles.empty());
 }
 
 }  // namespace

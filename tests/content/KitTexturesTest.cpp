@@ -1,0 +1,62 @@
+#include "content/KitTextures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/Teams.h"
+
+namespace kr::test {
+namespace {
+
+// Every team's squad numbers stand out on the body of its shirt, where
+// they sit (below the yoke).
+TEST(KitTextures, EveryTeamsNumbersReadOnItsShirts) {
+    for (const Team& team : teams())
+        EXPECT_GE(kits::contrast(kits::shirtNumber(team).fill, team.primary), 3.0f) << team.name;
+}
+
+// The number is in the team's second colour where that reads; otherwise
+// white on a dark shirt and dark on a light one.
+TEST(KitTextures, ANumberTakesTheSecondColourOnlyWhereItReads) {
+    enum class Fill { Secondary, White, Dark };
+    struct Case {
+        const char* what;
+        Color primary, secondary;
+        Fill expected;
+    };
+    const std::vector<Case> cases = {
+        {"yellow on blue", {0.11f, 0.47f, 0.77f, 1}, {0.98f, 0.84f, 0.24f, 1}, Fill::Secondary},
+        {"navy on coral", {0.91f, 0.33f, 0.36f, 1}, {0.12f, 0.16f, 0.27f, 1}, Fill::Secondary},
+        {"white on a pale yellow", {0.98f, 0.9f, 0.5f, 1}, Color::white(), Fill::Dark},
+        {"white on orange", {0.93f, 0.5f, 0.11f, 1}, Color::white(), Fill::Dark},
+        {"black on navy", {0.05f, 0.08f, 0.3f, 1}, Color::black(), Fill::White},
+    };
+    for (const Case& c : cases) {
+        const Team team{"Test", "TST", c.primary, c.secondary, {}};
+        const Color fill = kits::shirtNumber(team).fill;
+        switch (c.expected) {
+            case Fill::Secondary:
+                EXPECT_EQ(fill, c.secondary) << c.what;
+                break;
+            case Fill::White:
+                EXPECT_EQ(fill, Color::white()) << c.what;
+                break;
+            case Fill::Dark:
+                EXPECT_LT(fill.r + fill.g + fill.b, 0.5f) << c.what;
+                break;
+        }
+        EXPECT_GE(kits::contrast(fill, c.primary), 3.0f) << c.what;
+    }
+}
+
+TEST(KitTextures, ContrastRunsFromOneForAlikeToTwentyOneForBlackOnWhite) {
+    EXPECT_FLOAT_EQ(kits::contrast(Color::white(), Color::white()), 1);
+    EXPECT_NEAR(kits::contrast(Color::black(), Color::white()), 21, 0.01f);
+    EXPECT_FLOAT_EQ(kits::contrast(Color::black(), Color::white()),
+                    kits::contrast(Color::white(), Color::black()));
+}
+
+}  // namespace
+}  // namespace kr::test
