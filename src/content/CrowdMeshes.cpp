@@ -1,6 +1,5 @@
 #include "content/CrowdMeshes.h"
 
-#include <algorithm>
 
 namespace kr::crowd {
 
@@ -24,17 +23,7 @@ public:
         mesh_.triangles.push_back({at, at + 2, at + 3, submesh});
     }
     std::shared_ptr<const Mesh> finish() {
-        if (!mesh_.vertices.empty()) {
-            mesh_.boundsMin = mesh_.boundsMax = mesh_.vertices.front();
-            for (const Vector3& v : mesh_.vertices) {
-                mesh_.boundsMin = {std::min(mesh_.boundsMin.x, v.x),
-                                   std::min(mesh_.boundsMin.y, v.y),
-                                   std::min(mesh_.boundsMin.z, v.z)};
-                mesh_.boundsMax = {std::max(mesh_.boundsMax.x, v.x),
-                                   std::max(mesh_.boundsMax.y, v.y),
-                                   std::max(mesh_.boundsMax.z, v.z)};
-            }
-        }
+        mesh_.fitBounds();
         return std::make_shared<const Mesh>(std::move(mesh_));
     }
 

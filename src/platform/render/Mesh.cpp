@@ -99,17 +99,7 @@ public:
 
     std::shared_ptr<const Mesh> finish() {
         if (mesh_.surface == mesh_.vertices) mesh_.surface.clear();  // nothing was placed
-        if (!mesh_.vertices.empty()) {
-            mesh_.boundsMin = mesh_.boundsMax = mesh_.vertices.front();
-            for (const Vector3& v : mesh_.vertices) {
-                mesh_.boundsMin = {std::min(mesh_.boundsMin.x, v.x),
-                                   std::min(mesh_.boundsMin.y, v.y),
-                                   std::min(mesh_.boundsMin.z, v.z)};
-                mesh_.boundsMax = {std::max(mesh_.boundsMax.x, v.x),
-                                   std::max(mesh_.boundsMax.y, v.y),
-                                   std::max(mesh_.boundsMax.z, v.z)};
-            }
-        }
+        mesh_.fitBounds();
         return std::make_shared<const Mesh>(std::move(mesh_));
     }
 
@@ -231,6 +221,17 @@ std::shared_ptr<const Mesh> makeStandingFigure() {
 }
 
 }  // namespace
+
+void Mesh::fitBounds() {
+    if (vertices.empty()) return;
+    boundsMin = boundsMax = vertices.front();
+    for (const Vector3& v : vertices) {
+        boundsMin = {std::min(boundsMin.x, v.x), std::min(boundsMin.y, v.y),
+                     std::min(boundsMin.z, v.z)};
+        boundsMax = {std::max(boundsMax.x, v.x), std::max(boundsMax.y, v.y),
+                     std::max(boundsMax.z, v.z)};
+    }
+}
 
 std::shared_ptr<const Mesh> Mesh::tiles(const std::vector<float>& xCuts,
                                         const std::vector<float>& zCuts) {

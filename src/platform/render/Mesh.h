@@ -46,6 +46,10 @@ struct Mesh {
     Vector3 boundsMin;  // local box around every vertex
     Vector3 boundsMax;
 
+    // Sets the bounds to the box around the vertices (left as they are when
+    // there are none).
+    void fitBounds();
+
     // The game's procedural meshes, built once and shared:
     //   "Box"     1 m cube centred on the origin
     //   "Plane"   1 m square on x/z, facing up
