@@ -376,8 +376,8 @@ TEST_F(SceneBuilderFixture, AMissingTextureLeavesTheMaterialsColourAndIsReported
     });
     auto coloursOf = [&] {
         std::vector<Color> colours;
-        for (const WorldTriangle* t : trianglesOf(buildDrawList(scene()), "Tiles"))
-            colours.push_back(t->color);
+        const DrawList list = buildDrawList(scene());  // the triangles point into it
+        for (const WorldTriangle* t : trianglesOf(list, "Tiles")) colours.push_back(t->color);
         return colours;
     };
     const std::vector<Color> green(4, kGreen);
