@@ -15,36 +15,53 @@ Vector3 safeInverse(Vector3 s) {
 
 Transform::~Transform() {
     if (parent_) std::erase(parent_->children_, this);
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_) {
+        c->parent_ = nullptr;
+        c->moved();
+    }
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+// The world pose through the parents: the same arithmetic, step by step,
+// as working each level out afresh, so the figures do not depend on what
+// was kept.
+const Transform::WorldPose& Transform::worldPose() const {
+    if (!worldStale_) return world_;
+    if (parent_) {
+        const WorldPose& up = parent_->worldPose();
+        world_ = {up.position + up.rotation * localPosition_.scaled(up.scale),
+                  (up.rotation * localRotation_).normalized(), up.scale.scaled(localScale_)};
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldStale_ = false;
+    return world_;
+}
+
+void Transform::moved() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* c : children_) c->moved();
 }
 
 void Transform::setPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    moved();
 }
 
 void Transform::setRotation(Quaternion world) {
     localRotation_ =
         parent_ ? (parent_->rotation().inverse() * world).normalized() : world.normalized();
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_;
+    moved();
 }
 
 Vector3 Transform::transformPoint(Vector3 local) const {
-    return position() + rotation() * local.scaled(lossyScale());
+    const WorldPose pose = worldPose();
+    return pose.position + pose.rotation * local.scaled(pose.scale);
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 world) const {
-    return (rotation().inverse() * (world - position())).scaled(safeInverse(lossyScale()));
+    const WorldPose pose = worldPose();
+    return (pose.rotation.inverse() * (world - pose.position)).scaled(safeInverse(pose.scale));
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
@@ -55,11 +72,13 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    moved();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         // Exact for parents scaled along their own axes, as ours are.
         localScale_ = parent_ ? worldScale.scaled(safeInverse(parent_->lossyScale())) : worldScale;
+        moved();
     }
     owner_.parentChanged();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -208,6 +209,97 @@ INSTANTIATE_TEST_SUITE_P(Transform, Reparenting,
                                            ReparentCase{"ToOtherKeepingWorld", false, true},
                                            ReparentCase{"ToOtherKeepingLocal", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// World poses are kept once worked out. Whatever changes above an object
+// after its pose was read, it reads the same as a twin whose pose was never
+// read before the change: the very same figures, not merely near ones.
+struct StaleCase {
+    const char* name;
+    std::function<void(Transform& top, Transform& middle, Transform& elsewhere)> change;
+};
+
+void PrintTo(const StaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeptWorldPose : public EngineTest, public ::testing::WithParamInterface<StaleCase> {
+protected:
+    struct Chain {
+        Transform* top;
+        Transform* middle;
+        Transform* leaf;
+        Transform* elsewhere;
+    };
+    Chain chain(const std::string& name) {
+        Transform& top = scene().createObject(name + "Top").transform();
+        Transform& middle = scene().createObject(name + "Middle", &top.gameObject()).transform();
+        Transform& leaf = scene().createObject(name + "Leaf", &middle.gameObject()).transform();
+        Transform& elsewhere = scene().createObject(name + "Elsewhere").transform();
+        top.setLocalPosition({1, 2, 3});
+        top.setLocalEulerAngles({0, 30, 0});
+        middle.setLocalPosition({0.5f, 0, -2});
+        middle.setLocalScale({2, 1, 2});
+        leaf.setLocalPosition({0, 1, 1});
+        leaf.setLocalEulerAngles({10, 0, 5});
+        elsewhere.setPosition({-3, 0, 4});
+        elsewhere.setEulerAngles({0, -60, 0});
+        return {&top, &middle, &leaf, &elsewhere};
+    }
+};
+
+TEST_P(KeptWorldPose, FollowsEveryChangeAbove) {
+    load([](Scene&) {});
+    const Chain read = chain("Read");
+    const Chain fresh = chain("Fresh");
+    (void)read.leaf->position();  // kept from here on
+
+    GetParam().change(*read.top, *read.middle, *read.elsewhere);
+    GetParam().change(*fresh.top, *fresh.middle, *fresh.elsewhere);
+    EXPECT_EQ(read.leaf->position(), fresh.leaf->position());
+    EXPECT_EQ(read.leaf->rotation(), fresh.leaf->rotation());
+    EXPECT_EQ(read.leaf->lossyScale(), fresh.leaf->lossyScale());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transform, KeptWorldPose,
+    ::testing::Values(StaleCase{"TopMoved",
+                                [](Transform& t, Transform&, Transform&) {
+                                    t.setLocalPosition({4, 0, 0});
+                                }},
+                      StaleCase{"TopPlaced",
+                                [](Transform& t, Transform&, Transform&) {
+                                    t.setPosition({0, 1, -5});
+                                }},
+                      StaleCase{"TopTurned",
+                                [](Transform& t, Transform&, Transform&) {
+                                    t.setLocalEulerAngles({0, -80, 0});
+                                }},
+                      StaleCase{"TopTurnedInTheWorld",
+                                [](Transform& t, Transform&, Transform&) {
+                                    t.setRotation(Quaternion::euler({20, 0, 0}));
+                                }},
+                      StaleCase{"MiddleScaled",
+                                [](Transform&, Transform& m, Transform&) {
+                                    m.setLocalScale({1, 3, 1});
+                                }},
+                      StaleCase{"MiddleRotated",
+                                [](Transform&, Transform& m, Transform&) {
+                                    m.setLocalRotation(Quaternion::euler({0, 0, 40}));
+                                }},
+                      StaleCase{"MiddleMovedUnderAnother",
+                                [](Transform&, Transform& m, Transform& e) { m.setParent(&e); }},
+                      StaleCase{
+                          "MiddleMovedKeepingItsLocalPose",
+                          [](Transform&, Transform& m, Transform& e) { m.setParent(&e, false); }},
+                      StaleCase{"MiddleToTheRoot", [](Transform&, Transform& m,
+                                                      Transform&) { m.setParent(nullptr, false); }},
+                      StaleCase{"NewParentMovedAfter",
+                                [](Transform&, Transform& m, Transform& e) {
+                                    m.setParent(&e, false);
+                                    (void)m.position();
+                                    e.setLocalPosition({7, 7, 7});
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kr::test
