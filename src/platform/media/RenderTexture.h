@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,17 +11,35 @@ namespace kr {
 
 // A surface a video player paints into and a UI element shows. Clearing it
 // to transparent keeps an old frame from flashing before a new clip starts.
+//
+// A player hands over its frame as a painter, run when the surface is next
+// looked at: a frame nobody draws (a headless run, a screen not shown) is
+// never painted. Painters are pure functions of their clip's time, so when
+// a frame is painted does not change what it holds.
 class RenderTexture {
 public:
+    using Painter = std::function<void(VideoFrame&)>;
+
     explicit RenderTexture(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
-    const VideoFrame& frame() const { return frame_; }
-    VideoFrame& frame() { return frame_; }
+    const VideoFrame& frame() const {
+        paintPending();
+        return frame_;
+    }
+    VideoFrame& frame() {
+        paintPending();
+        return frame_;
+    }
     Color clearColor() const { return clearColor_; }
+
+    // The surface's next content: cleared, then painted by `painter` when
+    // it is looked at. A later paint or clear replaces it.
+    void paintLater(Painter painter) { pending_ = std::move(painter); }
 
     // Fills with one colour; the depth buffer is cleared with it.
     void clear(Color color) {
+        pending_ = nullptr;
         frame_.clear();
         clearColor_ = color;
     }
@@ -28,8 +47,19 @@ public:
     void release() { clear(Color::clear()); }
 
 private:
+    void paintPending() const {
+        if (!pending_) return;
+        const Painter painter = std::move(pending_);
+        pending_ = nullptr;
+        frame_.clear();
+        painter(frame_);
+    }
+
     std::string name_;
-    VideoFrame frame_;
+    // Painted on demand by the const accessor too: what it shows is the
+    // same either way.
+    mutable VideoFrame frame_;
+    mutable Painter pending_;
     Color clearColor_ = Color::clear();
 };
 

@@ -48,8 +48,8 @@ void VideoPlayer::onUpdate() {
 
 void VideoPlayer::paint() {
     if (!targetTexture || !clip || !clip->painter) return;
-    targetTexture->frame().clear();
-    clip->painter(time_, targetTexture->frame());
+    targetTexture->paintLater(
+        [clip = clip, t = time_](VideoFrame& frame) { clip->painter(t, frame); });
 }
 
 }  // namespace kr
