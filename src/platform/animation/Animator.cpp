@@ -171,7 +171,7 @@ void Animator::step(float gameSeconds) {
     if (entryPending_) fireEntryEvents();
     takeTrigger();
     advance(static_cast<double>(gameSeconds) * speed_);
-    deltaPosition_ = transform().rotation() * rootStep_;
+    if (rootStep_ != Vector3{}) deltaPosition_ = transform().rotation() * rootStep_;
     sendEvents();
     moveRoot();
 }
@@ -267,7 +267,9 @@ void Animator::moveRoot() {
 
 void Animator::applyRootStep() {
     Transform& t = transform();
-    t.setPosition(t.position() + deltaPosition_);
+    // A still step leaves the pose alone: a round trip through a parent's
+    // space would only add rounding.
+    if (deltaPosition_ != Vector3{}) t.setPosition(t.position() + deltaPosition_);
     if (deltaYaw_ != 0) t.setRotation(t.rotation() * deltaRotation());
 }
 
