@@ -85,5 +85,30 @@ TEST_F(VideoPlayerTest, ClearingASurfaceDropsItsFrame) {
     EXPECT_EQ(surface->clearColor(), Color::clear());
 }
 
+// A frame is painted when the surface is looked at, once, with the time of
+// the latest step: steps nobody looks at paint nothing; a clear after them
+// leaves the surface empty, not with the frame it would have had.
+TEST_F(VideoPlayerTest, PaintsOnlyTheFramesThatAreLookedAt) {
+    int paints = 0;
+    auto clip = std::make_shared<VideoClip>(*timeStampClip(5.0));
+    clip->painter = [&paints, stamp = clip->painter](double t, VideoFrame& f) {
+        ++paints;
+        stamp(t, f);
+    };
+    player->clip = clip;
+    player->gameObject().setActive(true);
+    player->play();
+    seconds(1.0);
+    EXPECT_EQ(paints, 0) << "a second of steps with nobody looking";
+    EXPECT_NEAR(paintedAt(), 1.0, 0.02);
+    EXPECT_NEAR(paintedAt(), 1.0, 0.02);
+    EXPECT_EQ(paints, 1) << "looked at twice, painted once";
+
+    seconds(0.5);
+    surface->clear(Color::black());
+    EXPECT_TRUE(surface->frame().shapes.empty());
+    EXPECT_EQ(paints, 1);
+}
+
 }  // namespace
 }  // namespace kr::test
