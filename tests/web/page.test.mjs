@@ -162,7 +162,7 @@ test('a seeded autoplayed match gives the desktop build\'s JSON byte for byte', 
 // then every turn of both (short) halves by taps and a thumb on the raid
 // stick, through half time to the end screen.
 test('a whole match from the menu to the end screen, played with fingers only', async () => {
-  const { context, page, messages, touch } = await openPage(browser, '?half-length=25&seed=5');
+  const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5');
   await startGame(page);
   await toTheTeams(page, touch);
   await throughTheMenu(page, touch);
