@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/menu/MenuScene.h"
 #include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/scenes/MatchSetUp.h"
@@ -270,6 +271,16 @@ TEST_P(EndScreenWayOn, LeadsOnWithTheMatchLeftBehind) {
     if (GetParam().sceneAfter == kMatchScene) {
         EXPECT_EQ(component<GameManager>().halfTitle->text(), "1st Half");
         EXPECT_FALSE(object(kEndScreen).activeSelf());
+    }
+    if (GetParam().sceneAfter == kMenuScene) {
+        // Back from a match the menu opens on the teams, not the start
+        // video, and nothing hands over to them again later.
+        EXPECT_TRUE(object(menu::kTeamsPage).activeInHierarchy());
+        EXPECT_FALSE(object(menu::kStartVideoPage).activeInHierarchy());
+        tap(menu::kHowToPlay);
+        seconds(20);  // longer than the start video
+        EXPECT_TRUE(object(menu::kHowToPlayPage).activeInHierarchy());
+        EXPECT_FALSE(object(menu::kTeamsPage).activeInHierarchy());
     }
 }
 

@@ -44,6 +44,7 @@ void SceneManager::loadNow(int index) {
         return;
     }
     pending_.reset();
+    previous_ = current_ ? std::optional<int>(current_->index()) : std::nullopt;
     unload();
     services_.time().setTimeScale(1);
     current_ = std::make_unique<Scene>(services_, index, it->second.name);

@@ -33,6 +33,8 @@ public:
     void loadNow(int index);
 
     Scene* current() const { return current_.get(); }
+    // The index of the scene the current one replaced; none for the first.
+    std::optional<int> previousIndex() const { return previous_; }
     bool loadPending() const { return pending_.has_value(); }
     // Applies a pending load; the frame loop calls this at the frame's end.
     void applyPendingLoad();
@@ -50,6 +52,7 @@ private:
     std::map<int, Entry> registry_;
     std::unique_ptr<Scene> current_;
     std::optional<int> pending_;
+    std::optional<int> previous_;
 };
 
 }  // namespace kr

@@ -1,9 +1,13 @@
 #include "scenes/menu/MenuScene.h"
 
+#include <optional>
+
 #include "content/Sounds.h"
 #include "match/SceneIndex.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
@@ -79,6 +83,13 @@ void buildMenuScene(Scene& scene) {
                     tossPage = toss.page.root, rules = howToPlay.page.root;
     teams.howToPlay.onClick.add([teamsPage, rules] { showInstead(*teamsPage, *rules); });
     howToPlay.close.onClick.add([rules, teamsPage] { showInstead(*rules, *teamsPage); });
+    // The video greets a player who has just opened the game; one back
+    // from a match (Home, Next match) goes straight on to the teams.
+    const std::optional<int> from = scene.services().scenes().previousIndex();
+    if (from && *from != kIntroScene) {
+        start.controller.gameObject().setActive(false);
+        showInstead(start.root, teams.page.root);
+    }
 
     // The squad follows the teams only once the two differ; each
     // entry to the squad page makes the slots ready for the picked team.
