@@ -1,6 +1,5 @@
 #include "content/CrowdMeshes.h"
 
-
 namespace kr::crowd {
 
 namespace {
