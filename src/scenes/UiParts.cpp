@@ -68,7 +68,9 @@ VideoPlayer& video(Scene& scene, const std::string& name, GameObject* parent, An
 GameObject& dimmedPanel(Scene& scene, const std::string& name, const std::string& title,
                         const char* line, Vector2 cardSize) {
     GameObject& screen = scene.createObject(name);
-    screen.addComponent<UiRect>().stretch();
+    auto& rect = screen.addComponent<UiRect>();
+    rect.stretch();
+    rect.sortingOrder = kPanelOrder;
     screen.addComponent<Image>().setColor(kDim);
     GameObject& card = object(scene, name + " Card", &screen, Anchor::Center, {0, 0}, cardSize);
     panel(card, kBoard, kBoardBottom, 18);

@@ -46,6 +46,8 @@ Button& button(Scene& scene, const std::string& name, GameObject* parent, Anchor
 VideoPlayer& video(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
                    Vector2 offset, Vector2 size);
 
+// Panels sit above the screens of play, whenever those were made.
+inline constexpr int kPanelOrder = 10;
 // A full-screen panel, hidden until shown: a dimmed screen (which also
 // keeps taps from what is under it) under a card with a gold stripe, a
 // title and, optionally, a line of text. The card is "<name> Card".

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <variant>
+
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
 #include "platform/ScriptedInput.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawListBuilder.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/UiRect.h"
 #include "raid/Identy.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
+#include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {
@@ -164,6 +171,34 @@ TEST_F(PlayByPointerTest, TapAMarkedDefenderAndHeRunsAtTheRaider) {
     EXPECT_TRUE(marked->tetra->activeSelf()) << "its marker shows";
     player.tap(onScreen(marked->transform().position() + Vector3{0, 1.0f, 0})).idle().runAll();
     EXPECT_TRUE(marked->isHoldPressed) << "the tap sent him";
+}
+
+// Paused in a raid, the pause panel is on top: drawn over the raid's stick
+// and taking the finger that lands where the stick is.
+TEST_F(PlayByPointerTest, PausedInARaidThePanelCoversTheStick) {
+    object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+    player.tap(centreOf("Go Raid")).idle(2).runAll();
+    player.tap(centreOf("Pause Button")).idle(2).runAll();
+    ASSERT_TRUE(object(kPausePanel).activeInHierarchy());
+
+    const DrawList list = buildDrawList(scene());
+    auto lastOf = [&](const std::string& name) {
+        std::ptrdiff_t at = -1;
+        for (std::size_t i = 0; i < list.ui.size(); ++i)
+            std::visit(
+                [&](const auto& item) {
+                    if (item.object == name) at = static_cast<std::ptrdiff_t>(i);
+                },
+                list.ui[i]);
+        return at;
+    };
+    ASSERT_GE(lastOf("Raid Joystick"), 0) << "the stick still shows, under the panel";
+    EXPECT_GT(lastOf(kPausePanel), lastOf("Raid Joystick"));
+
+    const Vector2 stick = centreOf("Raid Joystick");
+    player.drag(stick, stick + Vector2{0, -90}, 5, 0, false).idle(2).runAll();
+    EXPECT_FALSE((*object("Raid Joystick").getComponent<Joystick>()).dragging());
+    EXPECT_EQ((*object("Raid Joystick").getComponent<Joystick>()).value(), Vector2{});
 }
 
 }  // namespace

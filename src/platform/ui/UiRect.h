@@ -34,6 +34,10 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;     // pivot's offset from the anchors' point, units
     Vector2 sizeDelta{100, 100};  // size beyond the anchors' span, units
+    // For an element at the root: trees of a higher order draw above those
+    // of a lower one and take the pointer first, whenever they were made;
+    // equal orders keep the order they were made in.
+    int sortingOrder = 0;
 
     void place(Anchor anchor, Vector2 offset, Vector2 size);
     // Fills the parent, less a margin on every side.

@@ -1,5 +1,7 @@
 #include "platform/ui/UiTree.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Scene.h"
@@ -22,8 +24,16 @@ void visitTree(GameObject& object, const std::function<void(GameObject&)>& visit
 void forEachInDrawOrder(const Scene& scene, const std::function<void(GameObject&)>& visit) {
     const auto& objects = scene.objects();
     const std::size_t count = objects.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (!objects[i]->transform().parent()) visitTree(*objects[i], visit);
+    std::vector<std::pair<int, GameObject*>> roots;
+    for (std::size_t i = 0; i < count; ++i) {
+        GameObject& root = *objects[i];
+        if (root.transform().parent()) continue;
+        const auto* rect = root.getComponent<UiRect>();
+        roots.emplace_back(rect ? rect->sortingOrder : 0, &root);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, root] : roots) visitTree(*root, visit);
 }
 
 bool takesPointerAt(const GameObject& object, const CanvasSpace& canvas, Vector2 point) {
