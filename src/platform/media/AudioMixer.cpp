@@ -14,6 +14,11 @@ void AudioMixer::stop(const void* source) {
     std::erase_if(voices_, [source](const Voice& v) { return v.source == source; });
 }
 
+void AudioMixer::release(const void* source) {
+    for (Voice& v : voices_)
+        if (v.source == source) v.source = nullptr;  // no later source can reach it
+}
+
 void AudioMixer::setVolume(const void* source, float volume) {
     for (Voice& v : voices_)
         if (v.source == source) v.volume = std::clamp(volume, 0.0f, 1.0f);

@@ -27,6 +27,9 @@ public:
     // Starts `clip` once for `source` (an opaque key), over whatever it plays.
     void play(const void* source, AudioClipRef clip, float volume);
     void stop(const void* source);
+    // Lets what `source` plays run to its end on its own, as when the source
+    // goes with its scene: a button's click as its press loads the next one.
+    void release(const void* source);
     void setVolume(const void* source, float volume);
     bool isPlaying(const void* source) const;
     std::size_t voiceCount() const { return voices_.size(); }

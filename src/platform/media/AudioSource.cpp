@@ -13,7 +13,7 @@ AudioMixer& AudioSource::mixer() const {
 }
 
 AudioSource::~AudioSource() {
-    mixer().stop(this);
+    mixer().release(this);
 }
 
 void AudioSource::setVolume(float volume) {

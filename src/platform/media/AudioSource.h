@@ -8,7 +8,7 @@ namespace kr {
 class AudioMixer;
 
 // A place sounds come from: plays clips once, over one another, at its own
-// volume. Its sounds stop when it goes.
+// volume. What it plays when it goes (with its scene) runs to its end.
 class AudioSource : public Component {
 public:
     using Component::Component;

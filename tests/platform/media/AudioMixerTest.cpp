@@ -95,7 +95,7 @@ TEST(AudioMixer, EverySinkHearsEveryBlockUntilItIsRemoved) {
 
 class AudioSourceTest : public EngineTest {};
 
-TEST_F(AudioSourceTest, ASourcesVolumeAndStopReachWhatItPlaysAndItsSoundsEndWithIt) {
+TEST_F(AudioSourceTest, ASourcesVolumeAndStopReachWhatItPlaysAndWhatItLeavesPlaysOut) {
     Recording rec;
     Engine& engine = engine_;
     engine.audio().addSink(rec.sink());
@@ -110,10 +110,19 @@ TEST_F(AudioSourceTest, ASourcesVolumeAndStopReachWhatItPlaysAndItsSoundsEndWith
     source.stop();
     EXPECT_FALSE(source.isPlaying());
 
-    source.playOneShot(tone(0.8f, 1));
+    // A source that goes with its scene (a button whose press loads the
+    // next) leaves its sound to play out, out of reach of any later source.
+    source.playOneShot(tone(0.8f, 0.2));
     scene().destroy(o);
     engine.frame(0.05f);
-    EXPECT_EQ(engine.audio().voiceCount(), 0u);
+    EXPECT_EQ(engine.audio().voiceCount(), 1u);
+    EXPECT_FLOAT_EQ(rec.samples.back(), 0.4f);
+    auto& next = scene().createObject("Next Speaker").addComponent<AudioSource>();
+    next.stop();
+    EXPECT_FALSE(next.isPlaying());
+    EXPECT_EQ(engine.audio().voiceCount(), 1u);
+    engine.frame(0.2f);
+    EXPECT_EQ(engine.audio().voiceCount(), 0u) << "and ends with its clip";
 }
 
 }  // namespace
