@@ -18,6 +18,7 @@
 #include "platform/ui/UiRect.h"
 #include "raid/Identy.h"
 #include "raid/PlayerController.h"
+#include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
@@ -199,6 +200,25 @@ TEST_F(PlayByPointerTest, PausedInARaidThePanelCoversTheStick) {
     player.drag(stick, stick + Vector2{0, -90}, 5, 0, false).idle(2).runAll();
     EXPECT_FALSE((*object("Raid Joystick").getComponent<Joystick>()).dragging());
     EXPECT_EQ((*object("Raid Joystick").getComponent<Joystick>()).value(), Vector2{});
+}
+
+// Raid! with a pick who has gone out since raids with the first player
+// still in, and says so on his card: an out player never raids.
+TEST_F(PlayByPointerTest, RaidWithAPickWhoIsOutRaidsTheFirstPlayerIn) {
+    RaidSelection& lineUp =
+        *object("Line-up A 1").getComponent<RaidSelectionPlayer>()->redSelection;
+    auto pickAt = [&](std::size_t slot) {
+        return lineUp.players.at(slot)->getComponent<RaidSelectionPlayer>();
+    };
+    pickAt(0)->onTapped();
+    lineUp.OutPlayer(2);  // the first two places go out
+    ASSERT_TRUE(pickAt(0)->isPlayerOut);
+
+    player.tap(centreOf("Go Raid")).idle(2).runAll();
+    ASSERT_TRUE(object("Player Raid").activeInHierarchy());
+    EXPECT_EQ(stored("TeamARaiderIndex"), pickAt(2)->index);
+    EXPECT_EQ(object("Raider Number").getComponent<WorldText>()->text(),
+              std::to_string(shirtNumber(0, pickAt(2)->index)));
 }
 
 }  // namespace

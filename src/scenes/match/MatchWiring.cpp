@@ -1,5 +1,4 @@
 #include "scenes/match/MatchWiring.h"
-#include "raid/OutPlayers.h"
 
 #include <algorithm>
 #include <string>
@@ -28,7 +27,10 @@
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
 #include "presentation/StartCrowd.h"
+#include "raid/OutPlayers.h"
 #include "raid/PlayerController.h"
+#include "raid/RaidSelection.h"
+#include "raid/RaidSelectionPlayer.h"
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
@@ -96,6 +98,21 @@ void fadeTheCuts(const MatchParts& parts) {
     for (const Ref<GameObject>& cut : {parts.stage.gamePlayers, parts.rosters.raidChoice,
                                        parts.rosters.defenceScreen, celebration})
         cut->addComponent<ActivationRelay>().changed.add([veil] { veil->Cut(); });
+}
+
+// Raid! raids with the player picked. A pick who has gone out since (the
+// out players take the line-up's first places) gives way to the first
+// player still in, picked as a tap on him would: an out player never raids.
+void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) {
+    const int picked = settings.getInt("TeamARaiderIndex");
+    RaidSelectionPlayer* firstIn = nullptr;
+    for (const Ref<GameObject>& model : lineUp.players) {
+        auto* pick = model->getComponent<RaidSelectionPlayer>();
+        if (!pick || pick->isPlayerOut) continue;
+        if (pick->index == picked) return;
+        if (!firstIn) firstIn = pick;
+    }
+    if (firstIn) firstIn->onTapped();
 }
 
 // A raider on court stands for one player: his shirt shows that player's
@@ -296,7 +313,12 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     for (const Ref<SaysWhenOut>& says : parts.rosters.outSays)
         says->isOutLine = [set](int index) { return isOutLine(*set, index); };
     Ref<PlayerSelection> turnsRef = sequencer;
-    turns.goRaid->onClick.add([turnsRef] { turnsRef->ContinueToRaid(); });
+    Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
+    Services* services = &scene.services();
+    turns.goRaid->onClick.add([turnsRef, lineUpA, services] {
+        pickOneWhoIsIn(*lineUpA, services->settings());
+        turnsRef->ContinueToRaid();
+    });
     turns.goDefend->onClick.add([turnsRef] { turnsRef->ContinueToDefend(); });
 
     // The raiders on court stand for the players picked for their raids.
