@@ -6,11 +6,24 @@
 
 namespace kr::kits {
 
-// A team's shirt as the "Figure" mesh wears it: the primary colour, with
-// the shoulders (torso and sleeves above the figure's yoke cut) in the
-// secondary, which the shorts wear too. Registered as the team's
-// jerseyTexture(); it leaves the material's colour aside.
-Texture jersey(const Team& team);
+// The colours a team plays in: its shirt, and the trim (shoulders, numbers,
+// shorts). At home the primary with the secondary; away the other way round.
+struct Kit {
+    Color shirt;
+    Color trim;
+};
+Kit homeKit(const Team& team);
+Kit awayKit(const Team& team);
+
+// Whether the visiting team plays away: its own shirt is too near the home
+// team's for the eye to tell the sides apart, and its away shirt is not.
+bool wearsAway(const Team& home, const Team& visitor);
+
+// A kit's shirt as the "Figure" mesh wears it: the shirt colour, with the
+// shoulders (torso and sleeves above the figure's yoke cut) in the trim.
+// Registered as the team's jerseyTexture() (home) and awayJerseyTexture();
+// it leaves the material's colour aside.
+Texture jersey(const Kit& kit);
 
 // A squad number's colours on a team's shirt: its fill and the outline
 // drawn round the glyphs.
@@ -18,9 +31,9 @@ struct NumberColours {
     Color fill;
     Color outline;
 };
-// The number in the team's secondary where that reads on the primary;
-// otherwise in white or in dark ink, whichever stands out more.
-NumberColours shirtNumber(const Team& team);
+// The number in the kit's trim where that reads on its shirt; otherwise in
+// white or in dark ink, whichever stands out more.
+NumberColours shirtNumber(const Kit& kit);
 
 // How far apart two colours stand for the eye: the ratio of their relative
 // luminances (each plus 0.05), from 1 (alike) to 21 (black on white). Text

@@ -30,6 +30,7 @@ struct Team {
     std::string logoSprite() const { return "Logo " + shortName; }
     std::string nameSprite() const { return "Team Name " + shortName; }
     std::string jerseyTexture() const { return "Jersey " + shortName; }
+    std::string awayJerseyTexture() const { return "Away Jersey " + shortName; }
     std::string profileSprite(int playerIndex) const;
     std::string smallProfileSprite(int playerIndex) const;
 };

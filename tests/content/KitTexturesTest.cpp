@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,37 @@
 namespace kr::test {
 namespace {
 
-// Every team's squad numbers stand out on the body of its shirt, where
-// they sit (below the yoke).
+// Every team's squad numbers stand out on the body of its shirts, home and
+// away, where they sit (below the yoke).
 TEST(KitTextures, EveryTeamsNumbersReadOnItsShirts) {
     for (const Team& team : teams())
-        EXPECT_GE(kits::contrast(kits::shirtNumber(team).fill, team.primary), 3.0f) << team.name;
+        for (const kits::Kit& kit : {kits::homeKit(team), kits::awayKit(team)})
+            EXPECT_GE(kits::contrast(kits::shirtNumber(kit).fill, kit.shirt), 3.0f) << team.name;
+}
+
+// The computer's side plays away when its shirt would look like the
+// player's from across the court, and its away shirt does not.
+TEST(KitTextures, TheVisitorsPlayAwayWhenTheirShirtsLookLikeTheHomeSides) {
+    struct Case {
+        const char* home;
+        const char* visitor;
+        bool away;
+    };
+    const std::vector<Case> cases = {
+        {"SAF", "KIT", true},   // orange and copper
+        {"MON", "JAD", true},   // blue and teal
+        {"COR", "KIT", true},   // red and copper
+        {"MON", "SAF", false},  // blue and orange
+        {"MON", "COR", false},  // blue and red
+    };
+    auto team = [](const std::string& shortName) -> const Team& {
+        for (const Team& t : teams())
+            if (t.shortName == shortName) return t;
+        throw std::runtime_error("no team " + shortName);
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kits::wearsAway(team(c.home), team(c.visitor)), c.away)
+            << c.home << " v " << c.visitor;
 }
 
 // The number is in the team's second colour where that reads; otherwise
@@ -34,8 +61,7 @@ TEST(KitTextures, ANumberTakesTheSecondColourOnlyWhereItReads) {
         {"black on navy", {0.05f, 0.08f, 0.3f, 1}, Color::black(), Fill::White},
     };
     for (const Case& c : cases) {
-        const Team team{"Test", "TST", c.primary, c.secondary, {}};
-        const Color fill = kits::shirtNumber(team).fill;
+        const Color fill = kits::shirtNumber({c.primary, c.secondary}).fill;
         switch (c.expected) {
             case Fill::Secondary:
                 EXPECT_EQ(fill, c.secondary) << c.what;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "raid/Dressing.h"
 #include "tests/scenes/CourtViewFixture.h"
+#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {
@@ -110,6 +112,36 @@ TEST_F(MatchPaintTest, EveryTextureTheMatchNamesIsInTheLibrary) {
     buildDrawList(scene());
     for (const Log::Line& line : engine.log().lines())
         EXPECT_EQ(line.text.find("texture"), std::string::npos) << line.text;
+}
+
+// Every shirt in the match, on court, in the line-ups, on the raiders and
+// the benches, is one of the two sides' kits; the computer's side plays in
+// its away kit when its shirts would look like the player's.
+TEST_F(MatchPaintTest, EachSideWearsOneKitAndTheVisitorsPlayAwayWhenTheyWouldLookAlike) {
+    struct Case {
+        int teamA, teamB;
+        std::set<std::string> kits;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, {teamAt(0).jerseyTexture(), teamAt(1).jerseyTexture()}},
+        {1, 6, {teamAt(1).jerseyTexture(), teamAt(6).awayJerseyTexture()}},
+    };
+    for (const Case& c : cases) {
+        saveSetUp(engine.settings(), c.teamA, c.teamB, 0);
+        engine.scenes().loadNow(kMatchScene);
+        frames(2);
+        std::set<std::string> worn;
+        for (const char* screen : {"Game Players", "Turns"}) {
+            object(screen).setActive(true);
+            frames(1);
+            for (const auto& o : scene().objects())
+                for (const Renderer* r : o->getComponents<Renderer>())
+                    if (const Material* m = r->drawnMaterial(0);
+                        m && m->mainTexture.find("Jersey") != std::string::npos)
+                        worn.insert(m->mainTexture);
+        }
+        EXPECT_EQ(worn, c.kits) << teamAt(c.teamA).shortName << " v " << teamAt(c.teamB).shortName;
+    }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ struct MatchParts {
         Ref<GetPlayerPrefData> prefs;
         const Team* teamA = nullptr;
         const Team* teamB = nullptr;
+        bool awayB = false;  // the computer's side in its away kit
         TeamLook lookA{};
         TeamLook lookB{};
     } setUp{};

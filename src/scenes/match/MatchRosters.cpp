@@ -31,9 +31,14 @@ namespace {
 constexpr float kFormationX[7] = {-4.1f, -2.8f, -1.45f, 0, 1.45f, 2.8f, 4.1f};
 constexpr float kFormationDepth[7] = {2.9f, 3.7f, 4.3f, 4.6f, 4.3f, 3.7f, 2.9f};
 
-GamePlayPlayerDataBase& buildDatabase(Scene& scene) {
+// Every team's players and shirt; the computer's side in the kit it wears.
+GamePlayPlayerDataBase& buildDatabase(Scene& scene, const MatchParts::SetUp& setUp) {
     auto& db = scene.createObject("Player Database").addComponent<GamePlayPlayerDataBase>();
     fillPlayerDatabase(db);
+    if (setUp.awayB)
+        for (auto& entry : db.playerProfiles)
+            if (&teamAt(entry.teamIndex) == setUp.teamB)
+                entry.jersey = setUp.teamB->awayJerseyTexture();
     return db;
 }
 
@@ -168,7 +173,7 @@ void buildRosters(Scene& scene, MatchParts& parts) {
     const TeamLook& a = parts.setUp.lookA;
     const TeamLook& b = parts.setUp.lookB;
     MatchParts::Rosters& r = parts.rosters;
-    GamePlayPlayerDataBase& db = buildDatabase(scene);
+    GamePlayPlayerDataBase& db = buildDatabase(scene, parts.setUp);
     r.database = db;
     GameObject& onCourtA = scene.createObject("Team A On Court");
     GameObject& onCourtB = scene.createObject("Team B On Court");

@@ -44,10 +44,12 @@ Pairing storedPairing(SettingsStore& settings) {
 
 // Shirt numbers of a stored squad ("Player0".."Player6" are roster
 // indices); without a full squad of seven, the roster's first seven.
-TeamLook lookOf(const Team& team, SettingsStore& settings, const char* squadKey) {
-    const kits::NumberColours number = kits::shirtNumber(team);
-    TeamLook look{team.primary,         team.secondary, {},
-                  team.jerseyTexture(), number.fill,    number.outline};
+TeamLook lookOf(const Team& team, bool away, SettingsStore& settings, const char* squadKey) {
+    const kits::Kit kit = away ? kits::awayKit(team) : kits::homeKit(team);
+    const kits::NumberColours number = kits::shirtNumber(kit);
+    TeamLook look{kit.shirt,   kit.trim,
+                  {},          away ? team.awayJerseyTexture() : team.jerseyTexture(),
+                  number.fill, number.outline};
     std::set<int> distinct;
     int index[7];
     for (int slot = 0; slot < 7; ++slot) {
@@ -70,8 +72,10 @@ void readSetUp(Scene& scene, MatchParts& parts) {
     const Pairing teams = storedPairing(store);
     parts.setUp.teamA = &teams.a;
     parts.setUp.teamB = &teams.b;
-    parts.setUp.lookA = lookOf(teams.a, store, "Player");
-    parts.setUp.lookB = lookOf(teams.b, store, "Computer");
+    // The computer's side plays away when its shirts would look like the player's.
+    parts.setUp.awayB = kits::wearsAway(teams.a, teams.b);
+    parts.setUp.lookA = lookOf(teams.a, false, store, "Player");
+    parts.setUp.lookB = lookOf(teams.b, parts.setUp.awayB, store, "Computer");
 }
 
 }  // namespace
