@@ -3,7 +3,7 @@
 # release (the determinism check compares the two), serves the page on a
 # free port of 127.0.0.1, and runs tests/web/ in Debian's Chromium through
 # playwright-core from the npm registry (no browser download).
-# With --measure it prints the web figures (docs/WEB.md) instead.
+# With --measure it prints the web figures (docs/PERFORMANCE.md) instead.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
