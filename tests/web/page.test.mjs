@@ -167,14 +167,25 @@ test('a whole match from the menu to the end screen, played with fingers only', 
   await toTheTeams(page, touch);
   await throughTheMenu(page, touch);
   const shows = async (name) => (await locate(page, name))?.shows === true;
+  const tapIfShown = async (name) => {
+    const o = await locate(page, name);
+    if (!o?.shows) return false;
+    await tapAt(touch, o.x, o.y);
+    return true;
+  };
   const turns = { raids: 0, defences: 0, halfTimes: 0 };
   const deadline = Date.now() + 240000;
   while (!(await shows('End Screen'))) {
     assert.ok(Date.now() < deadline, `the match ended in time (${JSON.stringify(turns)})`);
     if (await shows('Go Raid')) {
-      await tapOn(page, touch, `Line-up A ${1 + (turns.raids % 7)}`);
-      await tapOn(page, touch, 'Go Raid');
-      turns.raids += 1;
+      // A different raider each time, passing over players who are out;
+      // the half may end between two taps (time-over takes the controls
+      // away), so each tap is made only while its target shows.
+      for (let i = 0; i < 7; ++i) {
+        if (await tapIfShown(`Line-up A ${1 + ((turns.raids + i) % 7)}`)) break;
+      }
+      if (await tapIfShown('Go Raid')) turns.raids += 1;
+      await page.waitForTimeout(250);
       if (await shows('Raid Joystick')) {
         const stick = await locate(page, 'Raid Joystick');
         await touches(touch, 'touchStart', [{ id: 1, x: stick.x, y: stick.y }]);
@@ -185,13 +196,11 @@ test('a whole match from the menu to the end screen, played with fingers only', 
         await touches(touch, 'touchEnd', []);
       }
     } else if (await shows('Go Defend')) {
-      await tapOn(page, touch, 'Go Defend');
-      turns.defences += 1;
+      if (await tapIfShown('Go Defend')) turns.defences += 1;
     } else if (await shows('Half Time Next')) {
-      await tapOn(page, touch, 'Half Time Next');
-      turns.halfTimes += 1;
+      if (await tapIfShown('Half Time Next')) turns.halfTimes += 1;
     } else if (await shows('Skip Celebration')) {
-      await tapOn(page, touch, 'Skip Celebration');
+      await tapIfShown('Skip Celebration');
     }
     await page.waitForTimeout(250);
   }
