@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/media/VideoClip.h"
 #include "platform/media/VideoFrame.h"
 #include "platform/ui/Color.h"
 
@@ -12,14 +12,12 @@ namespace kr {
 // A surface a video player paints into and a UI element shows. Clearing it
 // to transparent keeps an old frame from flashing before a new clip starts.
 //
-// A player hands over its frame as a painter, run when the surface is next
-// looked at: a frame nobody draws (a headless run, a screen not shown) is
-// never painted. Painters are pure functions of their clip's time, so when
-// a frame is painted does not change what it holds.
+// A player hands over its frame as a clip and a time, painted when the
+// surface is next looked at: a frame nobody draws (a headless run, a screen
+// not shown) is never painted. Painters are pure functions of their clip's
+// time, so when a frame is painted does not change what it holds.
 class RenderTexture {
 public:
-    using Painter = std::function<void(VideoFrame&)>;
-
     explicit RenderTexture(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
@@ -33,9 +31,12 @@ public:
     }
     Color clearColor() const { return clearColor_; }
 
-    // The surface's next content: cleared, then painted by `painter` when
-    // it is looked at. A later paint or clear replaces it.
-    void paintLater(Painter painter) { pending_ = std::move(painter); }
+    // The surface's next content: cleared, then `clip` at `time` once it is
+    // looked at. A later paint or clear replaces it.
+    void paintLater(const VideoClipRef& clip, double time) {
+        pending_ = clip;
+        pendingTime_ = time;
+    }
 
     // Fills with one colour; the depth buffer is cleared with it.
     void clear(Color color) {
@@ -49,17 +50,18 @@ public:
 private:
     void paintPending() const {
         if (!pending_) return;
-        const Painter painter = std::move(pending_);
+        const VideoClipRef clip = std::move(pending_);
         pending_ = nullptr;
         frame_.clear();
-        painter(frame_);
+        if (clip->painter) clip->painter(pendingTime_, frame_);
     }
 
     std::string name_;
     // Painted on demand by the const accessor too: what it shows is the
     // same either way.
     mutable VideoFrame frame_;
-    mutable Painter pending_;
+    mutable VideoClipRef pending_;
+    double pendingTime_ = 0;
     Color clearColor_ = Color::clear();
 };
 

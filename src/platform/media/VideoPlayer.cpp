@@ -48,8 +48,7 @@ void VideoPlayer::onUpdate() {
 
 void VideoPlayer::paint() {
     if (!targetTexture || !clip || !clip->painter) return;
-    targetTexture->paintLater(
-        [clip = clip, t = time_](VideoFrame& frame) { clip->painter(t, frame); });
+    targetTexture->paintLater(clip, time_);
 }
 
 }  // namespace kr

@@ -39,10 +39,7 @@ struct Entry {
     BulletWorld::Body* body = nullptr;
     std::size_t order = 0;  // creation order of the object, then component order
     std::uint64_t seenAt = 0;
-    Pose objectAt;  // where the transform put the object, and the shape, at this step's sync
-    Pose shapeAt;
-    Vector3 scale;  // the transform's world scale then
-    Pose written;   // dynamic: the transform's pose as the last step left it
+    Pose written;  // dynamic: the transform's pose as the last step left it
     Vector3 writtenVelocity;
 };
 
@@ -91,18 +88,7 @@ ShapeSpec shapeOf(const Collider& c, Vector3 worldScale) {
     return {};
 }
 
-// Reads the transform once a step: the world values are worked out
-// through the parents each time they are asked for. The shape sits at the
-// collider's centre through the transform, as Transform::transformPoint.
-void place(Entry& e) {
-    const Transform& t = e.object->transform();
-    const Vector3 centre = e.collider ? e.collider->center : Vector3::zero();
-    e.objectAt = {t.position(), t.rotation()};
-    e.scale = t.lossyScale();
-    e.shapeAt = {e.objectAt.position + e.objectAt.rotation * centre.scaled(e.scale),
-                 e.objectAt.rotation};
-}
-
+// The shape sits at the collider's centre through the transform.
 Pose shapePose(const Entry& e) {
     const Transform& t = e.object->transform();
     const Vector3 centre = e.collider ? e.collider->center : Vector3::zero();
@@ -200,7 +186,6 @@ void PhysicsWorld::State::see(Component& key, Collider* collider, Rigidbody* car
     e.order = order;
     e.seenAt = serial;
     e.carried = carried;
-    place(e);
     const BodySpec desc = specFor(e, collider, carried);
     if (!e.body || !(desc == e.desc)) build(e, desc);
 }
@@ -208,7 +193,7 @@ void PhysicsWorld::State::see(Component& key, Collider* collider, Rigidbody* car
 BodySpec PhysicsWorld::State::specFor(const Entry& e, Collider* collider, Rigidbody* carried) {
     Rigidbody* attached = carried ? carried : collider->attachedRigidbody();
     BodySpec s;
-    if (collider) s.shape = shapeOf(*collider, e.scale);
+    if (collider) s.shape = shapeOf(*collider, e.object->transform().lossyScale());
     s.trigger = collider && collider->isTrigger;
     s.pushes = !collider || collider->pushes;
     s.withBody = attached != nullptr;
@@ -230,10 +215,10 @@ void PhysicsWorld::State::build(Entry& e, const BodySpec& desc) {
     }
     if (wasDynamic && !desc.dynamic && e.carried) e.carried->velocity = Vector3::zero();
     e.desc = desc;
-    e.body = bullet.add(desc, e.shapeAt, &e);
+    e.body = bullet.add(desc, shapePose(e), &e);
     if (!desc.dynamic) return;
     ++dynamicCount;
-    e.written = e.objectAt;
+    e.written = objectPose(e);
     e.writtenVelocity = e.carried->velocity;
     bullet.setVelocity(*e.body, e.writtenVelocity);
 }
@@ -263,14 +248,15 @@ void PhysicsWorld::State::prepare() {
     for (const auto& p : entries) {
         Entry& e = *p;
         if (!e.desc.dynamic) {
-            bullet.moveTo(*e.body, e.shapeAt);
+            bullet.moveTo(*e.body, shapePose(e));
             if (e.carried) e.carried->takePendingForce();  // kinematic: forces are dropped
             continue;
         }
         Rigidbody& rb = *e.carried;
-        if (!(e.objectAt == e.written)) {  // the game moved it: it goes there, velocity kept
-            bullet.teleport(*e.body, e.shapeAt);
-            e.written = e.objectAt;
+        if (const Pose at = objectPose(e); !(at == e.written)) {
+            // The game moved it: it goes there, velocity kept.
+            bullet.teleport(*e.body, shapePose(e));
+            e.written = at;
         }
         if (!(rb.velocity == e.writtenVelocity)) bullet.setVelocity(*e.body, rb.velocity);
         bullet.setGravity(*e.body, rb.useGravity ? gravity : Vector3::zero());

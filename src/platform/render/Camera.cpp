@@ -79,12 +79,9 @@ float Camera::pixelsPerMetre(float depth, float screenHeight) const {
 namespace kr {
 
 Camera* findMainCamera(const Scene& scene) {
-    for (const auto& object : scene.objects()) {
-        // The kept lookup says at once that an object has none, as most have.
-        if (!object->getComponent<Camera>()) continue;
+    for (const auto& object : scene.objects())
         for (Camera* camera : object->getComponents<Camera>())
             if (camera->isActiveAndEnabled()) return camera;
-    }
     return nullptr;
 }
 

@@ -391,19 +391,14 @@ void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
     std::vector<Drawn> drawn;
     std::size_t triangles = 0;
     forEachInDrawOrder(scene, [&](GameObject& object) {
-        // Most objects have neither: the kept lookups say so without a list.
-        const bool renders = object.getComponent<Renderer>() != nullptr;
-        const bool labels = object.getComponent<WorldText>() != nullptr;
-        if (renders)
-            for (const Renderer* r : object.getComponents<Renderer>())
-                if (r->enabled())
-                    if (auto mesh = r->drawnMesh()) {
-                        triangles += mesh->triangles.size();
-                        drawn.push_back({r, std::move(mesh), nullptr});
-                    }
-        if (labels)
-            for (const WorldText* label : object.getComponents<WorldText>())
-                if (label->enabled()) drawn.push_back({nullptr, nullptr, label});
+        for (const Renderer* r : object.getComponents<Renderer>())
+            if (r->enabled())
+                if (auto mesh = r->drawnMesh()) {
+                    triangles += mesh->triangles.size();
+                    drawn.push_back({r, std::move(mesh), nullptr});
+                }
+        for (const WorldText* label : object.getComponents<WorldText>())
+            if (label->enabled()) drawn.push_back({nullptr, nullptr, label});
     });
     list.world.reserve(triangles + drawn.size());
     Scratch scratch;

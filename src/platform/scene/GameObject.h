@@ -69,9 +69,12 @@ public:
         return first;
     }
 
+    // Every component that is a T; the kept lookup answers at once for an
+    // object that has none, as most have.
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
+        if (!getComponent<T>()) return found;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         return found;

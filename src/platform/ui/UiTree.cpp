@@ -1,7 +1,6 @@
 #include "platform/ui/UiTree.h"
 
-#include <algorithm>
-#include <utility>
+#include <limits>
 #include <vector>
 
 #include "platform/scene/Scene.h"
@@ -24,16 +23,30 @@ void visitTree(GameObject& object, const std::function<void(GameObject&)>& visit
 void forEachInDrawOrder(const Scene& scene, const std::function<void(GameObject&)>& visit) {
     const auto& objects = scene.objects();
     const std::size_t count = objects.size();
-    std::vector<std::pair<int, GameObject*>> roots;
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject& root = *objects[i];
-        if (root.transform().parent()) continue;
+    auto orderOf = [](const GameObject& root) {
         const auto* rect = root.getComponent<UiRect>();
-        roots.emplace_back(rect ? rect->sortingOrder : 0, &root);
+        return rect ? rect->sortingOrder : 0;
+    };
+    // Order by order, then by making: each order met is one pass over the
+    // roots. Scenes have a couple of orders (0 and the panels'), so this
+    // sorts nothing and makes no list.
+    int order = std::numeric_limits<int>::min();
+    while (true) {
+        int next = std::numeric_limits<int>::max();
+        bool any = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            GameObject& root = *objects[i];
+            if (root.transform().parent()) continue;
+            const int own = orderOf(root);
+            if (own == order) visitTree(root, visit);
+            if (own > order && own <= next) {
+                next = own;
+                any = true;
+            }
+        }
+        if (!any) return;
+        order = next;
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [order, root] : roots) visitTree(*root, visit);
 }
 
 bool takesPointerAt(const GameObject& object, const CanvasSpace& canvas, Vector2 point) {
