@@ -4,17 +4,13 @@
 #include <cmath>
 #include <memory>
 
+#include "content/Sketch.h"
+
 namespace kr::clips {
 
 namespace {
 
-Color withAlpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
-
-float easeOut(float t) {
-    return 1 - (1 - t) * (1 - t);
-}
+using sketch::easeOut;
 
 // Stripes sweep across in the team's second colour, the name slides in,
 // then the slogan; the last half second fades out.

@@ -197,10 +197,6 @@ Vector2 lerp(Vector2 a, Vector2 b, float t) {
     return a + (b - a) * t;
 }
 
-Color withAlpha(Color c, float a) {
-    return {c.r, c.g, c.b, a};
-}
-
 float scatter(int n) {
     auto h = static_cast<unsigned>(n) * 2654435761u;
     h ^= h >> 15;

@@ -53,9 +53,6 @@ public:
     // large soft shapes, where steps do not show and rows cost.
     Sketch rows(float row) const { return {frame_, aspect_, row}; }
 
-    float aspect() const { return aspect_; }
-    float middle() const { return aspect_ / 2; }
-
     void rect(float x, float y, float w, float h, Color color);
     // One line of bold text centred on `centre`, `size` high; `width` is
     // the box it is centred in (the whole surface unless given).
@@ -84,7 +81,6 @@ float easeInOut(float t);
 float easeOutBack(float t);
 float lerp(float a, float b, float t);
 Vector2 lerp(Vector2 a, Vector2 b, float t);
-Color withAlpha(Color c, float a);
 // A fixed number in 0..1 for `n`, the same every run: scatter without a
 // random source, so every frame of a clip paints alike.
 float scatter(int n);

@@ -152,9 +152,8 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
         const Material& material = *paint.material;
         Color color = material.color;
         if (paint.texture) {
-            const Color c =
-                (*paint.texture)((surface[t.a] + surface[t.b] + surface[t.c]) / 3, color);
-            color = {c.r, c.g, c.b, color.a};
+            color = withAlpha(
+                (*paint.texture)((surface[t.a] + surface[t.b] + surface[t.c]) / 3, color), color.a);
         }
         color = shaded(material, color, normal.normalized(), proj.toLight);
         for (std::size_t k = 1; k + 1 < n; ++k) {

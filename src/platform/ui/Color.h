@@ -19,4 +19,9 @@ constexpr Color mix(Color a, Color b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
+// The same colour at another opacity.
+constexpr Color withAlpha(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
+
 }  // namespace kr

@@ -50,7 +50,7 @@ void showInstead(GameObject& leaving, GameObject& coming) {
 void clickOnEveryButton(Scene& scene) {
     GameObject& speaker = scene.createObject("Menu Sound");
     speaker.addComponent<Sound>().audioSource = speaker.addComponent<AudioSource>();
-    const AudioClipRef click = sounds::buttonClick();
+    const AudioClipRef click = sounds::kept(sounds::buttonClick);
     for (Button* button : scene.findComponents<Button>())
         button->onClick.add([click] { Sound::PLAYSOUND(click); });
 }
