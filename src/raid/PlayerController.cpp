@@ -29,9 +29,7 @@
 namespace kr {
 
 namespace {
-constexpr int kDoOrDieCount = 2;  // empty raids before the one that must score
-constexpr int kEmptyRaidsOut = 3;
-constexpr int kSuperRaidTouches = 3;
+constexpr int kDoOrDieCount = 2;          // empty raids before the one that must score
 constexpr float kCloseInDistance = 2.0f;  // metres, world
 constexpr int kHoldChances = 50;          // a touch draws 0..49; 0..9 makes the defender hold
 constexpr int kHoldLastWin = 9;

@@ -21,8 +21,6 @@ namespace kr {
 
 namespace {
 constexpr float kCloseInDistance = 5.0f;
-constexpr int kSuperRaidTouches = 3;
-constexpr int kEmptyRaidsOut = 3;
 }  // namespace
 
 void TeamBRaiderController::onBegin() {

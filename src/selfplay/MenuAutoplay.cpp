@@ -72,23 +72,24 @@ void MenuAutoplay::pickTeams() {
     SelectTeam* b = scene.find(menu::kTeamBPicker)->getComponent<SelectTeam>();
     if (a->finalTeamIndex != teamA_) {
         if (b->finalTeamIndex == teamA_)
-            stepTowards(*b, teamB_, "B");
+            stepTowards(*b, teamB_, menu::kTeamBNext, menu::kTeamBPrevious);
         else
-            stepTowards(*a, teamA_, "A");
+            stepTowards(*a, teamA_, menu::kTeamANext, menu::kTeamAPrevious);
     } else if (b->finalTeamIndex != teamB_) {
-        stepTowards(*b, teamB_, "B");
+        stepTowards(*b, teamB_, menu::kTeamBNext, menu::kTeamBPrevious);
     } else if (Button* go = control(menu::kToSquad)) {
         press(*go);
     }
 }
 
-void MenuAutoplay::stepTowards(SelectTeam& picker, int team, const std::string& side) {
+void MenuAutoplay::stepTowards(SelectTeam& picker, int team, const char* nextName,
+                               const char* previousName) {
     const std::vector<Sprite> list = picker.FinalObjectIndex();
     int at = -1;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i].name == std::to_string(team)) at = static_cast<int>(i);
-    Button* next = control("Team " + side + " Next");
-    Button* previous = control("Team " + side + " Previous");
+    Button* next = control(nextName);
+    Button* previous = control(previousName);
     // Where the team is out of reach, or the card shows another team at
     // its place (the list moved with the other picker), any step will do.
     const bool forward = at < 0 || at == picker.index ? next != nullptr : at > picker.index;

@@ -30,7 +30,7 @@ public:
 private:
     void skipStartVideo();
     void pickTeams();
-    void stepTowards(SelectTeam& picker, int team, const std::string& side);
+    void stepTowards(SelectTeam& picker, int team, const char* nextName, const char* previousName);
     void buildSquad();
     void toss();
     Button* control(const std::string& name) const;  // shown and usable, else nullptr

@@ -30,20 +30,16 @@ void ComputerRaidPath::planRaid() {
     const int draw = random().range(0, 100);
     const int emptyUpTo = mix.empty, pointLineUpTo = emptyUpTo + mix.pointLine,
               bonusUpTo = pointLineUpTo + mix.bonus, oneUpTo = bonusUpTo + mix.oneDefender;
-    if (draw < emptyUpTo) {
-        plan_ = Plan::Empty;
+    if (draw < emptyUpTo) {  // an empty raid: in and back
         route_.push_back({{x * 0.8f, 0, random().range(-2.6f, -1.6f)}, {}, 0.4f});
-    } else if (draw < pointLineUpTo) {
-        plan_ = Plan::PointLine;
+    } else if (draw < pointLineUpTo) {  // to the point line
         route_.push_back({{random().range(-3.0f, 3.0f), 0, kPointZ}, {}, 0.4f});
-    } else if (draw < bonusUpTo) {
-        plan_ = Plan::Bonus;
+    } else if (draw < bonusUpTo) {  // to the bonus line, along a side
         const float side = random().range(0, 2) == 0 ? -1.0f : 1.0f;
         route_.push_back({{side * 3.9f, 0, kPointZ + 0.3f}, {}, 0.5f});
         route_.push_back({{side * 4.2f, 0, kBonusZ}, {}, 0.4f});
-    } else {
-        plan_ = draw < oneUpTo ? Plan::OneDefender : Plan::TwoDefenders;
-        chaseDefenders(plan_ == Plan::OneDefender ? 1 : 2);
+    } else {  // after one defender or two
+        chaseDefenders(draw < oneUpTo ? 1 : 2);
         if (random().range(0, mix.pointLineAfterTouchOneIn) == 0)
             route_.push_back({{x, 0, kPointZ}, {}, 0.4f});
     }

@@ -23,9 +23,6 @@ public:
     std::vector<Ref<GameObject>> defenders;  // team A's players on court
     ComputerRaidMix mix;                     // how its raids are drawn and walked
 
-    enum class Plan { Empty, PointLine, Bonus, OneDefender, TwoDefenders };
-    Plan plan() const { return plan_; }
-
     void onEnabled() override;
     bool takesRootMotion() const override { return true; }
     void onAnimatorMove(Animator& animator) override;
@@ -40,7 +37,6 @@ private:
     void chaseDefenders(int count);
     Vector3 aimOf(const Waypoint& w) const;
 
-    Plan plan_ = Plan::Empty;
     std::vector<Waypoint> route_;
     std::size_t next_ = 0;
 };

@@ -1,12 +1,12 @@
 #include "scenes/behaviours/RaidOutcome.h"
 
+#include "raid/OnCourt.h"
+
 namespace kr {
 
 namespace {
 
 using clips::Cheer;
-
-constexpr int kSuperRaidTouches = 3;
 
 std::string touchPoints(int touches) {
     return std::to_string(touches) + (touches == 1 ? " TOUCH POINT" : " TOUCH POINTS");

@@ -27,7 +27,6 @@ public:
     float dimAlpha = 0.35f;        // 0..1
     float clearSeconds = 0.3f;     // seconds from cutAlpha to clear
     bool cutOnShow = false;        // a cover over what it fades in
-    float alpha() const { return alpha_; }
 
     void Cut();
     void onEnabled() override;

@@ -78,7 +78,6 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     auto& firstHalfData = halfTime.addComponent<SaveFirstHalfData>();
     firstHalfData.teamA = scoreA;
     firstHalfData.teamB = scoreB;
-    flow.halfTimePanel = halfTime;
     flow.firstHalfData = firstHalfData;
     flow.secondHalf = ui::panelButton(scene, halfTime, kHalfTimeNextButton, "Second Half");
 
@@ -86,7 +85,6 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     GameObject& endScreen = ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {560, 500});
     buildEndScreenContent(scene, endScreen, scoreA, scoreB, parts.setUp.teamA->name,
                           parts.setUp.teamB->name);
-    flow.endScreen = endScreen;
     flow.nextMatch =
         ui::panelButton(scene, endScreen, kNextMatchButton, "Next match", -134, 250, 96);
     flow.playAgain =

@@ -129,9 +129,7 @@ struct MatchParts {
     struct Flow {
         Ref<GameManager> manager;
         Ref<SaveFirstHalfData> firstHalfData;
-        Ref<GameObject> halfTimePanel;
         Ref<Button> secondHalf;
-        Ref<GameObject> endScreen;
         Ref<Button> nextMatch;
         Ref<Button> playAgain;
         Ref<Button> home;
@@ -143,7 +141,6 @@ struct MatchParts {
     // The turns of a half: the sequencer and what it shows between raids.
     struct Turns {
         Ref<PlayerSelection> sequencer;
-        Ref<PopUps> popUps;
         Ref<PlayerInScore> tallyA;
         Ref<PlayerInScore> tallyB;
         Ref<GameObject> umpire;

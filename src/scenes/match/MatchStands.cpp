@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "presentation/CrowdController.h"
 #include "presentation/StartCrowd.h"
+#include "scenes/UiParts.h"
 #include "scenes/behaviours/RestingCrowd.h"
 #include "scenes/match/MatchCourt.h"
 #include "scenes/match/MatchParts.h"
@@ -67,10 +68,6 @@ private:
     std::uint32_t state_ = 0x5eed5;
 };
 
-Color shade(Color c, float f) {
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
 MaterialRef flat(const std::string& name, Color color) {
     auto m = std::make_shared<Material>(*Material::make(name, color));
     m->lit = false;  // the crowd is lit evenly, in the stands' shade
@@ -86,9 +83,9 @@ struct Colours {
 Colours coloursOf(const Team& team) {
     const MaterialRef skin = flat("Crowd Skin", {0.55f, 0.38f, 0.27f, 1});
     const MaterialRef darkSkin = flat("Crowd Dark Skin", {0.36f, 0.24f, 0.17f, 1});
-    const MaterialRef primary = flat(team.shortName + " Crowd", shade(team.primary, 0.85f));
+    const MaterialRef primary = flat(team.shortName + " Crowd", ui::darker(team.primary, 0.85f));
     return {
-        {primary, flat(team.shortName + " Crowd Second", shade(team.secondary, 0.8f)),
+        {primary, flat(team.shortName + " Crowd Second", ui::darker(team.secondary, 0.8f)),
          flat("Crowd Plain", {0.62f, 0.63f, 0.66f, 1}), skin, darkSkin},
         {flat("Flag Pole", {0.7f, 0.7f, 0.72f, 1}), flat(team.shortName + " Flag", team.primary),
          flat(team.shortName + " Flag Stripe", team.secondary)}};

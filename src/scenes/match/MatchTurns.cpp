@@ -198,7 +198,6 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     auto& popUps = turnsObject.addComponent<PopUps>();
     popUps.playerSelection = turns;
     t.sequencer = turns;
-    t.popUps = popUps;
     t.umpire = umpire;
     t.raiderUI = raiderUI;
     t.playerRaid = playerRaid;
