@@ -74,10 +74,12 @@ public:
     void InningOverCheck();
     void SkipReplay();
 
-private:
+    // The go controls, and the panel the pop-up clip plays on (the raid's
+    // aftermath and the half's end use them too).
     void showGoButtons(bool shown);
     GameObject& popUpPanel() const;
 
+private:
     RoutineHandle celebration_;
 };
 

@@ -5,6 +5,7 @@
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
+#include "match/Score.h"
 #include "match/Timer.h"
 #include "platform/animation/Animator.h"
 #include "scenes/behaviours/UiFade.h"
@@ -16,40 +17,40 @@ void RaidAftermath::onEnabled() {
         loaded_ = true;
         return;
     }
-    showGoButtons(false);  // not even for the frame before the card shows
+    turns->showGoButtons(false);  // not even for the frame before the card shows
     aftermath_ = startRoutine("Aftermath", aftermath());
 }
 
 void RaidAftermath::onDisabled() {
     // The next turn begins: a fresh record, counted from the score as it stands.
-    umpire->setActive(false);
+    turns->umpire->setActive(false);
     card->setActive(false);
     raid = {};
-    totalA_ = scoreA->totalScore;
-    totalB_ = scoreB->totalScore;
+    totalA_ = turns->scoreTeamA->totalScore;
+    totalB_ = turns->scoreTeamB->totalScore;
 }
 
 Routine RaidAftermath::aftermath() {
     // The raider finishes its end of raid first: outs, hooks, the next turn.
     co_await nextFrame();
-    gamePlayers->setActive(false);
-    scoreA->UpdateScore();
-    scoreB->UpdateScore();
+    turns->gamePlayers->setActive(false);
+    turns->scoreTeamA->UpdateScore();
+    turns->scoreTeamB->UpdateScore();
     showCard();
     co_await wait(cardTime);
     celebrate();
 }
 
 void RaidAftermath::showCard() {
-    raid.pointsA = scoreA->totalScore - totalA_;
-    raid.pointsB = scoreB->totalScore - totalB_;
+    raid.pointsA = turns->scoreTeamA->totalScore - totalA_;
+    raid.pointsB = turns->scoreTeamB->totalScore - totalB_;
     const GetPlayerPrefData& set = *turns->getPlayerData;
     const RaidCard said =
         describeRaid(raid, teamAt(set.teamAValue).shortName, teamAt(set.teamBValue).shortName);
     headline->setText(said.headline);
     points->setText(said.points);
     detail->setText(said.detail);
-    showGoButtons(false);  // the next turn waits for the card
+    turns->showGoButtons(false);  // the next turn waits for the card
     card->setActive(true);
 }
 
@@ -85,8 +86,9 @@ void RaidAftermath::celebrate() {
 }
 
 int RaidAftermath::signalledSide() const {
-    if (!umpire->activeSelf() || umpire->transform().childCount() == 0) return -1;
-    const Animator* signal = umpire->transform().child(0)->gameObject().getComponent<Animator>();
+    if (!turns->umpire->activeSelf() || turns->umpire->transform().childCount() == 0) return -1;
+    const Animator* signal =
+        turns->umpire->transform().child(0)->gameObject().getComponent<Animator>();
     if (!signal) return -1;
     auto gave = [signal](const char* arm) {
         return signal->isTriggerSet(arm) || signal->currentStateName() == arm;
@@ -94,10 +96,6 @@ int RaidAftermath::signalledSide() const {
     if (gave("Right")) return 0;
     if (gave("Left")) return 1;
     return -1;
-}
-
-void RaidAftermath::showGoButtons(bool shown) {
-    for (const Ref<GameObject>& button : turns->goButtons) button->setActive(shown);
 }
 
 }  // namespace kr

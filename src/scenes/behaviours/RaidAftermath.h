@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "match/Score.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
@@ -13,7 +12,6 @@ namespace kr {
 
 class PlayerSelection;
 class PopUps;
-class Score;
 class UiFade;
 
 // Beside the turn sequencer: each time a raid is over and the sequencer
@@ -28,11 +26,7 @@ public:
     using Behaviour::Behaviour;
 
     Ref<PlayerSelection> turns;
-    Ref<PopUps> popUps;  // picks the pop-up before the celebration
-    Ref<GameObject> umpire;
-    Ref<GameObject> gamePlayers;  // off the court until the next turn is played, as at the start
-    Ref<Score> scoreA;            // their board numbers follow each raid
-    Ref<Score> scoreB;
+    Ref<PopUps> popUps;    // picks the pop-up before the celebration
     Ref<GameObject> card;  // the raid's outcome, with its three lines
     Ref<Text> headline;
     Ref<Text> points;
@@ -56,7 +50,6 @@ private:
     void showCard();
     void celebrate();
     int signalledSide() const;  // 0 team A, 1 team B, -1 no signal
-    void showGoButtons(bool shown);
 
     bool loaded_ = false;  // the first showing is the scene's start, not a raid's end
     RoutineHandle aftermath_;

@@ -208,10 +208,6 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     auto& aftermath = turnsObject.addComponent<RaidAftermath>();
     aftermath.turns = turns;
     aftermath.popUps = popUps;
-    aftermath.umpire = umpire;
-    aftermath.gamePlayers = gamePlayers;
-    aftermath.scoreA = parts.hud.scoreA;
-    aftermath.scoreB = parts.hud.scoreB;
     aftermath.cardTime = parts.tuning.outcomeCardSeconds;
     GameObject& card = buildCard(scene, aftermath);
     aftermath.card = card;
