@@ -16,42 +16,65 @@
 
 namespace kr::test {
 
-// How a forked copy of the game ended and what it wrote on its standard error.
+// How a forked copy of the game ended and what it wrote.
 struct ForkedRun {
     bool exited = false;  // ended by returning, not by a signal (a sanitizer's abort)
     int status = -1;      // its exit status when it exited
     std::string err;
+    std::string out;  // its standard output, when kept
 };
 
 struct ForkOptions {
-    // Where its standard output goes ("/dev/full"); by default, thrown away.
+    // Where its standard output goes ("/dev/full"); empty keeps it, through
+    // a pipe, in ForkedRun::out.
     std::string out = "/dev/null";
     // Asks it to stop with SIGTERM this long after it started.
     std::optional<std::chrono::milliseconds> terminateAfter;
 };
+
+// Everything that comes out of `fd` until its writer closes it.
+inline std::string readToTheEnd(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
 
 // Runs `game` in a forked copy of this process, as the program would run:
 // what it returns is the exit status, its standard error is kept. An alarm
 // ends a copy that hangs, so a hang fails the test instead of holding up
 // the run.
 inline ForkedRun runForked(const std::function<int()>& game, const ForkOptions& options = {}) {
-    int channel[2];
-    if (::pipe(channel) != 0) return {};
+    int err[2], out[2];
+    if (::pipe(err) != 0) return {};
+    if (::pipe(out) != 0) return {};
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid < 0) return {};
     if (pid == 0) {
         ::alarm(60);
-        ::close(channel[0]);
-        ::dup2(channel[1], 2);
-        ::close(channel[1]);
-        const int out = ::open(options.out.c_str(), O_WRONLY | O_CLOEXEC);
-        if (out >= 0) ::dup2(out, 1);
+        ::dup2(err[1], 2);
+        if (options.out.empty()) {
+            ::dup2(out[1], 1);
+        } else if (const int file = ::open(options.out.c_str(), O_WRONLY); file >= 0) {
+            ::dup2(file, 1);
+            ::close(file);
+        }
+        for (const int fd : {err[0], err[1], out[0], out[1]}) ::close(fd);
         const int status = game();
         std::cout.flush();
         ::_exit(status);
     }
-    ::close(channel[1]);
+    ::close(err[1]);
+    ::close(out[1]);
+    ForkedRun run;
+    std::thread output([&run, fd = out[0]] { run.out = readToTheEnd(fd); });
     std::thread terminate;
     if (options.terminateAfter) {
         terminate = std::thread([pid, wait = *options.terminateAfter] {
@@ -59,15 +82,8 @@ inline ForkedRun runForked(const std::function<int()>& game, const ForkOptions& 
             ::kill(pid, SIGTERM);
         });
     }
-    ForkedRun run;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        run.err.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(channel[0]);
+    run.err = readToTheEnd(err[0]);
+    output.join();
     if (terminate.joinable()) terminate.join();
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

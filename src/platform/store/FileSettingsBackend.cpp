@@ -11,7 +11,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/store/FileDescriptor.h"
+#include "platform/core/FileDescriptor.h"
+#include "platform/core/Quote.h"
 #include "platform/store/SettingsLock.h"
 
 namespace kr {
@@ -121,12 +122,12 @@ bool makePrivateDirectories(const fs::path& directory, std::string& problem) {
         if (::mkdir(sofar.c_str(), 0700) == 0) {
             ::chmod(sofar.c_str(), 0700);
         } else if (errno != EEXIST) {
-            problem = "cannot create " + sofar.string() + " (" + reason(errno) + ")";
+            problem = "cannot create " + quote(sofar.string()) + " (" + reason(errno) + ")";
             return false;
         }
     }
     if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-        problem = directory.string() + " is not a directory";
+        problem = quote(directory.string()) + " is not a directory";
         return false;
     }
     return true;
@@ -185,6 +186,10 @@ FileSettingsBackend::FileSettingsBackend(fs::path dataDirectory, std::chrono::mi
       lockFile_(directory_ / "settings.lock"),
       lockWait_(lockWait) {}
 
+std::string FileSettingsBackend::describe() const {
+    return quote(file_.string());
+}
+
 StoredSettings FileSettingsBackend::read() {
     SettingsLock lock(lockFile_);
     std::vector<std::string> warnings;
@@ -234,7 +239,7 @@ std::vector<std::string> FileSettingsBackend::tidy() {
             ::unlink(it->path().c_str());
             continue;
         }
-        warnings.push_back("settings: left " + it->path().string() +
+        warnings.push_back("settings: left " + quote(it->path().string()) +
                            " alone: " + kindOf(status.st_mode) +
                            " where the game keeps temporary files; saves use other names");
     }
@@ -254,13 +259,14 @@ bool FileSettingsBackend::replace(const std::string& text, std::string& problem)
     const fs::path target = writeTarget(file_);
     std::string temp;
     if (!writeTemporary(target, text, temp)) {
-        problem =
-            "cannot write a temporary file beside " + target.string() + " (" + reason(errno) + ")";
+        problem = "cannot write a temporary file beside " + quote(target.string()) + " (" +
+                  reason(errno) + ")";
         if (!temp.empty()) ::unlink(temp.c_str());
         return false;
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        problem = "cannot rename " + temp + " to " + target.string() + " (" + reason(errno) + ")";
+        problem = "cannot rename " + quote(temp) + " to " + quote(target.string()) + " (" +
+                  reason(errno) + ")";
         ::unlink(temp.c_str());
         return false;
     }
@@ -280,11 +286,11 @@ std::string FileSettingsBackend::keepAside(std::string& problem) {
         kept = directory_ / (base + "-" + std::to_string(n));
     }
     if (std::rename(file_.c_str(), kept.c_str()) != 0) {
-        problem = "cannot rename it to " + kept.string() + " (" + reason(errno) + ")";
+        problem = "cannot rename it to " + quote(kept.string()) + " (" + reason(errno) + ")";
         return {};
     }
     syncDirectory(directoryOrHere());
-    return kept.string();
+    return quote(kept.string());
 }
 
 fs::path defaultDataDirectory() {

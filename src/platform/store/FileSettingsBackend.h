@@ -29,7 +29,7 @@ public:
     StoredSettings read() override;
     // Damaged contents are renamed to `settings.corrupt-<UTC time>[-N]`.
     SettingsUpdate update(const Decision& decide) override;
-    std::string describe() const override { return file_.string(); }
+    std::string describe() const override;
 
     const std::filesystem::path& file() const { return file_; }
 

@@ -30,7 +30,7 @@ struct SettingsChange {
 // How a change went.
 struct SettingsUpdate {
     bool done = false;                  // everything asked for happened
-    std::string keptAt;                 // where kept-aside contents went
+    std::string keptAt;                 // where kept-aside contents went, for log lines
     std::string problem;                // when not done: why, for the log
     std::vector<std::string> warnings;  // anything else worth a line in the log
 };
@@ -48,7 +48,8 @@ public:
     // no other copy of the game in between, so no copy loses another's write.
     // `decide` is not called when the backend cannot even look.
     virtual SettingsUpdate update(const Decision& decide) = 0;
-    // A name for log lines ("/home/x/.local/share/kabaddi-raid/settings").
+    // A name for log lines, quoted where it is a path
+    // ("'/home/x/.local/share/kabaddi-raid/settings'").
     virtual std::string describe() const = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/core/Quote.h"
+
 namespace kr {
 
 namespace {
@@ -38,7 +40,7 @@ bool SettingsLock::open() {
         }
         error = errno;
     }
-    problem_ = "cannot open " + file_.string() + " (" + reason(error) + ")";
+    problem_ = "cannot open " + quote(file_.string()) + " (" + reason(error) + ")";
     return false;
 }
 
@@ -51,7 +53,7 @@ bool SettingsLock::acquire(Mode mode, std::chrono::milliseconds wait) {
         if (::flock(fd_.get(), operation) == 0) return true;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) {
-            problem_ = "cannot lock " + file_.string() + " (" + reason(errno) + ")";
+            problem_ = "cannot lock " + quote(file_.string()) + " (" + reason(errno) + ")";
             return false;
         }
         const auto now = std::chrono::steady_clock::now();
@@ -60,7 +62,7 @@ bool SettingsLock::acquire(Mode mode, std::chrono::milliseconds wait) {
             std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
-    problem_ = "another copy of the game held " + file_.string() + " for over " +
+    problem_ = "another copy of the game held " + quote(file_.string()) + " for over " +
                std::to_string(wait.count()) + " ms";
     return false;
 }

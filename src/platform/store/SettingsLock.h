@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/store/FileDescriptor.h"
+#include "platform/core/FileDescriptor.h"
 
 namespace kr {
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/core/Quote.h"
 #include "platform/store/ChildProcess.h"
 #include "platform/store/SettingsFileFixture.h"
 
@@ -231,6 +232,12 @@ const UnusableDirectory kUnusableDirectories[] = {
          return dir / "read-only";
      },
      true},
+    {"UnderANameWithANewline",
+     [](const fs::path& dir) {
+         put(dir / "new\nline", "a file where a directory should be");
+         return dir / "new\nline" / "data";
+     },
+     false},
     {"UnderAReadOnlyHome",
      [](const fs::path& dir) {
          fs::create_directory(dir / "home");
@@ -253,7 +260,7 @@ TEST_P(UnusableDirectoryTest, ManyFailedSavesAreReportedOnce) {
     }
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.logLines.size(), 1u) << testing::PrintToString(run.logLines);
-    EXPECT_NE(run.logLines[0].find("could not save " + (data / "settings").string()),
+    EXPECT_NE(run.logLines[0].find("could not save " + quote((data / "settings").string())),
               std::string::npos)
         << run.logLines[0];
     EXPECT_FALSE(fs::exists(data / "settings"));

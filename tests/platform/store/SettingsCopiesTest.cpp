@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/FileDescriptor.h"
+#include "platform/core/FileDescriptor.h"
 #include "platform/store/SettingsFileFixture.h"
 
 namespace kr {
@@ -157,7 +157,7 @@ TEST_F(SettingsFileTest, ADirectoryInTheWayIsReportedOnceAndSavesGoOn) {
     EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=3\n");
     EXPECT_EQ(readBytes(dir_ / "settings.tmp" / "inside"), "x");
     ASSERT_EQ(log_.lines().size(), 1u);
-    EXPECT_TRUE(log_.contains((dir_ / "settings.tmp").string() + " alone: a directory"));
+    EXPECT_TRUE(log_.contains("'" + (dir_ / "settings.tmp").string() + "' alone: a directory"));
     EXPECT_EQ(log_.errorCount(), 0);
 }
 
