@@ -194,12 +194,9 @@ StoredSettings FileSettingsBackend::read() {
     SettingsLock lock(lockFile_);
     std::vector<std::string> warnings;
     // At start, when no other copy is busy, clear away what dead ones left.
-    if (!tidied_ && lock.acquire(SettingsLock::Mode::Exclusive, std::chrono::milliseconds(0))) {
-        warnings = tidy();
-    } else {
-        // Without the lock the read still sees a whole file, as writes are renames.
-        lock.acquire(SettingsLock::Mode::Shared, lockWait_);
-    }
+    // A read never waits for the lock: it sees a whole file either way, as
+    // writes are renames, and a copy stopped mid-save must not hold up the start.
+    if (!tidied_ && lock.acquire(std::chrono::milliseconds(0))) warnings = tidy();
     StoredSettings stored = readSettingsFile(file_);
     stored.warnings = std::move(warnings);
     return stored;
@@ -209,7 +206,7 @@ SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
     SettingsUpdate result;
     if (!makePrivateDirectories(directoryOrHere(), result.problem)) return result;
     SettingsLock lock(lockFile_);
-    if (!lock.acquire(SettingsLock::Mode::Exclusive, lockWait_)) {
+    if (!lock.acquire(lockWait_)) {
         result.problem = lock.problem();
         return result;
     }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kr {
+
+// The most bytes of settings text a backend stores or reads: far more than
+// the game's keys take, little enough to read at every start.
+inline constexpr std::size_t kLargestSettingsText = std::size_t{1} << 20;
 
 // What a backend found where the settings are kept.
 struct StoredSettings {

@@ -44,9 +44,9 @@ bool SettingsLock::open() {
     return false;
 }
 
-bool SettingsLock::acquire(Mode mode, std::chrono::milliseconds wait) {
+bool SettingsLock::acquire(std::chrono::milliseconds wait) {
     if (!fd_.valid() && !open()) return false;
-    const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    constexpr int operation = LOCK_EX | LOCK_NB;
     const auto deadline = std::chrono::steady_clock::now() + wait;
     auto pause = std::chrono::milliseconds(1);
     for (;;) {

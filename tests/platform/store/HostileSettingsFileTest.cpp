@@ -270,9 +270,12 @@ INSTANTIATE_TEST_SUITE_P(Directories, UnusableDirectoryTest,
                          ::testing::ValuesIn(kUnusableDirectories),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsFileTest, AFileAtTheSizeLimitLoadsAndNoSaveGrowsPastIt) {
-    const std::string key(FileSettingsBackend::kLargestFile - kSettingsHeader.size() - 3, 'k');
-    const std::string bytes = kSettingsHeader + key + "=0\n";
+// A file at the size limit, filled by something else than the game: the
+// game's saves go on, leaving out what does not fit of what it did not set,
+// and the file as it was is kept aside whole, once.
+TEST_F(SettingsFileTest, AFileAtTheSizeLimitLoadsAndTheGamesSavesGoOnWithinIt) {
+    const std::string key(FileSettingsBackend::kLargestFile - kSettingsHeader.size() - 10, 'k');
+    const std::string bytes = kSettingsHeader + "Team=3\n" + key + "=0\n";
     ASSERT_EQ(bytes.size(), FileSettingsBackend::kLargestFile);
     writeBytes(settingsFile(), bytes);
     SettingsStore store = openStore();
@@ -280,9 +283,18 @@ TEST_F(SettingsFileTest, AFileAtTheSizeLimitLoadsAndNoSaveGrowsPastIt) {
     EXPECT_EQ(log_.errorCount(), 0);
 
     store.setInt("Volume", 4);
-    EXPECT_EQ(store.getInt("Volume"), 4);
-    EXPECT_TRUE(log_.contains("larger than 1 MiB"));
-    EXPECT_EQ(readBytes(settingsFile()), bytes);
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Team=3\nVolume=4\n");
+    ASSERT_EQ(keptFiles().size(), 1u);
+    EXPECT_EQ(readBytes(keptFiles()[0]), bytes);
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(log_.contains("would have grown past 1 MiB; kept it whole as '" +
+                              keptFiles()[0].string() + "'"))
+        << log_.lines()[0].text;
+
+    store.setInt("Volume", 5);
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Team=3\nVolume=5\n");
+    EXPECT_EQ(keptFiles().size(), 1u);
+    EXPECT_EQ(log_.lines().size(), 1u);
 }
 
 }  // namespace
