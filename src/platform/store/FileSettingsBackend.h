@@ -27,7 +27,8 @@ public:
                                  std::chrono::milliseconds lockWait = std::chrono::seconds(2));
 
     StoredSettings read() override;
-    // Damaged contents are renamed to `settings.corrupt-<UTC time>[-N]`.
+    // Damaged contents are kept aside as `settings.corrupt-<UTC time>[-N]`:
+    // renamed, or for a link to a file, copied.
     SettingsUpdate update(const Decision& decide) override;
     std::string describe() const override;
 
@@ -37,8 +38,10 @@ private:
     std::filesystem::path directoryOrHere() const;
     // Removes stale temporary files; lines for the log about any it left.
     std::vector<std::string> tidy();
+    std::filesystem::path freeKeptName(std::string& problem) const;
     std::string keepAside(std::string& problem);
-    bool replace(const std::string& text, std::string& problem);
+    std::filesystem::path writeTarget(std::vector<std::string>& warnings) const;
+    bool replace(const std::string& text, SettingsUpdate& result);
 
     std::filesystem::path directory_;
     std::filesystem::path file_;

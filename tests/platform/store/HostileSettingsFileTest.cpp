@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/Quote.h"
@@ -56,9 +57,12 @@ void put(const fs::path& path, const std::string& bytes) {
 // of the game, as an unprivileged user where the case is about permissions.
 
 enum class Fate {
-    Loaded,     // read, and written through where it points
-    KeptAside,  // moved aside as it is, and a new file saved in its place
-    LeftAlone,  // not a byte or a mode bit changed, and nothing saved
+    Loaded,          // read, and written through where it points
+    KeptAside,       // moved aside as it is, and a new file saved in its place
+    CopiedAside,     // the file a link leads to copied aside, and written through the link
+    WrittenThrough,  // nothing there yet: the file the link names is made
+    LinkReplaced,    // a link that leads nowhere a file can be made: a file in its place
+    LeftAlone,       // not a byte or a mode bit changed, and nothing saved
 };
 
 struct HostileCase {
@@ -68,6 +72,15 @@ struct HostileCase {
     const char* logged;  // part of the one line logged; empty when nothing is
     bool unprivileged;
 };
+
+// Where the link cases' links lead, from the data directory.
+constexpr const char* kLinkedFile = "saves/mine";
+
+bool linkToSaves(const fs::path& settings, const std::optional<std::string>& bytes) {
+    fs::create_directory(settings.parent_path() / "saves");
+    if (bytes) put(settings.parent_path() / kLinkedFile, *bytes);
+    return ::symlink(kLinkedFile, settings.c_str()) == 0;
+}
 
 void PrintTo(const HostileCase& c, std::ostream* os) {
     *os << c.name;
@@ -110,13 +123,15 @@ const HostileCase kHostileFiles[] = {
          return true;
      },
      Fate::KeptAside, "larger than 1 MiB", false},
-    {"LinkToAFile",
-     [](const fs::path& s) {
-         fs::create_directory(s.parent_path() / "saves");
-         put(s.parent_path() / "saves" / "mine", kOneKey);
-         return ::symlink("saves/mine", s.c_str()) == 0;
-     },
-     Fate::Loaded, "", false},
+    {"LinkToAFile", [](const fs::path& s) { return linkToSaves(s, kOneKey); }, Fate::Loaded, "",
+     false},
+    {"LinkToADamagedFile", [](const fs::path& s) { return linkToSaves(s, "garbage\n"); },
+     Fate::CopiedAside, "is damaged (no settings header); kept it as", false},
+    {"LinkToANameNotMadeYet", [](const fs::path& s) { return linkToSaves(s, std::nullopt); },
+     Fate::WrittenThrough, "", false},
+    {"LinkIntoAMissingDirectory",
+     [](const fs::path& s) { return ::symlink("gone/mine", s.c_str()) == 0; }, Fate::LinkReplaced,
+     "was a link to", false},
 };
 
 class HostileFileTest : public SettingsFileTest,
@@ -161,6 +176,25 @@ TEST_P(HostileFileTest, IsReadKeptAsideOrLeftAloneAsItDeserves) {
             EXPECT_EQ(after.st_mode, before.st_mode);
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(settingsFile())));
             EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=4\n");
+            break;
+        case Fate::CopiedAside:
+            EXPECT_EQ(run.keys, 0u);
+            EXPECT_TRUE(fs::is_symlink(settingsFile()));
+            EXPECT_EQ(readBytes(dir_ / kLinkedFile), kSettingsHeader + "Volume=4\n");
+            ASSERT_EQ(keptFiles().size(), 1u);
+            EXPECT_EQ(readBytes(keptFiles()[0]), "garbage\n");
+            break;
+        case Fate::WrittenThrough:
+            EXPECT_EQ(run.keys, 0u);
+            EXPECT_TRUE(fs::is_symlink(settingsFile()));
+            EXPECT_EQ(readBytes(dir_ / kLinkedFile), kSettingsHeader + "Volume=4\n");
+            EXPECT_TRUE(keptFiles().empty());
+            break;
+        case Fate::LinkReplaced:
+            EXPECT_EQ(run.keys, 0u);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(settingsFile())));
+            EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=4\n");
+            EXPECT_TRUE(keptFiles().empty());
             break;
         case Fate::LeftAlone:
             EXPECT_EQ(run.keys, 0u);
