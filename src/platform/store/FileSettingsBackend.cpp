@@ -243,6 +243,7 @@ StoredSettings FileSettingsBackend::read() {
     // A read never waits for the lock: it sees a whole file either way, as
     // writes are renames, and a copy stopped mid-save must not hold up the start.
     if (!tidied_ && lock.acquire(std::chrono::milliseconds(0))) warnings = tidy();
+    if (!lock.replaced().empty()) warnings.insert(warnings.begin(), lock.replaced());
     StoredSettings stored = readSettingsFile(file_);
     stored.warnings = std::move(warnings);
     return stored;
@@ -252,11 +253,16 @@ SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
     SettingsUpdate result;
     if (!makePrivateDirectories(directoryOrHere(), result.problem)) return result;
     SettingsLock lock(lockFile_);
-    if (!lock.acquire(lockWait_)) {
+    const bool locked = lock.acquire(lockWait_);
+    if (!lock.replaced().empty()) result.warnings.push_back(lock.replaced());
+    if (!locked) {
         result.problem = lock.problem();
         return result;
     }
-    if (!tidied_) result.warnings = tidy();
+    if (!tidied_) {
+        const std::vector<std::string> left = tidy();
+        result.warnings.insert(result.warnings.end(), left.begin(), left.end());
+    }
     const SettingsChange change = decide(readSettingsFile(file_));
     if (change.keepAside) {
         result.keptAt = keepAside(result.problem);

@@ -17,15 +17,22 @@ public:
     explicit SettingsLock(std::filesystem::path file) : file_(std::move(file)) {}
 
     // Tries for at most `wait`; false, with a reason, when it cannot have it.
+    // A lock file it cannot open is replaced when the directory allows.
     bool acquire(std::chrono::milliseconds wait);
     const std::string& problem() const { return problem_; }
+    // A line for the log when it replaced the lock file; empty otherwise.
+    const std::string& replaced() const { return replaced_; }
 
 private:
     bool open();
+    bool create();
+    bool openExisting();
+    bool replace(int whyNot);
 
     std::filesystem::path file_;
     FileDescriptor fd_;
     std::string problem_;
+    std::string replaced_;
 };
 
 }  // namespace kr

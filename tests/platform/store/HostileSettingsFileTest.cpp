@@ -238,6 +238,60 @@ TEST_F(SettingsFileTest, AFileThatBecomesUnreadableDuringASessionIsNeverWrittenO
 }
 
 // ---------------------------------------------------------------------------
+// Lock files the game cannot open, in a data directory it may write. A lock
+// file holds no data: it is replaced, the log says so once, and saves go on.
+
+struct LockCase {
+    const char* name;
+    bool (*make)(const fs::path& lock);  // false when it cannot be made here
+    bool unprivileged;
+};
+
+void PrintTo(const LockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const LockCase kUnopenableLocks[] = {
+    {"NoPermission",
+     [](const fs::path& l) {
+         put(l, "");
+         return ::chown(l.c_str(), kUnprivilegedId, kUnprivilegedId) == 0 &&
+                ::chmod(l.c_str(), 0) == 0;
+     },
+     true},
+    {"RootsAfterARunUnderSudo",
+     [](const fs::path& l) {
+         put(l, "");
+         return ::geteuid() == 0 && ::chmod(l.c_str(), 0600) == 0;
+     },
+     true},
+    {"DanglingLink", [](const fs::path& l) { return ::symlink("gone/lock", l.c_str()) == 0; },
+     false},
+};
+
+class UnopenableLockTest : public SettingsFileTest,
+                           public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(UnopenableLockTest, IsReplacedOnceAndSavesGoOn) {
+    const fs::path lock = dir_ / "settings.lock";
+    if (!GetParam().make(lock)) GTEST_SKIP() << "cannot make " << GetParam().name << " here";
+    fs::permissions(dir_, fs::perms::all);
+    const CopyRun run = runCopy(dir_, GetParam().unprivileged, 3);
+    if (run.couldNotDrop) GTEST_SKIP() << "cannot become user " << kUnprivilegedId << " here";
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.logLines.size(), 1u) << testing::PrintToString(run.logLines);
+    EXPECT_NE(run.logLines[0].find("replaced " + quote(lock.string()) +
+                                   ", a lock file the game could not open"),
+              std::string::npos)
+        << run.logLines[0];
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=4\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, UnopenableLockTest, ::testing::ValuesIn(kUnopenableLocks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
 // Data directories no save can reach. However many saves fail, the player
 // hears of it once.
 
