@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -31,6 +35,18 @@ struct ForkOptions {
     // Asks it to stop with SIGTERM this long after it started.
     std::optional<std::chrono::milliseconds> terminateAfter;
 };
+
+// The status of a copy that ended with memory it lost hold of (sanitizer
+// builds), as the leak check at a process's exit would have found.
+constexpr int kLeaked = 23;
+
+inline bool leaksFound() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
 
 // Everything that comes out of `fd` until its writer closes it.
 inline std::string readToTheEnd(int fd) {
@@ -69,7 +85,7 @@ inline ForkedRun runForked(const std::function<int()>& game, const ForkOptions& 
         for (const int fd : {err[0], err[1], out[0], out[1]}) ::close(fd);
         const int status = game();
         std::cout.flush();
-        ::_exit(status);
+        ::_exit(leaksFound() ? kLeaked : status);
     }
     ::close(err[1]);
     ::close(out[1]);
