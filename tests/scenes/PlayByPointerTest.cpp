@@ -20,6 +20,7 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
+#include "scenes/behaviours/ClipPose.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
 
@@ -143,6 +144,62 @@ TEST_F(PlayByPointerTest, HLAndFPlayTheirMoveTouchWithItAndHandTheStickBack) {
         player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(29).runAll();
         EXPECT_GT(raider.transform().position().z, z + 0.6f) << "the stick walks him again";
         player.release(stick).runAll();
+    }
+}
+
+// A move aims: pressed beside a defender whom it would miss square on, it
+// turns to him, box and pose, and touches him; a farther defender out of
+// its reach is left alone.
+TEST_F(PlayByPointerTest, AMoveTurnsToTheNearestDefenderInItsReach) {
+    struct Case {
+        Key key;
+        Vector3 defenderFromRaider;  // metres, where the move square on does not reach
+        bool toHisLeft;
+    };
+    const Case cases[] = {
+        {Key::H, {-0.85f, 0, 0.5f}, true},  // the hand reaches ahead and right
+        {Key::L, {-0.9f, 0, -0.2f}, true},  // the kick goes out to his right
+        {Key::F, {0.95f, 0, 0.9f}, false},  // the dive goes straight ahead
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        engine.random().queueInt(2);   // the raid's fall: forward
+        engine.random().queueInt(30);  // the touched defender does not hold at once
+        raidOverTheLine();
+        GameObject& defender = defenderAt(c.defenderFromRaider);
+        GameObject& far = object("Enemy 2");
+        far.getComponent<Animator>()->setSpeed(0);
+        far.transform().setPosition(object("Raider").transform().position() + Vector3{0, 0, 3});
+        player.idle(3).runAll();
+        ASSERT_FALSE(defender.getComponent<Identy>()->isTouched) << "out of the body's reach";
+
+        player.key(c.key).idle(30).runAll();
+        EXPECT_TRUE(defender.getComponent<Identy>()->isTouched);
+        EXPECT_FALSE(far.getComponent<Identy>()->isTouched);
+        EXPECT_EQ(component<PlayerController>().touchedPlayersList, 1);
+        const float turned = object("Raider").getComponent<ClipPose>()->moveTurn;
+        EXPECT_EQ(turned < 0, c.toHisLeft) << "the move shows turned his way: " << turned;
+    }
+}
+
+// A tap on a defender within the hand's reach plays the hand touch at him;
+// one out of reach is no touch, and the raider walks on.
+TEST_F(PlayByPointerTest, ATapOnADefenderInReachTouchesHim) {
+    struct Case {
+        Vector3 defenderFromRaider;
+        bool touched;
+    };
+    for (const Case& c : {Case{{-0.6f, 0, 0.8f}, true}, Case{{0.4f, 0, 2.6f}, false}}) {
+        engine.random().queueInt(2);
+        engine.random().queueInt(30);
+        raidOverTheLine();
+        GameObject& defender = defenderAt(c.defenderFromRaider);
+        player.idle(2).runAll();
+        player.tap(onScreen(defender.transform().position() + Vector3{0, 1.0f, 0}))
+            .idle(30)
+            .runAll();
+        EXPECT_EQ(defender.getComponent<Identy>()->isTouched, c.touched);
+        EXPECT_EQ(component<PlayerController>().touchedPlayersList, c.touched ? 1 : 0);
     }
 }
 

@@ -34,6 +34,7 @@
 #include "scenes/behaviours/PlaySwitch.h"
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RaiderShirt.h"
+#include "scenes/behaviours/TouchOnTap.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/MatchParts.h"
@@ -86,16 +87,24 @@ void fillRaider(PlayerController& p, MatchParts& parts) {
 }
 
 // The raider's moves show in his pose, and what his hand, foot or dive
-// reaches touches as he does. He turns to face where he walks.
-MoveReach& addMoves(Scene& scene, GameObject& raiderObject, Animator& anim) {
-    addClipPose(raiderObject, poses::raiderPoses()).facesItsWay = true;
+// reaches touches as he does, aimed at the defender nearest in reach (a
+// tap on one in reach plays the hand touch at him). He turns to face where
+// he walks.
+MoveReach& addMoves(Scene& scene, GameObject& raiderObject, Animator& anim, MatchParts& parts) {
+    ClipPose& pose = addClipPose(raiderObject, poses::raiderPoses());
+    pose.facesItsWay = true;
     GameObject& reachObject = scene.createObject("Raider Reach", &raiderObject);
     auto& box = reachObject.addComponent<BoxCollider>();
     box.pushes = false;
     box.setEnabled(false);
     auto& reach = reachObject.addComponent<MoveReach>();
     reach.animator = anim;
+    reach.pose = pose;
     reach.reaches = &poses::raiderReaches();
+    reach.defenders = parts.rosters.playersB;
+    reach.bodyRadius = parts.tuning.bodyRadius;
+    for (const Ref<GameObject>& defender : parts.rosters.playersB)
+        defender->addComponent<TouchOnTap>().reach = reach;
     return reach;
 }
 
@@ -124,7 +133,7 @@ void buildRaid(Scene& scene, MatchParts& parts) {
     auto& closer = raiderObject.addComponent<RaidCloser>();
     closer.fallTime = tuning.fallSeconds;
     parts.raid.closer = closer;
-    parts.raid.reach = addMoves(scene, raiderObject, anim);
+    parts.raid.reach = addMoves(scene, raiderObject, anim, parts);
 
     // The raid joystick shows with the raid's display.
     Joystick& stick = buildRaidJoystick(scene);
