@@ -55,13 +55,15 @@ std::shared_ptr<const AnimatorController> playerDefender() {
         .build();
 }
 
-std::shared_ptr<const AnimatorController> computerDefender() {
+std::shared_ptr<const AnimatorController> computerDefender(float windUpSeconds) {
     // Defenders of team B stand turned to face -z, so forward is -z.
-    return AnimatorControllerBuilder()
-        .state("Idle", clip("Idle", 1.2f, true))
+    AnimatorControllerBuilder defender;
+    defender.state("Idle", clip("Idle", 1.2f, true))
         .state("Front", clip("Step Front", 0.8f, true, {0, 0, kStepSpeed}))
         .state("Back", clip("Step Back", 0.8f, true, {0, 0, -kStepSpeed}))
         .state("Run", clip("Run", 0.6f, true, {0, 0, kRunSpeed}))
+        .state("Wind Up", clip("Wind Up", windUpSeconds, false, {0, 0, kWindUpStep}))
+        .exitTo("Hold")
         .state("Hold", withEvents(clip("Hold", 0.8f, false, {0, 0, 1.0f}),
                                   {{kHoldReachCheck, "HoldReach"}}))
         .exitTo("Idle")
@@ -69,8 +71,11 @@ std::shared_ptr<const AnimatorController> computerDefender() {
         .onTrigger("Front", "Front")
         .onTrigger("Back", "Back")
         .onTrigger("Run", "Run")
-        .onTrigger("Hold", "Hold")
-        .build();
+        .onTrigger("Hold", "Wind Up");
+    for (const char* committed : {"Wind Up", "Hold"})
+        for (const char* trigger : {"Idle", "Front", "Back", "Run", "Hold"})
+            defender.onTriggerFrom(committed, trigger, committed);
+    return defender.build();
 }
 
 std::vector<AnimationClip> handClips(bool left) {

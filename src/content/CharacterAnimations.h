@@ -18,6 +18,7 @@ inline constexpr float kBackSpeed = 1.2f;       // m/s, a defender stepping back
 inline constexpr float kRunSpeed = 3.4f;        // m/s, a defender's run at the raider
 inline constexpr float kRaidSpeed = 1.9f;       // m/s, the computer raider's purposeful walk
 inline constexpr float kStepSpeed = 0.9f;       // m/s, a computer defender stepping forward or back
+inline constexpr float kWindUpStep = 0.5f;      // m/s, a computer defender stepping in to hold
 inline constexpr float kHoldReachCheck = 0.3f;  // s into a hold: the grab lands or misses
 inline constexpr float kHoldCheck = 0.45f;      // s into a hold: a miss sends the defender again
 inline constexpr float kGetUpTime = 0.6f;       // s a fallen raider takes to stand again
@@ -31,8 +32,11 @@ std::shared_ptr<const AnimatorController> playerDefender();
 
 // Team B's defenders in the player's raid: "Front" walks towards smaller
 // world z (they face -z), "Back" towards larger z, "Run" along the facing,
-// "Idle" stops, "Hold" grabs with "HoldReach" then "HoldSeccess".
-std::shared_ptr<const AnimatorController> computerDefender();
+// "Idle" stops, "Hold" first winds up for `windUpSeconds` ("Wind Up": a
+// crouch and a step in, the raider's moment to get away), then grabs with
+// "HoldReach" then "HoldSeccess". Once begun, a wind-up and its hold play
+// out whatever else the defender is told.
+std::shared_ptr<const AnimatorController> computerDefender(float windUpSeconds);
 
 // The player's raider: a locomotion blend by "Walk" / "Side Walk", hand
 // touch, kick and fall with the override slots "Hand", "Kick" and "Fall";

@@ -172,7 +172,10 @@ const PoseTable& computerRaiderPoses() {
 }
 
 const PoseTable& defenderPoses() {
-    static const PoseTable table = build({{"Hold", bothArms(lean(20, 0), limb(80, 10))}});
+    static const PoseTable table = build({
+        {"Wind Up", bothArms(lean(28, 0), limb(45, 30))},  // crouched, arms ready
+        {"Hold", bothArms(lean(20, 0), limb(80, 10))},
+    });
     return table;
 }
 

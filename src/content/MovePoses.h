@@ -27,7 +27,7 @@ const PoseTable& raiderPoses();
 const ReachTable& raiderReaches();
 // The computer's raider, felled when held.
 const PoseTable& computerRaiderPoses();
-// A defender's hold, arms out for the raider.
+// A defender's hold, arms out for the raider, and the crouch before it.
 const PoseTable& defenderPoses();
 // The umpire's signals: one arm straight out to its side and up a little.
 const PoseTable& umpirePoses();

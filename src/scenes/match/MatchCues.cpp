@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
@@ -16,11 +17,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "raid/Identy.h"
 #include "raid/PlayerController.h"
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/ReachRing.h"
+#include "scenes/behaviours/TouchFlash.h"
+#include "scenes/behaviours/TurnsToHold.h"
 #include "scenes/behaviours/UiFade.h"
 #include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
@@ -29,6 +33,8 @@
 namespace kr {
 
 namespace {
+
+constexpr const char* kWindingUp = "Wind Up";  // a computer defender's state before a hold
 
 // A shade stretched over `parent` (the whole screen without one) that
 // takes no pointer.
@@ -78,14 +84,14 @@ std::shared_ptr<const Mesh> ringMesh() {
 }
 
 // A ring on the mat under a figure, over its shadow; hidden until shown.
-GameObject& ringUnder(Scene& scene, GameObject& figure) {
+GameObject& ringUnder(Scene& scene, GameObject& figure, const std::string& name = "Ring") {
     static const auto material = [] {
         auto m = std::make_shared<Material>(
             *Material::make("Ring", {1, 1, 1, 0.9f}, RenderQueue::Decal + 110));
         m->lit = false;
         return std::shared_ptr<const Material>(m);
     }();
-    GameObject& ring = scene.createObject(figure.name() + " Ring", &figure);
+    GameObject& ring = scene.createObject(figure.name() + " " + name, &figure);
     ring.transform().setLocalPosition({0, 0.01f, 0});
     ring.addComponent<MeshFilter>(ringMesh());
     ring.addComponent<Renderer>(material);
@@ -93,17 +99,28 @@ GameObject& ringUnder(Scene& scene, GameObject& figure) {
     return ring;
 }
 
-// The computer's defenders show when the player's raider comes within
-// reach or they go for him; the player's defenders show their markers at
-// their feet too.
+// The computer's defenders show what they are to the player's raider: near
+// him, coming for him, about to hold him (each turning to face him as he
+// winds up), holding him, or touched by him, with a flash as the touch
+// counts. The player's defenders show their markers at their feet too.
 void ringTheDefenders(Scene& scene, const MatchParts& parts) {
     for (const Ref<GameObject>& defender : parts.rosters.playersB) {
         auto& ring = defender->addComponent<ReachRing>();
         ring.ring = ringUnder(scene, *defender);
         ring.raider = parts.raid.raider->gameObject();
         ring.animator = defender->getComponent<Animator>();
+        ring.identy = defender->getComponent<Identy>();
         ring.reach = parts.tuning.defenderAlertReach;
-        ring.closingIn = {"Run", "Hold"};
+        ring.comingIn = {"Run"};
+        ring.windingUp = kWindingUp;
+        ring.holding = {"Hold"};
+        auto& turns = defender->addComponent<TurnsToHold>();
+        turns.animator = ring.animator;
+        turns.look = requireComponent<LookAt>(*defender);
+        turns.windingUp = kWindingUp;
+        auto& flash = defender->addComponent<TouchFlash>();
+        flash.identy = ring.identy;
+        flash.flash = ringUnder(scene, *defender, "Touch Flash");
     }
     for (const Ref<GameObject>& defender : parts.rosters.playersA) {
         auto& ring = defender->addComponent<MarkerRing>();

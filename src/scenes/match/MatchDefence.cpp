@@ -32,6 +32,7 @@
 #include "scenes/behaviours/PlaySwitch.h"
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RaiderShirt.h"
+#include "scenes/match/DifficultyTuning.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
@@ -108,7 +109,7 @@ void buildDefence(Scene& scene, MatchParts& parts) {
     fillRaider(cpu, parts);
     parts.defence.raider = cpu;
     auto& path = raiderObject.addComponent<ComputerRaidPath>();
-    path.mix = tuning.computerRaid;
+    path.mix = parts.setUp.level->computerRaid;
     auto& closer = raiderObject.addComponent<RaidCloser>();
     closer.fallTime = tuning.fallSeconds;
     parts.defence.closer = closer;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "match/Difficulty.h"
 #include "platform/core/Ref.h"
 #include "scenes/match/MatchFigures.h"
 
@@ -47,6 +48,7 @@ class Text;
 class Timer;
 class UiRect;
 class Veil;
+struct DifficultyTuning;
 struct MatchSettings;
 struct MatchTuning;
 struct Team;
@@ -66,6 +68,8 @@ struct MatchParts {
         const Team* teamA = nullptr;
         const Team* teamB = nullptr;
         bool awayB = false;  // the computer's side in its away kit
+        Difficulty difficulty = Difficulty::Normal;
+        const DifficultyTuning* level = nullptr;  // the numbers of that difficulty
         TeamLook lookA{};
         TeamLook lookB{};
     } setUp{};

@@ -35,6 +35,7 @@
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RaiderShirt.h"
 #include "scenes/behaviours/TouchOnTap.h"
+#include "scenes/match/DifficultyTuning.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/MatchParts.h"
@@ -147,7 +148,8 @@ void buildRaid(Scene& scene, MatchParts& parts) {
     const std::vector<Ref<GameObject>>& defenders = parts.rosters.playersB;
     for (std::size_t i = 0; i < defenders.size(); ++i) {
         GameObject& defender = *defenders[i];
-        auto& defenderAnim = defender.addComponent<Animator>(animations::computerDefender());
+        auto& defenderAnim = defender.addComponent<Animator>(
+            animations::computerDefender(parts.setUp.level->windUpSeconds));
         addClipPose(defender, poses::defenderPoses());
         auto& look = defender.addComponent<LookAt>();
         look.target = raiderObject;

@@ -76,6 +76,8 @@ void readSetUp(Scene& scene, MatchParts& parts) {
     parts.setUp.awayB = kits::wearsAway(teams.a, teams.b);
     parts.setUp.lookA = lookOf(teams.a, false, store, "Player");
     parts.setUp.lookB = lookOf(teams.b, parts.setUp.awayB, store, "Computer");
+    parts.setUp.difficulty = difficultyFrom(store.getInt(kDifficultyKey));
+    parts.setUp.level = &parts.settings.levels.at(parts.setUp.difficulty);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace kr {
 
 // How the computer draws its raids, in percent of raids (they add up to
-// 100), and how it walks them.
+// 100), and how it walks them; each difficulty has its own.
 struct ComputerRaidMix {
     int empty = 10;                    // over the line and straight back: an empty raid
     int pointLine = 13;                // for team A's point line, then home
@@ -72,8 +72,6 @@ struct MatchTuning {
     // A raid's replay before its celebration card lasts at most this long
     // (seconds; a longer raid plays faster), and half a second more.
     float replaySeconds = 3.0f;
-
-    ComputerRaidMix computerRaid;
 };
 
 }  // namespace kr
