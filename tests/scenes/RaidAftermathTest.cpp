@@ -19,6 +19,7 @@
 #include "platform/ui/UiRect.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
+#include "scenes/behaviours/ClosingIn.h"
 #include "scenes/behaviours/RaidOutcome.h"
 #include "scenes/behaviours/RaidRecorder.h"
 #include "tests/match/MatchFixture.h"
@@ -254,6 +255,7 @@ TEST_F(RaidAftermathTest, ASuperTacklesPopUpShowsBeforeItsCelebration) {
 }
 
 TEST_F(RaidAftermathTest, ARaidThatRunsOutOfTimeSaysSo) {
+    component<ClosingIn>().chasers = 0;  // nobody comes for him
     for (int i = 0; i < 80; ++i) {
         stick().holdValue({0, 1});
         frames(1);

@@ -12,6 +12,7 @@ class BodySpacing;
 class Button;
 class CameraController;
 class CameraGlide;
+class ClosingIn;
 class CrowdController;
 class FirstTimeHint;
 class GameManager;
@@ -179,6 +180,7 @@ struct MatchParts {
         Ref<MoveReach> reach;  // what the raider's hand, foot or dive reaches
         Ref<Joystick> stick;
         Ref<BodySpacing> spacing;  // the raider and the computer's defenders
+        Ref<ClosingIn> closingIn;  // the defenders coming for a raider who stays or goes deep
     } raid{};
 
     // What helps the player read the match: the shade the turns fade

@@ -28,6 +28,7 @@
 #include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/ClipPose.h"
+#include "scenes/behaviours/ClosingIn.h"
 #include "scenes/behaviours/HoldReach.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
@@ -118,6 +119,22 @@ void limitSteps(TeamBNCPController& ncp, float depth, const MatchTuning& tuning)
     ncp.canWalkBack = true;
 }
 
+// The defenders come for a raider who stays across or goes deep, as eagerly
+// as the level has them.
+ClosingIn& comeForTheRaider(GameObject& play, GameObject& raider,
+                            const std::vector<Ref<GameObject>>& defenders,
+                            const DifficultyTuning& level) {
+    auto& closing = play.addComponent<ClosingIn>();
+    closing.raider = raider;
+    for (const Ref<GameObject>& d : defenders)
+        closing.defenders.emplace_back(d->getComponent<TeamBNCPController>());
+    closing.lingerSeconds = level.lingerSeconds;
+    closing.deepZ = level.deepZ;
+    closing.chasers = level.chasers;
+    closing.reactSeconds = level.reactSeconds;
+    return closing;
+}
+
 }  // namespace
 
 void buildRaid(Scene& scene, MatchParts& parts) {
@@ -176,6 +193,7 @@ void buildRaid(Scene& scene, MatchParts& parts) {
     }
     parts.raid.spacing = spaceTheBodies(play, raiderObject, defenders, tuning);
     buildZones(scene, parts);
+    parts.raid.closingIn = comeForTheRaider(play, raiderObject, defenders, *parts.setUp.level);
 }
 
 }  // namespace kr

@@ -36,6 +36,7 @@
 #include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/CameraGlide.h"
+#include "scenes/behaviours/ClosingIn.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
@@ -341,6 +342,9 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     closeWith(*parts.raid.closer, player);
     spaceUntilHeld(*parts.defence.spacing, computer);
     spaceUntilHeld(*parts.raid.spacing, player);
+    parts.raid.closingIn->raiding = [playerRef] {
+        return playerRef->isBackOnCenter && !playerRef->isCatched;
+    };
     Ref<RaidCloser> computerCloser = parts.defence.closer, playerCloser = parts.raid.closer;
     raidClock.timerStop.add([computerCloser, playerCloser] {
         computerCloser->TimeUp();
