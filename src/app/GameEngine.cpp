@@ -25,6 +25,8 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
     engineOptions.settingsBackend = std::move(settings);
     engineOptions.seed = options.seed;
     auto engine = std::make_unique<Engine>(std::move(engineOptions));
+    if (options.difficulty)
+        engine->settings().setInt(kDifficultyKey, static_cast<int>(*options.difficulty));
     registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});
     // The application's resources: the "Highlight" shell the presentation
     // steps wrap objects in, and the textures the court and the kits name.

@@ -88,7 +88,15 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
     // A match stopped early reports the scores so far; a game that quit on
     // its own left nothing to read.
     std::optional<MatchResult> result;
-    if (engine->scene()) result = readResult(*engine->scene(), endScreenShows(*engine));
+    if (engine->scene()) {
+        result = readResult(*engine->scene(), endScreenShows(*engine));
+        MatchStats::Counts raids = stats.counts;  // the halves played before this one
+        if (const auto* live = engine->scene()->findComponent<MatchStats>())
+            raids += live->counts();
+        result->teamA.raids = raids.raidsA;
+        result->teamB.raids = raids.raidsB;
+        result->autoplay = autoplayName(options);
+    }
     const bool recorded = !recording || finishRecording(*engine, err, *recording);
     // Leaving the run is quitting the game: the quit steps run as on a device.
     engine->quit();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
+#include "selfplay/RaidTally.h"
 
 namespace kr {
 
@@ -30,6 +31,8 @@ public:
         int doOrDieOuts = 0;
         int superRaids = 0;
         int superTackles = 0;
+        RaidTally raidsA;  // the player's raids, by how each ended
+        RaidTally raidsB;  // the computer's
         Counts& operator+=(const Counts& o);
     };
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessRun.h"
 #include "content/Teams.h"
@@ -103,9 +104,11 @@ TEST_F(HeadlessRunTest, JsonIsOneObjectAndTheSameSeedPlaysTheSameMatch) {
     const std::string first = run(true, 40, true, 5);
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
     const std::regex shape(
-        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
-        R"re("teamB":\{"name":"Saffron Stallions","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
-        R"re("result":"(won|lost|draw)"\}\n)re");
+        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re("raids":\{"total":\d+,"scored":\d+,"empty":\d+,"held":\d+,"doOrDieOut":\d+,"timeOut":\d+\}\},)re"
+        R"re("teamB":\{"name":"Saffron Stallions","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re("raids":\{"total":\d+,"scored":\d+,"empty":\d+,"held":\d+,"doOrDieOut":\d+,"timeOut":\d+\}\},)re"
+        R"re("result":"(won|lost|draw)","difficulty":"normal","autoplay":"expert"\}\n)re");
     EXPECT_TRUE(std::regex_match(first, shape)) << first;
     EXPECT_EQ(run(true, 40, true, 5), first) << "same seed, same match, byte for byte";
     std::set<std::string> others;
@@ -119,7 +122,7 @@ TEST_F(HeadlessRunTest, StatsAddTheRunsFiguresAndChangeNothingElse) {
     const std::string plain = run(true, 40, true, 5);
     const std::string withStats = run(true, 40, true, 5, {}, true);
     const std::regex shape(
-        R"re((\{.*"result":"[a-z]+"),"stats":\{"simulatedSeconds":([0-9.]+),"frames":(\d+),)re"
+        R"re((\{.*"autoplay":"[a-z]+"),"stats":\{"simulatedSeconds":([0-9.]+),"frames":(\d+),)re"
         R"re("wallSeconds":([0-9.]+),"peakRssBytes":(\d+),"phases":\{"input":([0-9.]+),)re"
         R"re("start":([0-9.]+),"physics":([0-9.]+),"update":([0-9.]+),"routines":([0-9.]+),)re"
         R"re("animation":([0-9.]+),"lateUpdate":([0-9.]+),"endOfFrame":([0-9.]+)\}\}\}\n)re");
@@ -148,18 +151,34 @@ TEST_F(HeadlessRunTest, PlainSummaryEndsWithTheFramePhases) {
 
 // Every point of the match is of one kind: raid (touches and bonus),
 // tackle or all-out, for either team, in whichever way the raids go.
+// Each side's points add up by kind, and its raids by how they ended: every
+// raid once, and each of the player's raiders out gives the computer a
+// tackle point, as each computer raider held or out on its third empty
+// raid gives the player one (a computer raid out of time keeps its
+// raider in).
 TEST_F(HeadlessRunTest, EveryTeamsBreakdownAddsUpToItsTotalOverSeededMatches) {
     const std::regex team(
-        R"re("(teamA|teamB)":\{"name":"[^"]*","total":(\d+),"raid":(\d+),"tackle":(\d+),"allout":(\d+)\})re");
+        R"re("(teamA|teamB)":\{"name":"[^"]*","total":(\d+),"raid":(\d+),"tackle":(\d+),"allout":(\d+),)re"
+        R"re("raids":\{"total":(\d+),"scored":(\d+),"empty":(\d+),"held":(\d+),"doOrDieOut":(\d+),"timeOut":(\d+)\}\})re");
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         const std::string json = run(true, 30, true, seed);
-        int teams = 0;
-        for (std::sregex_iterator m(json.begin(), json.end(), team), end; m != end; ++m, ++teams) {
-            const auto n = [&](int i) { return std::stoi((*m)[i].str()); };
-            EXPECT_EQ(n(2), n(3) + n(4) + n(5))
+        std::vector<std::vector<int>> sides;
+        for (std::sregex_iterator m(json.begin(), json.end(), team), end; m != end; ++m) {
+            std::vector<int> n;
+            for (std::size_t i = 2; i < m->size(); ++i) n.push_back(std::stoi((*m)[i].str()));
+            const int raids = n[4], scored = n[5], empty = n[6], held = n[7], out = n[8],
+                      late = n[9];
+            EXPECT_EQ(n[0], n[1] + n[2] + n[3])
                 << "seed " << seed << ", " << (*m)[1] << ": " << json;
+            EXPECT_EQ(raids, scored + empty + held + out + late) << "seed " << seed << ": " << json;
+            EXPECT_GT(raids, 0) << json;
+            sides.push_back(n);
         }
-        EXPECT_EQ(teams, 2) << json;
+        ASSERT_EQ(sides.size(), 2u) << json;
+        const std::vector<int>&a = sides[0], &b = sides[1];
+        EXPECT_EQ(b[2], a[7] + a[8] + a[9])
+            << "the computer's tackle points, seed " << seed << ": " << json;
+        EXPECT_EQ(a[2], b[7] + b[8]) << "the player's tackle points, seed " << seed << ": " << json;
     }
 }
 
@@ -167,9 +186,11 @@ TEST_F(HeadlessRunTest, EveryTeamsBreakdownAddsUpToItsTotalOverSeededMatches) {
 // the stored first half included once the second is on, and no result.
 TEST_F(HeadlessRunTest, AMatchStoppedEarlyPrintsItsScoresSoFarAsUnfinished) {
     const std::regex shape(
-        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
-        R"re("teamB":\{"name":"Saffron Stallions","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
-        R"re("result":"unfinished"\}\n)re");
+        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re("raids":\{[^}]*\}\},)re"
+        R"re("teamB":\{"name":"Saffron Stallions","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re("raids":\{[^}]*\}\},)re"
+        R"re("result":"unfinished","difficulty":"normal","autoplay":"expert"\}\n)re");
     struct Case {
         double seconds;
         bool inSecondHalf;

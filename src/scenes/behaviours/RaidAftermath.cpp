@@ -52,6 +52,7 @@ void RaidAftermath::showCard() {
     detail->setText(said.detail);
     turns->showGoButtons(false);  // the next turn waits for the card
     card->setActive(true);
+    raidOver.raise();
 }
 
 void RaidAftermath::SkipCard() {

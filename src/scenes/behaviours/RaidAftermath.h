@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
@@ -39,6 +40,8 @@ public:
 
     // What the raid in play does, as its hooks and clocks tell it.
     RaidRecord raid;
+    // Raised once the record of a raid just over is whole, as its card shows.
+    Hook<> raidOver;
 
     void onEnabled() override;
     void onDisabled() override;
