@@ -20,6 +20,7 @@
 #include "raid/Identy.h"
 #include "raid/PlayerController.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/ChosenRaiderMark.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/ReachRing.h"
@@ -129,6 +130,37 @@ void ringTheDefenders(Scene& scene, const MatchParts& parts) {
     }
 }
 
+// A gold ring on the mat and a gold sign over the head, for the raider
+// waiting to go; hidden until someone waits.
+GameObject& waitingMark(Scene& scene, const std::string& name) {
+    static const auto gold = [] {
+        auto m = std::make_shared<Material>(
+            *Material::make("Waiting Raider", ui::kGold, RenderQueue::Decal + 120));
+        m->lit = false;
+        return std::shared_ptr<const Material>(m);
+    }();
+    GameObject& mark = scene.createObject(name);
+    GameObject& ring = scene.createObject(name + " Ring", &mark);
+    ring.transform().setLocalPosition({0, 0.012f, 0});
+    ring.transform().setLocalScale({1.15f, 1, 1.15f});
+    ring.addComponent<MeshFilter>(ringMesh());
+    ring.addComponent<Renderer>(gold);
+    GameObject& sign = scene.createObject(name + " Sign", &mark);
+    sign.transform().setLocalPosition({0, 2.3f, 0});
+    sign.transform().setLocalEulerAngles({45, 0, 45});
+    sign.transform().setLocalScale({0.26f, 0.26f, 0.26f});
+    sign.addComponent<MeshFilter>("Box");
+    sign.addComponent<Renderer>(Material::make("Waiting Raider Sign", ui::kGold));
+    mark.setActive(false);
+    return mark;
+}
+
+ChosenRaiderMark& markWhoWaits(Scene& scene, const std::string& team) {
+    auto& marking = scene.createObject(team + " Waiting Raider").addComponent<ChosenRaiderMark>();
+    marking.mark = waitingMark(scene, team + " Waiting Raider Mark");
+    return marking;
+}
+
 // A hint for a new player at the foot of the screen, shown with `turn`.
 FirstTimeHint& hint(Scene& scene, GameObject& turn, const std::string& name, const char* key,
                     const std::string& says) {
@@ -164,6 +196,8 @@ void buildCues(Scene& scene, MatchParts& parts) {
     fadeIn(scene, *turns.videoPlayerPopups, tuning);
 
     ringTheDefenders(scene, parts);
+    parts.raidState.markA = markWhoWaits(scene, "Team A");
+    parts.raidState.markB = markWhoWaits(scene, "Team B");
     parts.cues.raidHint =
         hint(scene, *parts.turns.playerRaid, "Raid Hint", kRaidHintKey,
              "Walk over the line, touch a defender, get back before you are held");

@@ -12,8 +12,11 @@ class BodySpacing;
 class Button;
 class CameraController;
 class CameraGlide;
+class ChosenRaiderMark;
 class ClosingIn;
 class CrowdController;
+class DoOrDieBanner;
+class EmptyRaidDots;
 class FirstTimeHint;
 class GameManager;
 class GameObject;
@@ -191,6 +194,16 @@ struct MatchParts {
         Ref<FirstTimeHint> raidHint;
         Ref<FirstTimeHint> defenceHint;
     } cues{};
+
+    // The raids' state as the screen shows it: each team's empty raids in a
+    // row, the do-or-die banner, the raider waiting to go marked on court.
+    struct RaidState {
+        Ref<EmptyRaidDots> dotsA;
+        Ref<EmptyRaidDots> dotsB;
+        Ref<DoOrDieBanner> banner;
+        Ref<ChosenRaiderMark> markA;
+        Ref<ChosenRaiderMark> markB;
+    } raidState{};
 
     // What the match sounds like.
     struct Audio {

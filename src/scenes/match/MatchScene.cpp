@@ -17,6 +17,7 @@
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRaid.h"
+#include "scenes/match/MatchRaidState.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchStands.h"
@@ -99,6 +100,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     buildRaid(scene, parts);       // the player's raid and the computer's defence
     buildSound(scene, parts);      // the effects' source and clips, the sound switch
     buildCues(scene, parts);       // what helps the player read a turn
+    buildRaidState(scene, parts);  // empty raids, do or die, the raid clock while it runs
     wireMatch(scene, parts);       // every hook and callback, as a raid flows
 }
 

@@ -27,6 +27,7 @@
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
 #include "presentation/StartCrowd.h"
+#include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelection.h"
@@ -36,7 +37,10 @@
 #include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/CameraGlide.h"
+#include "scenes/behaviours/ChosenRaiderMark.h"
 #include "scenes/behaviours/ClosingIn.h"
+#include "scenes/behaviours/DoOrDieBanner.h"
+#include "scenes/behaviours/EmptyRaidDots.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
@@ -114,6 +118,36 @@ void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) 
         if (!firstIn) firstIn = pick;
     }
     if (firstIn) firstIn->onTapped();
+}
+
+// The raids' state on screen: each side's empty raids in a row, the
+// do-or-die banner before and during such a raid, and the raider who waits
+// to go marked on court (the player's once his card shows him).
+void showTheRaidState(const MatchParts& parts, const SettingsStore& settings) {
+    Ref<PlayerController> player = parts.raid.raider;
+    Ref<TeamBRaiderController> computer = parts.defence.raider;
+    const MatchParts::RaidState& state = parts.raidState;
+    state.dotsA->emptyRaids = [player] { return player->emptyRaid; };
+    state.dotsB->emptyRaids = [computer] { return computer->emptyRaid; };
+    state.banner->playerMustScore = [player] { return player->emptyRaid == kEmptyRaidsOut - 1; };
+    state.banner->computerMustScore = [computer] {
+        return computer->emptyRaid == kEmptyRaidsOut - 1;
+    };
+    Ref<GameObject> choiceA = parts.rosters.raidChoice, choiceB = parts.rosters.defenceScreen;
+    Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
+    state.markA->chosen = [choiceA, lineUpA, &settings]() -> GameObject* {
+        if (!choiceA->activeInHierarchy() || !lineUpA->profileObject->activeSelf()) return nullptr;
+        const int picked = settings.getInt("TeamARaiderIndex");
+        for (const Ref<GameObject>& model : lineUpA->players)
+            if (auto* pick = model->getComponent<RaidSelectionPlayer>();
+                pick && !pick->isPlayerOut && pick->index == picked)
+                return model.get();
+        return nullptr;
+    };
+    Ref<SetOppositeRaider> opposite = parts.rosters.opposite;
+    state.markB->chosen = [choiceB, opposite]() -> GameObject* {
+        return choiceB->activeInHierarchy() ? opposite->raider.get() : nullptr;
+    };
 }
 
 // A raider on court stands for one player: his shirt shows that player's
@@ -326,6 +360,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     standFor(parts, parts.raid.shirt.get(), *parts.raid.aside, *parts.raid.picked, TeamSide::TeamA);
     standFor(parts, parts.defence.shirt.get(), *parts.defence.aside, *parts.defence.picked,
              TeamSide::TeamB);
+    showTheRaidState(parts, scene.services().settings());
 
     // During a raid: the raid clock runs; a new player's hint goes once he
     // did what it says; the player's hand, foot or dive touches as his body
