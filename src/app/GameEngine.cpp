@@ -10,6 +10,7 @@
 #include "scenes/GameScenes.h"
 #include "selfplay/Autoplay.h"
 #include "selfplay/MenuAutoplay.h"
+#include "selfplay/NoviceAutoplay.h"
 
 namespace kr {
 
@@ -48,8 +49,12 @@ void addAutoplay(Engine& engine, const Options& options) {
     if (!options.autoplay) return;
     engine.scenes().sceneLoaded.add([options](Scene& scene) {
         addMenuPlayer(scene, options);
-        if (scene.index() == kMatchScene)
-            scene.createObject("Scripted Player").addComponent<Autoplay>();
+        if (scene.index() != kMatchScene) return;
+        GameObject& player = scene.createObject("Scripted Player");
+        if (options.novice)
+            player.addComponent<NoviceAutoplay>();
+        else
+            player.addComponent<Autoplay>();
     });
 }
 

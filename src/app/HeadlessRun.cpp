@@ -12,6 +12,7 @@
 #include "selfplay/MatchReport.h"
 #include "selfplay/MatchResult.h"
 #include "selfplay/MatchStats.h"
+#include "selfplay/NoviceAutoplay.h"
 #include "selfplay/RunStats.h"
 
 namespace kr {
@@ -26,7 +27,8 @@ MatchReport* attachPlayers(Scene& scene, const Options& options, std::ostream& o
     if (scene.index() != kMatchScene) return nullptr;
     const bool autoplay = options.autoplay;
     GameObject& players = scene.createObject("Console Players");
-    if (autoplay) players.addComponent<Autoplay>();
+    if (autoplay && options.novice) players.addComponent<NoviceAutoplay>();
+    if (autoplay && !options.novice) players.addComponent<Autoplay>();
     players.addComponent<MatchStats>(stats);
     return &players.addComponent<MatchReport>(out, autoplay);
 }
@@ -96,6 +98,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
         result->teamA.raids = raids.raidsA;
         result->teamB.raids = raids.raidsB;
         result->autoplay = autoplayName(options);
+        result->events = eventsJson(raids);
     }
     const bool recorded = !recording || finishRecording(*engine, err, *recording);
     // Leaving the run is quitting the game: the quit steps run as on a device.

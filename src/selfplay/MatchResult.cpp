@@ -78,7 +78,8 @@ MatchResult readResult(Scene& scene, bool finished) {
 std::string toJson(const MatchResult& m) {
     return "{\"teamA\":" + teamJson(m.teamA) + ",\"teamB\":" + teamJson(m.teamB) +
            ",\"result\":" + quoted(m.result) + ",\"difficulty\":" + quoted(m.difficulty) +
-           ",\"autoplay\":" + quoted(m.autoplay) + "}";
+           ",\"autoplay\":" + quoted(m.autoplay) +
+           (m.events.empty() ? "" : ",\"events\":" + m.events) + "}";
 }
 
 std::string toJson(const MatchResult& m, const RunStats& stats) {

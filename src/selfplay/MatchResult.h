@@ -28,6 +28,7 @@ struct MatchResult {
     std::string result;      // "won", "lost", "draw" or "unfinished"
     std::string difficulty;  // "easy", "normal" or "hard", as the match was played
     std::string autoplay;    // who played the player's side: "none", "expert" or "novice"
+    std::string events;      // both sides' raid events as a JSON object; empty: left out
 };
 
 // Read before leaving the match, which zeroes the stored half: on the end

@@ -109,4 +109,14 @@ void printCounts(std::ostream& out, const MatchStats::Counts& c) {
         << c.superTackles << " super tackles\n";
 }
 
+std::string eventsJson(const MatchStats::Counts& c) {
+    auto field = [](const char* name, int value) {
+        return std::string("\"") + name + "\":" + std::to_string(value);
+    };
+    return "{" + field("touches", c.touches) + "," + field("bonuses", c.bonuses) + "," +
+           field("emptyRaids", c.emptyRaids) + "," + field("tackles", c.tackles) + "," +
+           field("allOuts", c.allOuts) + "," + field("doOrDieOuts", c.doOrDieOuts) + "," +
+           field("superRaids", c.superRaids) + "," + field("superTackles", c.superTackles) + "}";
+}
+
 }  // namespace kr

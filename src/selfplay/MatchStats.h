@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include <vector>
 
@@ -63,5 +64,8 @@ struct MatchStatsTotal {
 };
 
 void printCounts(std::ostream& out, const MatchStats::Counts& c);
+// {"touches":…,"bonuses":…,"emptyRaids":…,"tackles":…,"allOuts":…,"doOrDieOuts":…,
+// "superRaids":…,"superTackles":…}: both sides' events together.
+std::string eventsJson(const MatchStats::Counts& c);
 
 }  // namespace kr

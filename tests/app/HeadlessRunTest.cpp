@@ -108,7 +108,9 @@ TEST_F(HeadlessRunTest, JsonIsOneObjectAndTheSameSeedPlaysTheSameMatch) {
         R"re("raids":\{"total":\d+,"scored":\d+,"empty":\d+,"held":\d+,"doOrDieOut":\d+,"timeOut":\d+\}\},)re"
         R"re("teamB":\{"name":"Saffron Stallions","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+,)re"
         R"re("raids":\{"total":\d+,"scored":\d+,"empty":\d+,"held":\d+,"doOrDieOut":\d+,"timeOut":\d+\}\},)re"
-        R"re("result":"(won|lost|draw)","difficulty":"normal","autoplay":"expert"\}\n)re");
+        R"re("result":"(won|lost|draw)","difficulty":"normal","autoplay":"expert",)re"
+        R"re("events":\{"touches":\d+,"bonuses":\d+,"emptyRaids":\d+,"tackles":\d+,"allOuts":\d+,)re"
+        R"re("doOrDieOuts":\d+,"superRaids":\d+,"superTackles":\d+\}\}\n)re");
     EXPECT_TRUE(std::regex_match(first, shape)) << first;
     EXPECT_EQ(run(true, 40, true, 5), first) << "same seed, same match, byte for byte";
     std::set<std::string> others;
@@ -122,7 +124,7 @@ TEST_F(HeadlessRunTest, StatsAddTheRunsFiguresAndChangeNothingElse) {
     const std::string plain = run(true, 40, true, 5);
     const std::string withStats = run(true, 40, true, 5, {}, true);
     const std::regex shape(
-        R"re((\{.*"autoplay":"[a-z]+"),"stats":\{"simulatedSeconds":([0-9.]+),"frames":(\d+),)re"
+        R"re((\{.*"events":\{[^}]*\}),"stats":\{"simulatedSeconds":([0-9.]+),"frames":(\d+),)re"
         R"re("wallSeconds":([0-9.]+),"peakRssBytes":(\d+),"phases":\{"input":([0-9.]+),)re"
         R"re("start":([0-9.]+),"physics":([0-9.]+),"update":([0-9.]+),"routines":([0-9.]+),)re"
         R"re("animation":([0-9.]+),"lateUpdate":([0-9.]+),"endOfFrame":([0-9.]+)\}\}\}\n)re");
@@ -190,7 +192,7 @@ TEST_F(HeadlessRunTest, AMatchStoppedEarlyPrintsItsScoresSoFarAsUnfinished) {
         R"re("raids":\{[^}]*\}\},)re"
         R"re("teamB":\{"name":"Saffron Stallions","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+,)re"
         R"re("raids":\{[^}]*\}\},)re"
-        R"re("result":"unfinished","difficulty":"normal","autoplay":"expert"\}\n)re");
+        R"re("result":"unfinished","difficulty":"normal","autoplay":"expert","events":\{[^}]*\}\}\n)re");
     struct Case {
         double seconds;
         bool inSecondHalf;
