@@ -43,16 +43,21 @@ AnimationClip holdClip() {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> playerDefender() {
-    return AnimatorControllerBuilder()
-        .state("Move", locomotion(kBackSpeed))
+std::shared_ptr<const AnimatorController> playerDefender(float windUpSeconds) {
+    AnimatorControllerBuilder defender;
+    defender.state("Move", locomotion(kBackSpeed))
         .state("Run", clip("Run", 0.6f, true, {0, 0, kRunSpeed}))
+        .state("Wind Up", clip("Wind Up", windUpSeconds, false, {0, 0, kWindUpStep}))
+        .exitTo("Hold")
         .state("Hold", holdClip())
         .exitTo("Move")
         .onTrigger("Idle", "Move")
         .onTrigger("Run", "Run")
-        .onTrigger("Hold", "Hold")
-        .build();
+        .onTrigger("Hold", "Wind Up")
+        .onTriggerFrom("Hold", "Hold", "Hold");
+    for (const char* trigger : {"Idle", "Run", "Hold"})
+        defender.onTriggerFrom("Wind Up", trigger, "Wind Up");
+    return defender.build();
 }
 
 std::shared_ptr<const AnimatorController> computerDefender(float windUpSeconds) {
@@ -126,9 +131,12 @@ std::shared_ptr<const AnimatorController> playerRaider() {
 }
 
 std::shared_ptr<const AnimatorController> computerRaider() {
+    // A hold that misses still knocks him down; he is up again and on his
+    // way a moment later.
     return AnimatorControllerBuilder()
         .state("Raid", clip("Raid", 1.0f, true, {0, 0, kRaidSpeed}))
-        .state("Fall", clip("Fall", 1.2f, false))
+        .state("Fall", clip("Fall", kStumbleTime, false))
+        .exitTo("Raid")
         .onTrigger("Fall", "Fall")
         .build();
 }

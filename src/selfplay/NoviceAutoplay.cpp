@@ -168,6 +168,7 @@ void NoviceAutoplay::beginRaid() {
     raid_.nextLook = now() + reaction();
     raid_.going = own_.range(0, 100) < tuning.bonusPercent ? Going::ForBonus : Going::In;
     raid_.wanted = own_.range(0, 100) < tuning.greedyPercent ? 2 : 1;
+    raid_.overruns = own_.range(0, 100) < tuning.overrunPercent;
     for (int i = 1; i <= kSquad; ++i)
         if (own_.range(0, 100) < tuning.missDangerPercent) raid_.unseen.insert(defender(i));
     raid_.target = pickTarget();
@@ -270,7 +271,9 @@ void NoviceAutoplay::steer() {
     if (way.length() < 1) return;
     const float off = own_.range(-tuning.aimErrorDegrees, tuning.aimErrorDegrees) / kDegrees;
     const float angle = math::atan2(way.y, way.x) + off;
-    const float reach = stick->radius * own_.range(tuning.throwMin, tuning.throwMax);
+    float reach = stick->radius * own_.range(tuning.throwMin, tuning.throwMax);
+    if (raid_.going == Going::In && !raid_.overruns && across(*me, *goal) < tuning.carefulReach)
+        reach = stick->radius * tuning.carefulThrow;  // near him now: a careful step
     const Vector2 thumb = stick->centre + Vector2{math::cos(angle), math::sin(angle)} * reach;
     if (!raid_.stickDown) {
         input().pressPointer(kStickFinger, stick->centre);

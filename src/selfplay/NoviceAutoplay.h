@@ -53,6 +53,7 @@ private:
         bool stickDown = false;
         std::set<std::string> unseen;  // defenders coming for him he fails to see
         bool homeCalled = false;
+        bool overruns = false;  // no easing off near the defender this raid
     };
     struct Defence {
         bool on = false;

@@ -20,11 +20,15 @@ struct NoviceTuning {
     int greedyPercent = 25;      // raids that go on for a second touch
     int missDangerPercent = 15;  // a defender coming for him he does not see in time
     float giveUpSeconds = 12;    // into a raid without a touch he heads home
-    float touchReach = 1.0f;     // metres, as he judges them: near enough to touch
+    float touchReach = 1.3f;     // metres, as he judges them: near enough to touch
+    float carefulReach = 2.0f;   // metres: nearer than this he eases the stick...
+    float carefulThrow = 0.4f;   // ...to this much of its radius
+    int overrunPercent = 25;     // raids in which he walks on at full pace into the defender
     float dangerReach = 2.2f;    // metres: a defender coming for him this near sends him home
     float misjudge = 0.15f;      // metres his eye is off, judging where a figure stands
-    int asleepPercent = 10;      // defences in which he taps nobody
-    float markTapMin = 0.25f, markTapMax = 0.6f;  // from a marker showing to his tap
+    int asleepPercent = 35;      // defences in which he taps nobody
+    float markTapMin = 0.5f,
+          markTapMax = 1.0f;   // from a marker showing to his tap: a look, then the finger there
     int walkLinePercent = 40;  // defences in which he walks his line with the stick
 };
 

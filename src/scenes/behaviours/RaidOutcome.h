@@ -21,6 +21,7 @@ struct RaidRecord {
     bool allOutB = false;      // team B's
     int pointsA = 0;           // team A's points in the raid, the all-out point aside
     int pointsB = 0;           // team B's
+    bool ended = false;        // the raid is over (its points may still be on their way)
 };
 
 // What the end of a raid says: what happened, who scored, the pop-up

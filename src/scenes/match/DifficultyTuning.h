@@ -12,10 +12,10 @@ namespace kr {
 struct DifficultyTuning {
     // A defender about to hold crouches and steps in this long first: the
     // raider's moment to see it and get away.
-    float windUpSeconds = 0.45f;
+    float windUpSeconds = 0.5f;
     // The defenders nearest a raider who stays across this long, or goes
     // this deep, come for him: `chasers` of them, `reactSeconds` after.
-    float lingerSeconds = 5.0f;  // seconds since he crossed the centre line
+    float lingerSeconds = 8.0f;  // seconds since he crossed the centre line
     float deepZ = 4.6f;          // metres into the computer's half (the bonus line is at 4.95)
     int chasers = 1;
     float reactSeconds = 0.35f;
@@ -36,23 +36,26 @@ struct DifficultyLevels {
 
     static DifficultyTuning easyLevel() {
         DifficultyTuning t;
-        t.windUpSeconds = 0.6f;
-        t.lingerSeconds = 7.0f;
-        t.deepZ = 5.3f;
-        t.reactSeconds = 0.5f;
-        t.computerRaid = {.empty = 18,
+        t.windUpSeconds = 0.8f;
+        t.lingerSeconds = 12.0f;
+        t.deepZ = 5.6f;
+        t.reactSeconds = 0.7f;
+        t.computerRaid = {.empty = 25,
                           .pointLine = 15,
                           .bonus = 10,
-                          .oneDefender = 37,
-                          .twoDefenders = 20,
-                          .pointLineAfterTouchOneIn = 4,
-                          .turnRate = 220};
+                          .oneDefender = 35,
+                          .twoDefenders = 15,
+                          .pointLineAfterTouchOneIn = 5,
+                          .turnRate = 200,
+                          .fleeReach = 2.5f,
+                          .fleeAfter = 0.8f,
+                          .fleeTurnRate = 400};
         return t;
     }
     static DifficultyTuning hardLevel() {
         DifficultyTuning t;
         t.windUpSeconds = 0.3f;
-        t.lingerSeconds = 3.5f;
+        t.lingerSeconds = 5.0f;
         t.deepZ = 4.0f;
         t.chasers = 2;
         t.reactSeconds = 0.2f;
@@ -62,7 +65,10 @@ struct DifficultyLevels {
                           .oneDefender = 36,
                           .twoDefenders = 34,
                           .pointLineAfterTouchOneIn = 2,
-                          .turnRate = 300};
+                          .turnRate = 300,
+                          .fleeReach = 5.0f,
+                          .fleeAfter = 0.1f,
+                          .fleeTurnRate = 900};
         return t;
     }
 };

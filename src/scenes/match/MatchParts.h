@@ -12,6 +12,7 @@ class BodySpacing;
 class Button;
 class CameraController;
 class CameraGlide;
+class ComputerRaidPath;
 class ChosenRaiderMark;
 class ClosingIn;
 class CrowdController;
@@ -170,7 +171,8 @@ struct MatchParts {
         Ref<TeamBRaiderIdenty> picked;
         Ref<RaiderShirt> shirt;
         Ref<OwnModelsAside> aside;
-        Ref<BodySpacing> spacing;  // the raider and the player's defenders
+        Ref<BodySpacing> spacing;    // the raider and the player's defenders
+        Ref<ComputerRaidPath> path;  // its walk, with its hand touches
     } defence{};
 
     // The player's raid, with the computer's defence.

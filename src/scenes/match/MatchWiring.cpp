@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "content/RaidReplay.h"
 #include "content/Sounds.h"
@@ -16,6 +17,8 @@
 #include "match/Score.h"
 #include "match/Timer.h"
 #include "platform/media/AudioMixer.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "platform/scene/ActivationRelay.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
@@ -39,6 +42,7 @@
 #include "scenes/behaviours/CameraGlide.h"
 #include "scenes/behaviours/ChosenRaiderMark.h"
 #include "scenes/behaviours/ClosingIn.h"
+#include "scenes/behaviours/ComputerRaidPath.h"
 #include "scenes/behaviours/DoOrDieBanner.h"
 #include "scenes/behaviours/EmptyRaidDots.h"
 #include "scenes/behaviours/FirstTimeHint.h"
@@ -199,6 +203,7 @@ void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids
     raider.bonusTaken.add([a] { a->raid.bonus = true; });
     raider.superTackle.add([a] { a->raid.superTackle = true; });
     raider.raidEnd.add([a, r, playerRaids] {
+        a->raid.ended = true;
         a->raid.playerRaided = playerRaids;
         a->raid.held = r->isCatched;
     });
@@ -373,6 +378,15 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     Ref<PlayerController> playerRef = player;
     parts.raid.reach->touched = [playerRef](const Contact& c) { playerRef->onContactBegin(c); };
     parts.raid.reach->held = [playerRef] { return playerRef->isCatched; };
+    Ref<TeamBRaiderController> computerHand = computer;
+    parts.defence.path->handTouch = [computerHand](GameObject& defender) {
+        auto* mine = computerHand->gameObject().getComponent<CapsuleCollider>();
+        auto* theirs = defender.getComponent<CapsuleCollider>();
+        if (mine && theirs)
+            computerHand->onContactBegin(
+                Contact{*mine, *theirs, defender.transform().position(), {}});
+    };
+    parts.defence.path->held = [computerHand] { return computerHand->isCatched; };
     closeWith(*parts.defence.closer, computer);
     closeWith(*parts.raid.closer, player);
     spaceUntilHeld(*parts.defence.spacing, computer);
@@ -415,6 +429,13 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // the celebration plays (Skip ends it).
     tellTheAftermath(player, aftermath, true);
     tellTheAftermath(computer, aftermath, false);
+    // A hold decides its raid as it lands, though the fall closes it later.
+    for (auto [closer, playerRaids] :
+         {std::pair{parts.raid.closer, true}, std::pair{parts.defence.closer, false}})
+        closer->caught.add([a = Ref<RaidAftermath>(aftermath), playerRaids = playerRaids] {
+            a->raid.ended = a->raid.held = true;
+            a->raid.playerRaided = playerRaids;
+        });
     Ref<RaidAftermath> a = aftermath;
     player.doOrDieRaid.add([a] { a->raid.doOrDie = true; });
     raidClock.timerStop.add([a] { a->raid.timeUp = true; });
@@ -456,7 +477,8 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
-        end->add([turnsRef] {
+        end->add([turnsRef, a] {
+            a->HalfOver();
             turnsRef->gameObject().setActive(false);
             turnsRef->celebrationObject->setActive(false);
             turnsRef->raiderUI->setActive(false);
