@@ -231,6 +231,49 @@ TEST_F(PlayByPointerTest, TapAMarkedDefenderAndHeRunsAtTheRaider) {
     EXPECT_TRUE(marked->isHoldPressed) << "the tap sent him";
 }
 
+// The defence stick answers every drag, whenever in the defence it comes:
+// a moment after Defend!, a moment after Resume, late in the defence, in
+// quick frames or slow ones.
+TEST_F(PlayByPointerTest, TheDefenceStickTakesEveryDrag) {
+    struct Case {
+        const char* what;
+        float afterDefend;  // seconds from the tap on Defend! to the press (or to the pause)
+        bool paused;        // paused and resumed first, then pressed `afterResume` later
+        float afterResume;
+        float frame;  // seconds a frame lasts
+    };
+    const Case cases[] = {
+        {"at once after Defend!", 0, false, 0, kFrame},
+        {"0.1 s after Defend!", 0.1f, false, 0, kFrame},
+        {"0.35 s after Defend!", 0.35f, false, 0, kFrame},
+        {"1.2 s after Defend!", 1.2f, false, 0, kFrame},
+        {"0.35 s after Defend!, slow frames", 0.35f, false, 0, 1.0f / 15},
+        {"0.1 s after Resume", 0.6f, true, 0.1f, kFrame},
+        {"at once after Resume, slow frames", 0.6f, true, 0, 1.0f / 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(1);
+        auto framesFor = [&](float seconds) { return static_cast<int>(seconds / c.frame + 0.5f); };
+        player.tap(centreOf("Go Defend")).idle(framesFor(c.afterDefend)).runAll(c.frame);
+        if (c.paused) {
+            player.tap(centreOf(kPauseButton)).idle(3).runAll(c.frame);
+            ASSERT_TRUE(object(kPausePanel).activeInHierarchy());
+            player.tap(centreOf(kResumeButton)).idle(framesFor(c.afterResume)).runAll(c.frame);
+        }
+        ASSERT_TRUE(object("Player Defence").activeInHierarchy());
+        const Vector2 stick = centreOf("Defence Joystick");
+        player.press(stick).moveTo(stick + Vector2{60, -40}).idle(2).runAll(c.frame);
+        const Joystick& defence = *object("Defence Joystick").getComponent<Joystick>();
+        EXPECT_TRUE(defence.dragging());
+        EXPECT_GT(defence.value().x, 0.3f) << "the knob follows the finger";
+        EXPECT_GT(object("Player 4").getComponent<Animator>()->getFloat("Side Walk"), 0.3f)
+            << "the line walks";
+        player.release(stick + Vector2{60, -40}).idle().runAll(c.frame);
+        EXPECT_FALSE(defence.dragging());
+    }
+}
+
 // Paused in a raid, the pause panel is on top: drawn over the raid's stick
 // and taking the finger that lands where the stick is.
 TEST_F(PlayByPointerTest, PausedInARaidThePanelCoversTheStick) {
