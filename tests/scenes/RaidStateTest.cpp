@@ -82,6 +82,16 @@ TEST_F(RaidStateTest, TheRaidClockShowsOnlyWhileARaidRuns) {
     EXPECT_FALSE(drawn("Raid Seconds"));
 }
 
+TEST_F(RaidStateTest, TheRaidClockWaitsForTheComputersRaiderToCross) {
+    start(1);
+    EXPECT_FALSE(drawn("Raid Bar")) << "his raider waiting";
+    player.tap(centreOf("Go Defend")).idle(20).runAll();
+    ASSERT_FALSE(component<TeamBRaiderController>().isBackOnCenter);
+    EXPECT_FALSE(drawn("Raid Bar")) << "not before he crosses the line";
+    for (int i = 0; i < 300 && !component<TeamBRaiderController>().isBackOnCenter; ++i) frames(1);
+    EXPECT_TRUE(drawn("Raid Bar"));
+}
+
 TEST_F(RaidStateTest, TheRaiderWhoWaitsToGoIsMarkedOnCourt) {
     start(0);
     GameObject& mark = object("Team A Waiting Raider Mark");

@@ -49,8 +49,9 @@ struct MatchTuning {
     float defenceWindUpSeconds = 0.4f;
     float defenceHoldReach = 0.9f;    // metres, their grab's reach
     float defenceMarkerReach = 2.4f;  // metres: the player's defender is marked and tappable
-    float defenderAlertReach =
-        1.6f;  // metres: a computer defender this near the raider shows a ring
+    // Metres: a computer defender this near the raider shows an amber ring,
+    // as far as the raider's hand touch reaches.
+    float defenderAlertReach = 1.4f;
     std::vector<int> grabberSlots = {2, 4};  // team B's slots that also hold with one grab
     float fallSeconds = 1.3f;  // seconds a held raider's fall plays before his raid closes
 
