@@ -8,10 +8,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/HeadlessRun.h"
 #include "content/Teams.h"
+#include "match/Difficulty.h"
 #include "platform/Engine.h"
 #include "platform/store/FileSettingsBackend.h"
 
@@ -36,9 +38,14 @@ protected:
     // unless a test asks for other teams.
     std::optional<int> teamA = 0, teamB = 1;
 
+    bool novice = false;  // the novice plays the player's side
+    std::optional<Difficulty> difficulty;
+
     std::string run(bool autoplay, float halfLength = 5, bool json = false, std::uint64_t seed = 1,
                     std::optional<double> seconds = {}, bool stats = false) {
         Options options;
+        options.novice = novice;
+        options.difficulty = difficulty;
         options.teamA = teamA;
         options.teamB = teamB;
         options.json = json;
@@ -181,6 +188,28 @@ TEST_F(HeadlessRunTest, EveryTeamsBreakdownAddsUpToItsTotalOverSeededMatches) {
         EXPECT_EQ(b[2], a[7] + a[8] + a[9])
             << "the computer's tackle points, seed " << seed << ": " << json;
         EXPECT_EQ(a[2], b[7] + b[8]) << "the player's tackle points, seed " << seed << ": " << json;
+    }
+}
+
+// The novice plays whole matches by the pointer and keys alone: he raids
+// and touches, his raids and the computer's are counted, and the level the
+// run was asked for is the one played.
+TEST_F(HeadlessRunTest, TheNovicePlaysWholeMatchesAtTheLevelAskedFor) {
+    novice = true;
+    const std::regex counted(
+        R"re("teamA":\{[^{]*"raids":\{"total":(\d+),"scored":(\d+).*"teamB":\{[^{]*"raids":\{"total":(\d+),)re"
+        R"re(.*"result":"(won|lost|draw)","difficulty":"([a-z]+)","autoplay":"novice","events":\{"touches":(\d+))re");
+    for (const auto& [level, name] :
+         {std::pair{Difficulty::Easy, "easy"}, std::pair{Difficulty::Hard, "hard"}}) {
+        difficulty = level;
+        const std::string json = run(true, 40, true, 4);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(json, m, counted)) << json;
+        EXPECT_GT(std::stoi(m[1]), 1) << "his raids: " << json;
+        EXPECT_GT(std::stoi(m[3]), 1) << "the computer's: " << json;
+        EXPECT_GT(std::stoi(m[6]), 0) << "touches: " << json;
+        EXPECT_EQ(m[5].str(), name);
+        EXPECT_EQ(stored(kDifficultyKey), static_cast<int>(level)) << "kept in the settings";
     }
 }
 
