@@ -30,7 +30,7 @@ void ClosingIn::onUpdate() {
     across_ += time().deltaTime();
     if (!pressing() || sent_ >= chasers) return;
     pressing_ += time().deltaTime();
-    const float due = sent_ == 0 ? reactSeconds : reactSeconds + lingerSeconds / 2 * sent_;
+    const float due = reactSeconds + lingerSeconds / 2 * static_cast<float>(sent_);
     if (pressing_ < due) return;
     TeamBNCPController* chaser = nearestFree();
     if (!chaser) return;
