@@ -73,6 +73,12 @@ void NoviceAutoplay::tap(Vector2 at, int finger) {
     later(0.06f, [this, p, finger] { input().releasePointer(finger, p); });
 }
 
+// A tap on a figure's body, where he judges it stands.
+void NoviceAutoplay::tapBody(const std::string& figure) {
+    if (const auto at = courtOf(figure))
+        if (const auto body = view_->onScreen(*at + Vector3{0, 1.0f, 0})) tap(*body, kTapFinger);
+}
+
 void NoviceAutoplay::onUpdate() {
     if (!view_) return;
     runDue();
@@ -102,10 +108,7 @@ void NoviceAutoplay::betweenTurns() {
         if (now() >= raidReadyAt_) {
             if (!pickedRaider_) {
                 const std::string model = "Line-up A " + std::to_string(own_.range(1, kSquad + 1));
-                if (const auto feet = view_->figure(model))
-                    if (const auto ground = view_->court(*feet))
-                        if (const auto body = view_->onScreen(*ground + Vector3{0, 1.1f, 0}))
-                            tap(*body, kTapFinger);
+                tapBody(model);
                 pickedRaider_ = true;
                 raidReadyAt_ = now() + own_.range(tuning.lookMin, tuning.lookMax) / 2;
             } else {
@@ -220,9 +223,7 @@ void NoviceAutoplay::tryTouch() {
     later(reaction(), [this, target] {
         if (!raid_.on) return;
         if (own_.range(0, 100) < tuning.tapTouchPercent) {
-            if (const auto at = courtOf(target))
-                if (const auto body = view_->onScreen(*at + Vector3{0, 1.0f, 0}))
-                    tap(*body, kTapFinger);
+            tapBody(target);
         } else {
             const Key key = own_.range(0, 100) < tuning.kickPercent ? Key::L : Key::H;
             input().pressKey(key);
@@ -325,9 +326,7 @@ void NoviceAutoplay::defend() {
         defence_.busyUntil = now() + delay + 0.3f;
         later(delay, [this, d] {
             if (!defence_.on || !view_->shows(d + " Marker")) return;
-            if (const auto at = courtOf(d))
-                if (const auto body = view_->onScreen(*at + Vector3{0, 1.0f, 0}))
-                    tap(*body, kTapFinger);
+            tapBody(d);
         });
         return;
     }

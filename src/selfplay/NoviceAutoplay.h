@@ -68,6 +68,7 @@ private:
     void later(float delay, std::function<void()> act);
     void runDue();
     void tap(Vector2 at, int finger);
+    void tapBody(const std::string& figure);
     void pressWhenShown(const std::string& control, float& readyAt);
     void betweenTurns();
 
