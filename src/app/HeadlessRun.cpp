@@ -12,6 +12,7 @@
 #include "selfplay/MatchReport.h"
 #include "selfplay/MatchResult.h"
 #include "selfplay/MatchStats.h"
+#include "selfplay/NoviceAutoplay.h"
 #include "selfplay/RunStats.h"
 
 namespace kr {
@@ -26,7 +27,8 @@ MatchReport* attachPlayers(Scene& scene, const Options& options, std::ostream& o
     if (scene.index() != kMatchScene) return nullptr;
     const bool autoplay = options.autoplay;
     GameObject& players = scene.createObject("Console Players");
-    if (autoplay) players.addComponent<Autoplay>();
+    if (autoplay && options.novice) players.addComponent<NoviceAutoplay>();
+    if (autoplay && !options.novice) players.addComponent<Autoplay>();
     players.addComponent<MatchStats>(stats);
     return &players.addComponent<MatchReport>(out, autoplay);
 }
@@ -88,7 +90,16 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
     // A match stopped early reports the scores so far; a game that quit on
     // its own left nothing to read.
     std::optional<MatchResult> result;
-    if (engine->scene()) result = readResult(*engine->scene(), endScreenShows(*engine));
+    if (engine->scene()) {
+        result = readResult(*engine->scene(), endScreenShows(*engine));
+        MatchStats::Counts raids = stats.counts;  // the halves played before this one
+        if (const auto* live = engine->scene()->findComponent<MatchStats>())
+            raids += live->counts();
+        result->teamA.raids = raids.raidsA;
+        result->teamB.raids = raids.raidsB;
+        result->autoplay = autoplayName(options);
+        result->events = eventsJson(raids);
+    }
     const bool recorded = !recording || finishRecording(*engine, err, *recording);
     // Leaving the run is quitting the game: the quit steps run as on a device.
     engine->quit();

@@ -23,7 +23,7 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--json, --stats, --record-audio, --screenshot, --frames, --help";
+    "--difficulty, --json, --stats, --record-audio, --screenshot, --frames, --help";
 
 // Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
 // checked here because the browser build's library reads no doubles with
@@ -90,11 +90,15 @@ struct Parser {
 }  // namespace
 
 std::string usage() {
-    return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
-           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--stats] "
-           "[--record-audio FILE] [--screenshot FILE [--frames N]]\n"
+    return "usage: kabaddi [--headless] [--autoplay [expert|novice]] [--seconds S] [--half-length "
+           "S] "
+           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--difficulty D] [--json] "
+           "[--stats] [--record-audio FILE] [--screenshot FILE [--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
-           "  --autoplay      scripted players take the player's turns\n"
+           "  --autoplay      scripted players take the player's turns: the expert (the\n"
+           "                  default) steers by where everyone is; the novice plays as a\n"
+           "                  first-time person, by the pointer and keys, from what the screen "
+           "shows\n"
            "  --seconds S     stop after S seconds of game time (S > 0)\n"
            "  --half-length S length of a half in seconds (" +
            halfRange() +
@@ -104,6 +108,7 @@ std::string usage() {
            "  --team-a I      the scripted player's pick in the menu for your team (0 to 7;\n"
            "                  default: drawn from the seed)\n"
            "  --team-b J      its pick for the computer's team (0 to 7), not yours\n"
+           "  --difficulty D  easy, normal or hard: how the computer plays (kept in the settings)\n"
            "  --json          headless: print the match's result as one JSON object\n"
            "  --stats         headless: also report frames, game and wall time, peak memory and\n"
            "                  each frame phase's share (under \"stats\" with --json)\n"
@@ -125,6 +130,20 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+            if (p.i + 1 < argc) {
+                const std::string_view who = argv[p.i + 1];
+                if (who == "novice" || who == "expert") {
+                    options.novice = who == "novice";
+                    ++p.i;
+                }
+            }
+        } else if (arg == "--difficulty") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            options.difficulty = difficultyNamed(*text);
+            if (!options.difficulty)
+                return OptionsError{"--difficulty takes easy, normal or hard, not '" +
+                                    shown(*text) + "'"};
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seconds") {
@@ -208,6 +227,11 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
     if (options.screenshot && options.headless)
         return OptionsError{"--screenshot draws the game and cannot go with --headless"};
     return options;
+}
+
+const char* autoplayName(const Options& options) {
+    if (!options.autoplay) return "none";
+    return options.novice ? "novice" : "expert";
 }
 
 }  // namespace kr

@@ -5,12 +5,15 @@
 #include <string>
 #include <variant>
 
+#include "match/Difficulty.h"
+
 namespace kr {
 
 // What the command line asked for.
 struct Options {
     bool headless = false;
     bool autoplay = false;
+    bool novice = false;  // with autoplay: a first-time person plays the player's side
     bool help = false;
     std::optional<double> seconds;  // game seconds to run at most
     float halfLength = 300.0f;      // seconds of a half
@@ -23,6 +26,7 @@ struct Options {
     bool json = false;         // headless: print the result as one JSON object
     bool stats = false;        // headless: also report the run's speed, memory and frame phases
     std::optional<std::string> recordAudio;  // headless: the run's sound into this WAV file
+    std::optional<Difficulty> difficulty;    // kept in the settings for this run and after
 };
 
 struct OptionsError {
@@ -31,5 +35,7 @@ struct OptionsError {
 
 std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv);
 std::string usage();
+// "none", "expert" or "novice": who plays the player's side.
+const char* autoplayName(const Options& options);
 
 }  // namespace kr

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
+#include "selfplay/RaidTally.h"
 
 namespace kr {
 
@@ -30,6 +32,8 @@ public:
         int doOrDieOuts = 0;
         int superRaids = 0;
         int superTackles = 0;
+        RaidTally raidsA;  // the player's raids, by how each ended
+        RaidTally raidsB;  // the computer's
         Counts& operator+=(const Counts& o);
     };
 
@@ -60,5 +64,8 @@ struct MatchStatsTotal {
 };
 
 void printCounts(std::ostream& out, const MatchStats::Counts& c);
+// {"touches":…,"bonuses":…,"emptyRaids":…,"tackles":…,"allOuts":…,"doOrDieOuts":…,
+// "superRaids":…,"superTackles":…}: both sides' events together.
+std::string eventsJson(const MatchStats::Counts& c);
 
 }  // namespace kr

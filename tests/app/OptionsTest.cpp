@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <variant>
@@ -69,6 +70,8 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--headless", "--record-audio", ""}, "--record-audio takes a file name"},
         {{"--headless", "--record-audio"}, "--record-audio needs a value"},
         {{"--record-audio", "match.wav"}, "--record-audio goes with --headless"},
+        {{"--difficulty", "brutal"}, "--difficulty takes easy, normal or hard, not 'brutal'"},
+        {{"--difficulty"}, "--difficulty needs a value"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -76,6 +79,32 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         const std::string& message = std::get<OptionsError>(parsed).message;
         EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+// --autoplay alone is the expert; a name after it says who plays; the
+// difficulty is named.
+TEST(Options, AutoplayNamesWhoPlaysAndDifficultyHowHardTheComputerIs) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* autoplay;
+        std::optional<Difficulty> difficulty;
+    };
+    const Case cases[] = {
+        {{"--seed", "3"}, "none", std::nullopt},
+        {{"--autoplay"}, "expert", std::nullopt},
+        {{"--autoplay", "--seed", "3"}, "expert", std::nullopt},
+        {{"--autoplay", "expert"}, "expert", std::nullopt},
+        {{"--autoplay", "novice", "--difficulty", "easy"}, "novice", Difficulty::Easy},
+        {{"--difficulty", "hard", "--autoplay", "novice"}, "novice", Difficulty::Hard},
+        {{"--difficulty", "normal"}, "none", Difficulty::Normal},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << c.args[0];
+        const Options& o = std::get<Options>(parsed);
+        EXPECT_STREQ(autoplayName(o), c.autoplay) << c.args.size();
+        EXPECT_EQ(o.difficulty, c.difficulty);
     }
 }
 
