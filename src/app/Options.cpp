@@ -143,7 +143,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             options.difficulty = difficultyNamed(*text);
             if (!options.difficulty)
                 return OptionsError{"--difficulty takes easy, normal or hard, not '" +
-                                    shown(*text) + "'"};
+                                    escaped(*text) + "'"};
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seconds") {
