@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
+#include "match/Score.h"
 #include "platform/ScriptedInput.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -21,6 +24,8 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "scenes/behaviours/ClipPose.h"
+#include "scenes/behaviours/ClosingIn.h"
+#include "scenes/behaviours/ReachRing.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
 
@@ -141,8 +146,8 @@ TEST_F(PlayByPointerTest, HLAndFPlayTheirMoveTouchWithItAndHandTheStickBack) {
         EXPECT_EQ(figure.sharedMesh(), Mesh::named("Figure")) << "standing again";
         const float z = raider.transform().position().z;
         const Vector2 stick = centreOf("Raid Joystick");
-        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(29).runAll();
-        EXPECT_GT(raider.transform().position().z, z + 0.6f) << "the stick walks him again";
+        player.drag(stick, stick + Vector2{0, 110}, 1, 0, false).idle(29).runAll();
+        EXPECT_LT(raider.transform().position().z, z - 0.6f) << "the stick walks him again";
         player.release(stick).runAll();
     }
 }
@@ -200,6 +205,66 @@ TEST_F(PlayByPointerTest, ATapOnADefenderInReachTouchesHim) {
             .runAll();
         EXPECT_EQ(defender.getComponent<Identy>()->isTouched, c.touched);
         EXPECT_EQ(component<PlayerController>().touchedPlayersList, c.touched ? 1 : 0);
+    }
+}
+
+// Walked up the middle by the stick until two defenders stand at his sides
+// on the screen, an arm and a step off, H, L or a tap on one of them lands:
+// the raider lunges in, the ring under the defender turns white with a
+// flash, and the raider walks home with the point.
+TEST_F(PlayByPointerTest, WalkedUpBesideTwoDefendersAKeyOrATapTouchesOneAndHeScoresHome) {
+    struct Case {
+        const char* what;
+        std::optional<Key> key;  // else a tap on the defender at his right
+    };
+    for (const Case& c : {Case{"H", Key::H}, Case{"L", Key::L}, Case{"a tap", std::nullopt}}) {
+        SCOPED_TRACE(c.what);
+        engine.random().queueInt(2);   // the raid's fall
+        engine.random().queueInt(30);  // the touched defender does not hold at once
+        start(0);
+        component<ClosingIn>().chasers = 0;  // nobody comes for him while he looks
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        player.tap(centreOf("Go Raid")).idle(2).runAll();
+        const Vector2 stick = centreOf("Raid Joystick");
+        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(186).release(stick);
+        player.idle(20).runAll();
+        GameObject& raider = object("Raider");
+        GameObject& right = object("Enemy 3");
+        GameObject& left = object("Enemy 5");
+        const Vector2 me = onScreen(raider.transform().position());
+        for (GameObject* beside : {&right, &left}) {
+            const Vector2 there = onScreen(beside->transform().position());
+            ASSERT_LT(std::abs(there.y - me.y), 20) << "level with him on the screen";
+            ASSERT_LT(std::abs(there.x - me.x), 80) << "at his side";
+            ASSERT_GT(distance(beside->transform().position(), raider.transform().position()), 1.5f)
+                << "farther than his arm alone reaches";
+        }
+        EXPECT_EQ(right.getComponent<ReachRing>()->look(), ReachRing::Look::Near)
+            << "his amber ring says a touch lands";
+
+        if (c.key)
+            player.key(*c.key).idle(3).runAll();
+        else
+            player.tap(onScreen(right.transform().position() + Vector3{0, 1.0f, 0}))
+                .idle(3)
+                .runAll();
+        player.idle(12).runAll();
+        const Identy& touched = *right.getComponent<Identy>();
+        ASSERT_TRUE(touched.isTouched || left.getComponent<Identy>()->isTouched);
+        GameObject& hit = touched.isTouched ? right : left;
+        EXPECT_EQ(component<PlayerController>().touchedPlayersList, 1);
+        EXPECT_EQ(hit.getComponent<ReachRing>()->look(), ReachRing::Look::Touched);
+        EXPECT_TRUE(object((hit.name() + " Touch Flash").c_str()).activeSelf()) << "a flash";
+        if (!c.key) {
+            EXPECT_EQ(&hit, &right) << "the one tapped";
+        }
+
+        player.idle(30).drag(stick, stick + Vector2{0, 110}, 1, 0, false);
+        for (int i = 0; i < 400 && component<PlayerController>().isBackOnCenter; ++i)
+            player.idle().runAll();
+        player.release(stick).idle().runAll();
+        EXPECT_FALSE(component<PlayerController>().isCatched);
+        EXPECT_EQ(object("Team A Score").getComponent<Score>()->raid, 1) << "home with it";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/behaviours/MoveReach.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/animation/Animator.h"
@@ -15,6 +16,7 @@ namespace kr {
 namespace {
 constexpr float kDegrees = 57.29578f;
 constexpr const char* kHandTouch = "Hand";  // the clip the "Hand" trigger plays: a tap's touch
+constexpr double kLungeShare = 0.4;         // of a move's clip, the lunge's part
 
 float headingOf(float x, float z) {
     return math::atan2(x, z) * kDegrees;
@@ -52,6 +54,7 @@ void MoveReach::onLateUpdate() {
         box_->setEnabled(false);
         return;
     }
+    lunge();
     box_->center = reach->centre;
     box_->size = reach->size;
     box_->setEnabled(true);
@@ -61,13 +64,32 @@ void MoveReach::onLateUpdate() {
 // middle of what the move reaches points at the defender aimed at.
 void MoveReach::aim(const std::string& move, const poses::Reach& reach) {
     float turn = pose ? pose->turn() : 0.0f;
+    lunge_ = {};
+    lunged_ = 0;
     if (GameObject* target = targetFor(move); target && !(held && held())) {
         const Vector3 to = fromRaider(*target);
         turn = headingOf(to.x, to.z) - headingOf(reach.centre.x, reach.centre.z);
+        // In until the middle of what the move reaches is on him, as far as its step goes.
+        const float away = to.length();
+        const float step =
+            std::clamp(away - std::hypot(reach.centre.x, reach.centre.z), 0.0f, reach.step);
+        if (const Transform* raider = transform().parent(); raider && away > 1e-3f)
+            lunge_ = raider->rotation() * (to * (step / away));
     }
     asked_ = {};
     transform().setLocalRotation(Quaternion::euler({0, turn, 0}));
     if (pose) pose->moveTurn = turn;
+}
+
+// The raider steps in over the first part of the move's clip.
+void MoveReach::lunge() {
+    Transform* raider = transform().parent();
+    if (!raider || lunge_ == Vector3{}) return;
+    const auto share =
+        static_cast<float>(std::clamp(animator->normalizedTime() / kLungeShare, 0.0, 1.0));
+    if (share <= lunged_) return;
+    raider->setPosition(raider->position() + lunge_ * (share - lunged_));
+    lunged_ = share;
 }
 
 GameObject* MoveReach::targetFor(const std::string& move) const {
@@ -96,11 +118,15 @@ float MoveReach::reachOf(const std::string& move) const {
     if (it == reaches->end()) return 0;
     const poses::Reach& r = it->second;
     const float out = std::hypot(r.centre.x, r.centre.z);
-    if (out < 1e-3f) return std::max(r.size.x, r.size.z) / 2 + bodyRadius;
+    if (out < 1e-3f) return std::max(r.size.x, r.size.z) / 2 + bodyRadius + r.step;
     // How far the box runs on past its middle, outwards from the raider.
     const float beyond =
         std::abs(r.centre.x / out) * r.size.x / 2 + std::abs(r.centre.z / out) * r.size.z / 2;
-    return out + beyond + bodyRadius;
+    return out + beyond + bodyRadius + r.step;
+}
+
+float MoveReach::handReach() const {
+    return reachOf(kHandTouch);
 }
 
 Vector3 MoveReach::fromRaider(const GameObject& other) const {

@@ -47,11 +47,8 @@ struct MatchTuning {
     // The player's defenders wind up this long before a hold, as the
     // computer's do: a raider quick to see it can get away.
     float defenceWindUpSeconds = 0.4f;
-    float defenceHoldReach = 0.9f;    // metres, their grab's reach
-    float defenceMarkerReach = 2.4f;  // metres: the player's defender is marked and tappable
-    // Metres: a computer defender this near the raider shows an amber ring,
-    // as far as the raider's hand touch reaches.
-    float defenderAlertReach = 1.4f;
+    float defenceHoldReach = 0.9f;           // metres, their grab's reach
+    float defenceMarkerReach = 2.4f;         // metres: the player's defender is marked and tappable
     std::vector<int> grabberSlots = {2, 4};  // team B's slots that also hold with one grab
     float fallSeconds = 1.3f;  // seconds a held raider's fall plays before his raid closes
 
