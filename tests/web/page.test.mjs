@@ -126,20 +126,27 @@ test('the back button is the back key: it leaves the match and the page offers a
   await context.close();
 });
 
+// Damaged text is kept aside as the browser held it, whatever its
+// characters: bytes of Latin-1, and text another program wrote with
+// characters no byte can hold.
 test('settings live in the page storage; damaged ones are set aside, reported and the game starts clean', async () => {
   const { context, page, messages, touch } = await openPage(browser);
-  await page.evaluate(() => localStorage.setItem('kabaddi-raid/settings', 'these are not settings'));
-  await page.reload();
-  await startGame(page);
+  for (const damaged of ['these are not settings', 'kabaddi-raid settings 1\nTeamA=\u00ff\n', '\u00e9\u20ac\u{1F600}']) {
+    messages.warnings.length = 0;
+    await page.evaluate((text) => { localStorage.clear(); localStorage.setItem('kabaddi-raid/settings', text); }, damaged);
+    await page.reload();
+    await startGame(page, 3);
+    const stored = await page.evaluate(() => ({ ...localStorage }));
+    const kept = Object.keys(stored).filter((k) => k.startsWith('kabaddi-raid/settings.corrupt-'));
+    assert.equal(kept.length, 1);
+    assert.equal(stored[kept[0]], damaged, 'the damaged text is kept whole');
+    assert.ok(messages.warnings.some((w) => w.includes('is damaged') && w.includes(kept[0])),
+              'the log names where it went');
+  }
   await toTheTeams(page, touch);
-  const stored = await page.evaluate(() => ({ ...localStorage }));
-  assert.match(stored['kabaddi-raid/settings'], /^kabaddi-raid settings 1\n(.*\n)*TeamALabel=0\n/,
-               'the menu\'s pickers wrote their keys');
-  const kept = Object.keys(stored).filter((k) => k.startsWith('kabaddi-raid/settings.corrupt-'));
-  assert.equal(kept.length, 1);
-  assert.equal(stored[kept[0]], 'these are not settings', 'the damaged text is kept whole');
-  assert.ok(messages.warnings.some((w) => w.includes('is damaged') && w.includes(kept[0])),
-            'the log names where it went');
+  const stored = await page.evaluate(() => localStorage.getItem('kabaddi-raid/settings'));
+  assert.match(stored, /^kabaddi-raid settings 1\n(.*\n)*TeamALabel=0\n/, 'the menu\'s pickers wrote their keys');
+  assert.deepEqual(messages.errors, []);
   await context.close();
 });
 
@@ -154,6 +161,7 @@ test('a seeded autoplayed match gives the desktop build\'s JSON byte for byte', 
     const web = (await page.textContent('#output')).trim();
     assert.equal(web, desktop, `seed ${seed}`);
     assert.deepEqual(messages.errors, []);
+    assert.deepEqual(messages.warnings, [], 'a run that saves nowhere says nothing of saving');
     await context.close();
   }
 });

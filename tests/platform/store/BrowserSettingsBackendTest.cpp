@@ -42,6 +42,10 @@ public:
         return true;
     }
     void remove(const std::string& key) override { s_.values.erase(key); }
+    bool copy(const std::string& from, const std::string& to) override {
+        const auto it = s_.values.find(from);
+        return it != s_.values.end() && set(to, it->second);
+    }
 
 private:
     FakeStorage& s_;

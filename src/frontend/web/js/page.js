@@ -179,6 +179,19 @@ Module.krPage = (function () {
     }
   }
 
+  // The value itself, character for character: text the game did not write
+  // may hold characters its bytes cannot (above U+00FF).
+  function storageCopy(from, to) {
+    try {
+      var text = window.localStorage.getItem(UTF8ToString(from));
+      if (text === null) return 0;
+      window.localStorage.setItem(UTF8ToString(to), text);
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  }
+
   // The frame's parts: the game's step, its draw list, the painting.
   function frameDone(step, list, paint) {
     var milliseconds = step + list + paint;
@@ -289,6 +302,6 @@ Module.krPage = (function () {
   return {
     takeEvents: takeEvents, playSamples: playSamples, vibrate: vibrate, frameDone: frameDone,
     started: started, gameQuit: gameQuit, bytesOf: bytesOf, textOf: textOf, storageGet: storageGet, storageSet: storageSet,
-    storageRemove: storageRemove,
+    storageRemove: storageRemove, storageCopy: storageCopy,
   };
 })();
