@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/store/MemorySettingsBackend.h"
 #include "platform/ui/Text.h"
 #include "presentation/CommonActions.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/intro/IntroScene.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/menu/MenuScene.h"
@@ -107,6 +109,45 @@ TEST(GameEngine, TheApplicationsResourcesHoldTheHighlightShell) {
     GameObject& shell = CommonActions(*engine).Highlight(boxes);
     EXPECT_EQ(shell.transform().parent(), &box.transform());
     EXPECT_EQ(engine->log().errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kr::test
+
+namespace kr::test {
+namespace {
+
+std::unique_ptr<Engine> openedOn(std::unique_ptr<MemorySettingsBackend> settings) {
+    Options options;
+    auto engine = makeGameEngine(options, std::move(settings));
+    engine->log().setEcho(false);
+    openGame(*engine);
+    return engine;
+}
+
+// Saves that fail are told on the screen once, from the menu on (the
+// first start's save fails in the intro), however often they fail after.
+TEST(GameEngine, APlayerWhoseProgressCannotBeSavedIsToldOnceInTheMenu) {
+    auto settings = std::make_unique<MemorySettingsBackend>();
+    settings->failWrites = true;
+    auto engine = openedOn(std::move(settings));
+    const std::string line = std::string(kSaveNotice) + " Line";
+    int framesShown = 0;
+    std::string said;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        engine->frame(1.0f / 60.0f);
+        if (frame % 60 == 0) engine->settings().setInt("Tries", frame);  // a save a second
+        if (engine->scene()->index() == kIntroScene) {
+            EXPECT_EQ(engine->scene()->find(line), nullptr);
+            continue;
+        }
+        if (!shows(*engine, line.c_str())) continue;
+        ++framesShown;
+        said = text(*engine, line.c_str());
+    }
+    EXPECT_EQ(said, "Progress cannot be saved on this computer");
+    EXPECT_NEAR(framesShown, 6 * 60, 2) << "shown for six seconds, once";
+    EXPECT_EQ(engine->log().errorCount(), 1) << "and said once in the log";
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ public:
     virtual SettingsUpdate update(const Decision& decide) = 0;
     // A name for log lines ("/home/x/.local/share/kabaddi-raid/settings").
     virtual std::string describe() const = 0;
+    // What a player calls the place the settings are kept, for telling him
+    // they cannot be saved there.
+    virtual std::string placeName() const { return "this computer"; }
 };
 
 // "20260301T101500Z": the current UTC time as the names of kept-aside

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -33,6 +34,14 @@ public:
     // save that failed is tried again only after a further change.
     void flush();
 
+    // True once when saves have begun to fail, or the store found it must
+    // not save at all, so the game can tell the player; then false until a
+    // save has worked and a later one failed. A store in memory only never
+    // fails.
+    bool takeSaveFailure() { return std::exchange(untoldFailure_, false); }
+    // What a player calls the place the settings are kept ("this browser").
+    const std::string& placeName() const { return placeName_; }
+
 private:
     void load();
     void save();
@@ -49,7 +58,9 @@ private:
     std::map<std::string, std::int32_t> values_;
     std::map<std::string, std::int32_t> unsaved_;  // changed since the last save
     bool saveFailureReported_ = false;             // since the last save that worked
-    bool held_ = false;                            // writes wait for flush()
+    bool untoldFailure_ = false;                   // for the player, until taken
+    std::string placeName_;
+    bool held_ = false;  // writes wait for flush()
     bool changedSinceFlush_ = false;
 };
 

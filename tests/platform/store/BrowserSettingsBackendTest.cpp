@@ -121,6 +121,8 @@ TEST_F(BrowserSettingsTest, AFullStorageLosesNothingAlreadyStored) {
     fresh.setInt("TeamB", 1);
     EXPECT_TRUE(page_.values.empty());
     EXPECT_TRUE(log_.contains("could not save"));
+    EXPECT_TRUE(fresh.takeSaveFailure());
+    EXPECT_EQ(fresh.placeName(), "this browser") << "what the player is told";
 }
 
 }  // namespace
