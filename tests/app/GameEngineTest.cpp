@@ -9,6 +9,8 @@
 
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
+#include "platform/core/Device.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/store/MemorySettingsBackend.h"
@@ -123,6 +125,31 @@ std::unique_ptr<Engine> openedOn(std::unique_ptr<MemorySettingsBackend> settings
     engine->log().setEcho(false);
     openGame(*engine);
     return engine;
+}
+
+// The pause panel's switches as the player last left them, from the
+// stored text, before the intro makes its first sound.
+TEST(GameEngine, OpensWithTheSoundAndTheVibrationAsThePlayerLeftThem) {
+    struct Case {
+        const char* stored;
+        float volume;
+        bool vibration;
+    };
+    const Case cases[] = {
+        {"", 1, true},
+        {"SoundOff=1\n", 0, true},
+        {"VibrationOff=1\n", 1, false},
+        {"SoundOff=1\nVibrationOff=1\n", 0, false},
+        {"SoundOff=0\nVibrationOff=0\n", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto settings = std::make_unique<MemorySettingsBackend>();
+        settings->text = std::string("kabaddi-raid settings 1\n") + c.stored;
+        auto engine = openedOn(std::move(settings));
+        EXPECT_EQ(engine->audio().listenerVolume(), c.volume);
+        EXPECT_EQ(engine->device().vibrationOn(), c.vibration);
+    }
 }
 
 // Saves that fail are told on the screen once, from the menu on (the

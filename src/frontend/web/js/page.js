@@ -125,8 +125,9 @@ Module.krPage = (function () {
     nextSound = at + samples.length / rate;
   }
 
-  function vibrate() {
-    if (navigator.vibrate) navigator.vibrate(30);
+  // Only where the phone has a motor the page may use (not in every browser).
+  function vibrate(milliseconds) {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
   }
 
   // Settings bytes as one character each, so every byte comes back.
