@@ -52,11 +52,20 @@ test('the page loads without console errors and the canvas shows the intro, the 
   await context.close();
 });
 
+// The phone's motor is Chromium's navigator.vibrate, recorded: each buzz's
+// milliseconds.
+async function recordingBuzzes(cdp, page) {
+  await page.addInitScript(() => {
+    window.krBuzzes = [];
+    navigator.vibrate = (milliseconds) => { window.krBuzzes.push(milliseconds); return true; };
+  });
+}
+
 // The toss decides who raids first; the seed decides the toss. A page
 // whose first turn shows `button` ("Go Raid" or "Go Defend").
 async function pageWhereTheFirstTurnShows(button) {
   for (let seed = 1; seed <= 12; ++seed) {
-    const opened = await openPage(browser, `?seed=${seed}`);
+    const opened = await openPage(browser, `?seed=${seed}`, phone, recordingBuzzes);
     await startGame(opened.page, 3);
     await toTheTeams(opened.page, opened.touch);
     await throughTheMenu(opened.page, opened.touch);
@@ -75,7 +84,7 @@ async function drag(touch, from, by, others = []) {
   }
 }
 
-test('fingers pick a raider, tap Raid! and drag the raid joystick, with another finger resting on the screen', async () => {
+test('fingers pick a raider, tap Raid! and drag the raid joystick, with another finger resting on the screen; the phone ticks on a touch and buzzes on the hold', async () => {
   const { context, page, messages, touch } = await pageWhereTheFirstTurnShows('Go Raid');
   const pick = await locate(page, 'Line-up A 5');
   await tapAt(touch, pick.x, pick.y);
@@ -91,9 +100,13 @@ test('fingers pick a raider, tap Raid! and drag the raid joystick, with another 
   await drag(touch, stick, { x: 0, y: -60 }, [resting]);
   await page.waitForTimeout(1500);
   const walkedZ = (await locate(page, 'Raider')).world.z;
+  assert.ok(walkedZ > startZ + 1, `the raider walked forward (z ${startZ} -> ${walkedZ})`);
+  // On into the defenders, until they hold him: a touch ticks the phone,
+  // the hold buzzes it longer.
+  await page.waitForFunction(() => window.krBuzzes.includes(160), null, { timeout: 25000 });
   await touches(touch, 'touchEnd', [resting]);
   await touches(touch, 'touchEnd', []);
-  assert.ok(walkedZ > startZ + 1, `the raider walked forward (z ${startZ} -> ${walkedZ})`);
+  assert.deepEqual(await page.evaluate(() => window.krBuzzes.filter((ms) => ms !== 25 && ms !== 160)), []);
   assert.deepEqual(messages.errors, []);
   await context.close();
 });
@@ -170,7 +183,7 @@ test('a seeded autoplayed match gives the desktop build\'s JSON byte for byte', 
 // then every turn of both (short) halves by taps and a thumb on the raid
 // stick, through half time to the end screen.
 test('a whole match from the menu to the end screen, played with fingers only', async () => {
-  const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5');
+  const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5', phone, recordingBuzzes);
   await startGame(page);
   await toTheTeams(page, touch);
   await throughTheMenu(page, touch);
@@ -215,6 +228,38 @@ test('a whole match from the menu to the end screen, played with fingers only', 
   assert.equal(turns.halfTimes, 1, 'one half time on the way');
   assert.ok(turns.raids > 0 && turns.defences > 0, `both sides raided (${JSON.stringify(turns)})`);
   assert.ok(await shows('End A Total'), 'the end screen shows the totals');
+  const buzzes = await page.evaluate(() => window.krBuzzes);
+  assert.ok(buzzes.includes(25), `touches ticked the phone (${buzzes})`);
+  assert.deepEqual(buzzes.filter((ms) => ms !== 25 && ms !== 160), [], 'a tick or a longer buzz');
   assert.deepEqual(messages.errors, []);
   await context.close();
+});
+
+// What the page's storage keeps besides the match: the sound left off stays
+// off (no sound reaches the page's audio through the intro and the menu's
+// clicks), and a storage that refuses every save is told on the screen.
+test('the sound stays as the player left it, and a browser that refuses saves says so in the game', async () => {
+  const quiet = await openPage(browser);
+  await quiet.page.evaluate(() => localStorage.setItem('kabaddi-raid/settings', 'kabaddi-raid settings 1\nSoundOff=1\n'));
+  await quiet.page.reload();
+  await startGame(quiet.page);
+  await toTheTeams(quiet.page, quiet.touch);
+  await tapOn(quiet.page, quiet.touch, 'Team B Next');
+  assert.equal(await quiet.page.evaluate(() => window.krStats.soundBlocks), 0, 'nothing was heard');
+  assert.match(await quiet.page.evaluate(() => localStorage.getItem('kabaddi-raid/settings')), /\nSoundOff=1\n/);
+  await quiet.context.close();
+
+  const refused = await openPage(browser, '', phone, async (cdp, page) => {
+    await page.addInitScript(() => {
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+  });
+  await startGame(refused.page);
+  await refused.page.waitForFunction(() => window.krLocate('Intro Logo')?.shows);
+  assert.notEqual((await locate(refused.page, 'Save Notice Line'))?.shows, true, 'not in the seconds of the intro');
+  await toTheTeams(refused.page, refused.touch);
+  await waitUntilShown(refused.page, 'Save Notice Line');
+  assert.equal(refused.messages.warnings.filter((w) => w.includes('could not save')).length, 1);
+  assert.deepEqual(refused.messages.errors, []);
+  await refused.context.close();
 });
