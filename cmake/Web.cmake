@@ -78,6 +78,7 @@ target_link_options(kabaddi PRIVATE
   -sINVOKE_RUN=0
   -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=callMain
+  "SHELL:--pre-js ${KABADDI_WEB_JS}/resolution.js"
   "SHELL:--pre-js ${KABADDI_WEB_JS}/painter.js"
   "SHELL:--pre-js ${KABADDI_WEB_JS}/page.js")
 

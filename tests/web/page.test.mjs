@@ -29,7 +29,7 @@ test('the page loads without console errors and the canvas shows the intro, the 
   await startGame(page, 30);
   assert.equal(await page.evaluate(() => window.krAudioState()), 'running', 'the tap to start unlocked the sound');
   const size = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
-  assert.deepEqual(size, [844 * 3, 390 * 3], 'the canvas has the device pixels');
+  assert.deepEqual(size, [844 * 2, 390 * 2], 'two canvas pixels a CSS pixel, the browser scaling them to the three of the device');
   assert.equal((await locate(page, 'Intro Logo'))?.shows, true, 'the game opens on the intro');
   await toTheTeams(page, touch);
   const menu = readPng(await page.screenshot());
@@ -42,7 +42,7 @@ test('the page loads without console errors and the canvas shows the intro, the 
   assert.ok(shareOf(shot, surroundBlue) > 0.05, 'with its blue surround');
 
   await page.setViewportSize({ width: 390, height: 844 });
-  await page.waitForFunction(() => document.getElementById('game').width === 390 * 3);
+  await page.waitForFunction(() => document.getElementById('game').width === Math.round(390 * window.krDrawing.ratio()));
   const frames = await page.evaluate(() => window.krStats.frames);
   await page.waitForFunction((n) => window.krStats.frames > n + 5, frames);
   const pause = await locate(page, 'Pause Button');
