@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -14,6 +15,7 @@ import {
 } from './browser.mjs';
 
 const native = process.env.KABADDI_NATIVE ?? 'build/release/kabaddi';
+const site = path.resolve(process.env.KABADDI_SITE ?? 'build/web/site');
 let browser;
 
 before(async () => { browser = await launch(); });
@@ -262,4 +264,105 @@ test('the sound stays as the player left it, and a browser that refuses saves sa
   assert.equal(refused.messages.warnings.filter((w) => w.includes('could not save')).length, 1);
   assert.deepEqual(refused.messages.errors, []);
   await refused.context.close();
+});
+
+// The page's files from a server of the test's own, which the test can
+// stop (the network cut) and which sends `rewrite(name, bytes)` of each
+// file (a new version of the offline script).
+async function serveSite() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://page/').pathname.slice(1) || 'index.html';
+    const file = path.join(site, path.normalize(name));
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    response.end(server.rewrite(name, fs.readFileSync(file)));
+  });
+  server.rewrite = (name, bytes) => bytes;
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  server.url = `http://127.0.0.1:${server.address().port}/`;
+  return server;
+}
+
+async function until(page, test, what, timeout = 30000) {
+  for (const end = Date.now() + timeout; Date.now() < end; await page.waitForTimeout(100)) {
+    if (await page.evaluate(test)) return;
+  }
+  throw new Error(`waited ${timeout} ms for ${what}`);
+}
+
+// An installed game: its icons as the manifest names them, its files kept
+// under its version after one visit, a new version's files in place of the
+// old ones, and a start with the network gone.
+test('after one visit the game starts with the network cut; a new version replaces the old one\'s files', async () => {
+  const server = await serveSite();
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(server.url);
+  await until(page, () => navigator.serviceWorker.controller !== null, 'the offline script to take the page');
+  const kept = await page.evaluate(() => caches.keys());
+  assert.equal(kept.length, 1);
+  assert.match(kept[0], /^kabaddi-raid-\d+\.\d+-[0-9a-f]{12}$/, 'named after the version');
+  const files = await page.evaluate(async (name) => (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname), kept[0]);
+  for (const file of ['/', '/kabaddi.wasm', '/kabaddi.js', '/loading.js', '/icon-512.png']) assert.ok(files.includes(file), file);
+
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  assert.equal(typeof manifest.id, 'string');
+  for (const [file, size, purpose] of [['icon-192.png', 192, 'any'], ['icon-512.png', 512, 'any'], ['icon-maskable-512.png', 512, 'maskable']]) {
+    const icon = manifest.icons.find((i) => i.src === file);
+    assert.deepEqual([icon?.sizes, icon?.purpose], [`${size}x${size}`, purpose], file);
+    const picture = readPng(fs.readFileSync(path.join(site, file)));
+    assert.deepEqual([picture.width, picture.height], [size, size], file);
+  }
+
+  // The next build: another version in the offline script, which the
+  // browser finds, installs and lets take over from this page.
+  server.rewrite = (name, bytes) => (name === 'sw.js' ? Buffer.from(String(bytes).replace(/(var CACHE = PREFIX \+ ')[^']*'/, '$1next\'')) : bytes);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await until(page, async () => (await caches.keys()).join() === 'kabaddi-raid-next', 'the new version\'s files alone');
+
+  server.closeAllConnections();
+  await new Promise((done) => server.close(done));
+  await context.setOffline(true);
+  await page.reload();
+  await startGame(page, 10);
+  assert.equal((await locate(page, 'Intro Logo'))?.shows, true, 'the game plays from the kept files');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A phone on a slow line: the bar under "Loading…" fills as the program
+// comes, in steps the player can see, to the tap that starts the game.
+test('on a slow network the page shows how much of the game has come', async () => {
+  const { context, page, messages } = await openPage(browser, '', phone, async (cdp, p) => {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 250e3, uploadThroughput: 100e3 });
+    await p.addInitScript(() => {
+      window.krLoadingSeen = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        const status = document.getElementById('status');
+        new MutationObserver(() => window.krLoadingSeen.push([status.textContent, document.getElementById('progress-fill').style.width]))
+          .observe(status, { childList: true, characterData: true, subtree: true });
+      });
+    });
+  });
+  await page.waitForSelector('#overlay.ready', { timeout: 60000 });
+  const seen = await page.evaluate(() => window.krLoadingSeen);
+  const shown = seen.map(([text, width]) => [/^Loading… (\d+)%$/.exec(text), parseFloat(width)]).filter(([m]) => m)
+    .map(([m, width]) => [Number(m[1]), width]);
+  const percents = shown.map(([p]) => p);
+  assert.ok(new Set(percents).size >= 5, `several steps shown (${percents})`);
+  assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'never going back');
+  assert.ok(percents.at(-1) >= 99, `to the end (${percents.at(-1)})`);
+  for (const [p, width] of shown) assert.ok(width >= p && width <= p + 1, `the bar as long as the words say (${p}%, ${width}%)`);
+  assert.equal(seen.at(-1)[0], 'Tap to start');
+  assert.deepEqual(messages.errors, []);
+  await context.close();
 });
