@@ -55,9 +55,10 @@ file(GLOB_RECURSE FRONTEND_SOURCES CONFIGURE_DEPENDS src/frontend/web/*.cpp)
 add_library(kabaddi_frontend STATIC ${FRONTEND_SOURCES})
 target_link_libraries(kabaddi_frontend PUBLIC kabaddi_platform)
 
-# The program's parts that do not open a window; WebMain.cpp is main().
+# The program's parts that do not open a window; WebMain.cpp is main() (the
+# desktop's, Program.cpp, starts windows).
 file(GLOB_RECURSE APP_LIB_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
-list(FILTER APP_LIB_SOURCES EXCLUDE REGEX ".*/(main|WebMain|WindowRun)\\.cpp$")
+list(FILTER APP_LIB_SOURCES EXCLUDE REGEX ".*/(main|WebMain|WindowRun|Program)\\.cpp$")
 add_library(kabaddi_app STATIC ${APP_LIB_SOURCES})
 target_link_libraries(kabaddi_app PUBLIC kabaddi_selfplay kabaddi_frontend)
 

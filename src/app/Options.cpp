@@ -2,12 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "content/Teams.h"
+#include "platform/core/Quote.h"
 
 namespace kr {
 
@@ -45,23 +45,6 @@ bool plainDecimal(std::string_view text) {
         if (run() == 0) return false;
     }
     return i == text.size();
-}
-
-// A value as an error line quotes it: control characters, which would
-// break the line or the terminal, as \xNN.
-std::string shown(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            out += c;
-            continue;
-        }
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
-        out += escape;
-    }
-    return out;
 }
 
 std::optional<double> number(std::string_view text) {
@@ -149,7 +132,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!text) return error;
             const auto seconds = positiveSeconds(*text);
             if (!seconds)
-                return OptionsError{"--seconds takes seconds above 0, not '" + shown(*text) + "'"};
+                return OptionsError{"--seconds takes seconds above 0, not '" + escaped(*text) +
+                                    "'"};
             options.seconds = *seconds;
         } else if (arg == "--half-length") {
             const auto text = p.value(arg, error);
@@ -157,7 +141,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto seconds = halfSeconds(*text);
             if (!seconds)
                 return OptionsError{"--half-length takes seconds " + halfRange() + ", not '" +
-                                    shown(*text) + "'"};
+                                    escaped(*text) + "'"};
             options.halfLength = static_cast<float>(*seconds);
         } else if (arg == "--data-dir") {
             const auto text = p.value(arg, error);
@@ -172,7 +156,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!seed)
                 return OptionsError{
                     "--seed takes a whole number from 0 to 18446744073709551615, not '" +
-                    shown(*text) + "'"};
+                    escaped(*text) + "'"};
             options.seed = *seed;
         } else if (arg == "--screenshot") {
             const auto text = p.value(arg, error);
@@ -186,7 +170,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto frames = unsignedNumber(*text);
             if (!frames || *frames < 1 || *frames > 100000)
                 return OptionsError{"--frames takes a whole number from 1 to 100000, not '" +
-                                    shown(*text) + "'"};
+                                    escaped(*text) + "'"};
             framesGiven = true;
             options.frames = static_cast<int>(*frames);
         } else if (arg == "--team-a" || arg == "--team-b") {
@@ -196,7 +180,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const int last = teamCount() - 1;
             if (!team || *team > static_cast<std::uint64_t>(last))
                 return OptionsError{std::string(arg) + " takes a team from 0 to " +
-                                    std::to_string(last) + ", not '" + shown(*text) + "'"};
+                                    std::to_string(last) + ", not '" + escaped(*text) + "'"};
             (arg == "--team-a" ? options.teamA : options.teamB) = static_cast<int>(*team);
         } else if (arg == "--json") {
             options.json = true;
@@ -209,7 +193,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
                 return OptionsError{"--record-audio takes a file name, not an empty name"};
             options.recordAudio = std::string(*text);
         } else {
-            return OptionsError{"unknown option '" + shown(arg) + "'; the options are " +
+            return OptionsError{"unknown option '" + escaped(arg) + "'; the options are " +
                                 kOptionNames + " (see --help)"};
         }
     }

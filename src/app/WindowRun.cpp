@@ -61,6 +61,8 @@ int runWindow(const Options& options, std::ostream& err) {
         const auto spent = std::chrono::steady_clock::now() - now;
         if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);
     }
+    // The window and its speakers close while the engine they play out is still there.
+    frontEnd.reset();
     return 0;
 }
 

@@ -36,7 +36,9 @@ Engine::Engine(EngineOptions options)
     log_.setEcho(options.echoLog);
     // A frame's setting changes are written once, at its end; those of the
     // start-up (the scene's set-up and first steps) with the first frame's.
+    // The writing itself runs beside the frames, which never wait for it.
     settings_.holdWrites();
+    settings_.saveInBackground();
 }
 
 Engine::~Engine() {

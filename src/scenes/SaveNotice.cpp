@@ -1,7 +1,5 @@
 #include "scenes/SaveNotice.h"
 
-#include <string>
-
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NoticeLine.h"
@@ -18,7 +16,7 @@ void addSaveFailureNotice(Scene& scene) {
     GameObject& holder =
         ui::object(scene, kSaveNotice, nullptr, ui::Anchor::Top, {0, 72}, {680, 52});
     holder.getComponent<UiRect>()->sortingOrder = ui::kPanelOrder + 1;
-    GameObject& line = scene.createObject(std::string(kSaveNotice) + " Line", &holder);
+    GameObject& line = scene.createObject(kSaveNoticeLine, &holder);
     line.addComponent<UiRect>().stretch();
     // Opaque, so the words under it do not show through its own.
     ui::panel(line, withAlpha(ui::kBoard, 1), withAlpha(ui::kBoardBottom, 1), 14).raycastTarget =

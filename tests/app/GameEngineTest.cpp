@@ -158,19 +158,18 @@ TEST(GameEngine, APlayerWhoseProgressCannotBeSavedIsToldOnceInTheMenu) {
     auto settings = std::make_unique<MemorySettingsBackend>();
     settings->failWrites = true;
     auto engine = openedOn(std::move(settings));
-    const std::string line = std::string(kSaveNotice) + " Line";
     int framesShown = 0;
     std::string said;
     for (int frame = 0; frame < 60 * 20; ++frame) {
         engine->frame(1.0f / 60.0f);
         if (frame % 60 == 0) engine->settings().setInt("Tries", frame);  // a save a second
         if (engine->scene()->index() == kIntroScene) {
-            EXPECT_EQ(engine->scene()->find(line), nullptr);
+            EXPECT_EQ(engine->scene()->find(kSaveNoticeLine), nullptr);
             continue;
         }
-        if (!shows(*engine, line.c_str())) continue;
+        if (!shows(*engine, kSaveNoticeLine)) continue;
         ++framesShown;
-        said = text(*engine, line.c_str());
+        said = text(*engine, kSaveNoticeLine);
     }
     EXPECT_EQ(said, "Progress cannot be saved on this computer");
     EXPECT_NEAR(framesShown, 6 * 60, 2) << "shown for six seconds, once";

@@ -230,9 +230,13 @@ TEST_F(SettingsFileTest, AcceptsWellFormedVariants) {
         std::map<std::string, std::int32_t> values;
     };
     const std::vector<Case> cases = {
-        {"kabaddi-raid settings 1", {}},   {kHeader, {}},
-        {kHeader + "A=1", {{"A", 1}}},     {kHeader + "b=2\na=-2\n", {{"a", -2}, {"b", 2}}},
+        {"kabaddi-raid settings 1", {}},
+        {kHeader, {}},
+        {kHeader + "A=1", {{"A", 1}}},
+        {kHeader + "b=2\na=-2\n", {{"a", -2}, {"b", 2}}},
         {kHeader + "%3d=5\n", {{"=", 5}}},
+        // Saved again by an editor on Windows.
+        {"kabaddi-raid settings 1\r\nb=2\r\na=-2\r\n", {{"a", -2}, {"b", 2}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
@@ -350,7 +354,6 @@ class DamagedFileTest : public SettingsFileTest,
 const DamageCase kDamagedFiles[] = {
     {"WrongHeader", "kabaddi-raid settings 2\nA=1\n"},
     {"NoHeader", "A=1\n"},
-    {"CrLfLines", "kabaddi-raid settings 1\r\nA=1\r\n"},
     {"MissingEquals", kHeader + "A 1\n"},
     {"BlankLine", kHeader + "A=1\n\nB=2\n"},
     {"BadEscape", kHeader + "%G1=1\n"},

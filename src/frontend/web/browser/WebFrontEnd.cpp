@@ -38,7 +38,7 @@ public:
     WebFrontEnd() : events_(kEventsPerTake * kPageEventWords) {}
 
     void playOut(AudioMixer& audio, Device& device, Log&) override {
-        audio.addSink([](const float* samples, std::size_t count) {
+        speakers_ = audio.addSink([](const float* samples, std::size_t count) {
             kr_page_audio(samples, static_cast<int>(count), AudioMixer::kSampleRate);
         });
         device.vibrated.add([](Buzz buzz) {
@@ -70,6 +70,7 @@ public:
 private:
     std::vector<float> events_;
     PaintFrame frame_;
+    AudioMixer::Connection speakers_;
 };
 
 }  // namespace
