@@ -162,6 +162,9 @@ TEST(GameEngine, APlayerWhoseProgressCannotBeSavedIsToldOnceInTheMenu) {
     std::string said;
     for (int frame = 0; frame < 60 * 20; ++frame) {
         engine->frame(1.0f / 60.0f);
+        // Each frame's save done before the next, as a real frame's time
+        // leaves the writer; the store hears how it went at that frame.
+        engine->settings().waitForSaves();
         if (frame % 60 == 0) engine->settings().setInt("Tries", frame);  // a save a second
         if (engine->scene()->index() == kIntroScene) {
             EXPECT_EQ(engine->scene()->find(kSaveNoticeLine), nullptr);
