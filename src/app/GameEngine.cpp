@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "presentation/HighlightTemplate.h"
+#include "scenes/DeviceSettings.h"
 #include "scenes/GameScenes.h"
 #include "selfplay/Autoplay.h"
 #include "selfplay/MenuAutoplay.h"
@@ -37,6 +38,7 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
 }
 
 void openGame(Engine& engine) {
+    applyDeviceSettings(engine);
     engine.scenes().loadNow(kIntroScene);
 }
 

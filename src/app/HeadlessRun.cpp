@@ -1,5 +1,7 @@
 #include "app/HeadlessRun.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -61,14 +63,15 @@ bool endScreenShows(Engine& engine) {
     GameObject* endScreen = engine.scene() ? engine.scene()->find(kEndScreen) : nullptr;
     return endScreen && endScreen->activeInHierarchy();
 }
-}  // namespace
 
-int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
-                std::chrono::steady_clock::time_point started, RunStats* statsOut) {
+using EngineMaker = std::function<std::unique_ptr<Engine>()>;
+
+int play(const Options& options, const EngineMaker& makeEngine, std::ostream& out,
+         std::ostream& err, std::chrono::steady_clock::time_point started, RunStats* statsOut) {
     if (!options.autoplay)
         err << "kabaddi: without --autoplay the scripted player only picks the teams, the squad "
                "and the toss; nobody takes your turns and the match stops at half time\n";
-    auto engine = makeGameEngine(options);
+    auto engine = makeEngine();
     std::unique_ptr<AudioRecording> recording;
     if (!startRecording(options, *engine, err, recording)) return 1;
     // With --json the one object printed at the end is the whole output.
@@ -118,6 +121,20 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
     if (!options.json) printPhases(out, run);
     if (!options.json && options.stats) printRun(out, run);
     return recorded ? 0 : 1;
+}
+
+}  // namespace
+
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
+                std::chrono::steady_clock::time_point started, RunStats* stats) {
+    return play(
+        options, [&] { return makeGameEngine(options); }, out, err, started, stats);
+}
+
+int runHeadlessSavingNothing(const Options& options, std::ostream& out, std::ostream& err) {
+    return play(
+        options, [&] { return makeGameEngine(options, nullptr); }, out, err,
+        std::chrono::steady_clock::now(), nullptr);
 }
 
 }  // namespace kr

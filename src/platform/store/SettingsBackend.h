@@ -56,6 +56,9 @@ public:
     // A name for log lines, quoted where it is a path
     // ("'/home/x/.local/share/kabaddi-raid/settings'").
     virtual std::string describe() const = 0;
+    // What a player calls the place the settings are kept, for telling him
+    // they cannot be saved there.
+    virtual std::string placeName() const { return "this computer"; }
 };
 
 // "20260301T101500Z": the current UTC time as the names of kept-aside

@@ -16,7 +16,7 @@ using Verdict = SettingsReading::Verdict;
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend, Log& log)
-    : backend_(std::move(backend)), log_(&log) {
+    : backend_(std::move(backend)), log_(&log), placeName_(backend_->placeName()) {
     load();
 }
 
@@ -100,6 +100,7 @@ void SettingsStore::stayOffTheBackend(const std::string& problem) {
                 "); left it as it is and started with default settings, which will not be "
                 "saved this session");
     backend_.reset();
+    untoldFailure_ = true;
 }
 
 void SettingsStore::reportDamage(const std::string& problem, const SettingsUpdate& moved) {
@@ -110,6 +111,7 @@ void SettingsStore::reportDamage(const std::string& problem, const SettingsUpdat
                     ") and could not be moved aside (" + moved.problem +
                     "); settings will not be saved this session");
         backend_.reset();
+        untoldFailure_ = true;
         return;
     }
     // The damaged bytes stay for whoever wants to look at them; starting over
@@ -176,6 +178,7 @@ void SettingsStore::reportSaveFailure(const std::string& problem) {
     // a save works again. The values stay in memory for the next try.
     if (saveFailureReported_) return;
     saveFailureReported_ = true;
+    untoldFailure_ = true;
     log_->error("settings: could not save " + backend_->describe() + " (" + problem +
                 "); changes are kept until the game closes, and tried again with each change");
 }

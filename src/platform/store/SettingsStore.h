@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -51,6 +52,14 @@ public:
     // Returns once every save asked for so far is done, and reports them.
     void waitForSaves();
 
+    // True once when saves have begun to fail, or the store found it must
+    // not save at all, so the game can tell the player; then false until a
+    // save has worked and a later one failed. A store in memory only never
+    // fails.
+    bool takeSaveFailure() { return std::exchange(untoldFailure_, false); }
+    // What a player calls the place the settings are kept ("this browser").
+    const std::string& placeName() const { return placeName_; }
+
 private:
     void load();
     void save();
@@ -70,7 +79,9 @@ private:
     std::map<std::string, std::int32_t> unsaved_;  // changed since the last save
     std::set<std::string> ownKeys_;                // set in this session
     bool saveFailureReported_ = false;             // since the last save that worked
-    bool held_ = false;                            // writes wait for flush()
+    bool untoldFailure_ = false;                   // for the player, until taken
+    std::string placeName_;
+    bool held_ = false;  // writes wait for flush()
     bool changedSinceFlush_ = false;
     std::unique_ptr<SettingsWriter> writer_;  // after backend_, which it writes through
 };

@@ -209,8 +209,9 @@ struct MatchParts {
 
     // What the match sounds like.
     struct Audio {
-        Ref<Sound> effects;       // plays each effect once; mutes the game
-        Ref<Button> soundSwitch;  // on the pause panel: off, on again
+        Ref<Sound> effects;           // plays each effect once; mutes the game
+        Ref<Button> soundSwitch;      // on the pause panel: off, on again
+        Ref<Button> vibrationSwitch;  // above it: the phone's buzz off, on again
     } audio{};
 };
 

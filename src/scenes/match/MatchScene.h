@@ -33,5 +33,6 @@ inline constexpr const char* kPausePanel = "Pause Panel";
 inline constexpr const char* kResumeButton = "Resume Button";
 inline constexpr const char* kPauseButton = "Pause Button";
 inline constexpr const char* kSoundSwitch = "Sound Switch";
+inline constexpr const char* kVibrationSwitch = "Vibration Switch";
 
 }  // namespace kr

@@ -16,6 +16,7 @@
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
 #include "match/Timer.h"
+#include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
@@ -38,6 +39,7 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/DeviceSettings.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/CameraGlide.h"
 #include "scenes/behaviours/ChosenRaiderMark.h"
@@ -328,8 +330,19 @@ void switchTheSound(const MatchParts& parts, Services& services) {
             effects->Mute();
         else
             effects->UnMute();
+        keepSoundChoice(services);
         button->gameObject().getComponent<Text>()->setText(
             soundSwitchCaption(mixer.listenerVolume()));
+    });
+}
+
+// The vibration switch beside it: the phone stops buzzing, or buzzes again.
+void switchTheVibration(const MatchParts& parts, Services& services) {
+    Ref<Button> button = parts.audio.vibrationSwitch;
+    button->onClick.add([button, &services] {
+        const bool on = !services.device().vibrationOn();
+        keepVibrationOn(services, on);
+        button->gameObject().getComponent<Text>()->setText(vibrationSwitchCaption(on));
     });
 }
 
@@ -519,6 +532,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     manager.onPause.add([paused] { paused->setActive(true); });
     manager.onResume.add([paused] { paused->setActive(false); });
     switchTheSound(parts, scene.services());
+    switchTheVibration(parts, scene.services());
 
     // Every button of the match clicks as it is pressed.
     for (Button* button : scene.findComponents<Button>())

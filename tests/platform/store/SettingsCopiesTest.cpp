@@ -58,14 +58,18 @@ TEST_P(SettingsCopiesTest, CopiesSavingTogetherLoseNoWriteAndDamageNothing) {
             const pid_t pid = ::fork();
             ASSERT_GE(pid, 0);
             if (pid == 0) {
-                ::alarm(10);
+                ::alarm(60);
                 ::close(gate[1]);
                 char go;
                 while (::read(gate[0], &go, 1) < 0 && errno == EINTR) {
                 }
                 Log log;  // echoes, so a failing copy says why
                 {
-                    SettingsStore store(std::make_unique<FileSettingsBackend>(dir_), log);
+                    // What is checked is that no write is lost, not how fast the
+                    // disk is: a long wait rides out a machine whose fsyncs take
+                    // seconds under load (the game itself waits 2 s).
+                    SettingsStore store(
+                        std::make_unique<FileSettingsBackend>(dir_, std::chrono::seconds(15)), log);
                     saveAsTheCaseSays(store);
                     for (int n = 0; n < kKeys; ++n) store.setInt(keyOf(round, copy, n), round + n);
                     store.setInt("Last Copy", copy);

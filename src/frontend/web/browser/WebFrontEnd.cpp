@@ -21,7 +21,7 @@ EM_JS(void, kr_page_paint,
       });
 EM_JS(void, kr_page_audio, (const float* samples, int count, int rate),
       { Module.krPage.playSamples(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate); });
-EM_JS(void, kr_page_vibrate, (), { Module.krPage.vibrate(); });
+EM_JS(void, kr_page_vibrate, (int milliseconds), { Module.krPage.vibrate(milliseconds); });
 EM_JS(void, kr_page_quit, (), { Module.krPage.gameQuit(); });
 
 namespace kr {
@@ -29,6 +29,9 @@ namespace kr {
 namespace {
 
 constexpr int kEventsPerTake = 256;
+// A tick under the finger for a touch, a buzz one notices for a hold or an out.
+constexpr int kShortBuzzMilliseconds = 25;
+constexpr int kLongBuzzMilliseconds = 160;
 
 class WebFrontEnd : public FrontEnd {
 public:
@@ -38,7 +41,9 @@ public:
         speakers_ = audio.addSink([](const float* samples, std::size_t count) {
             kr_page_audio(samples, static_cast<int>(count), AudioMixer::kSampleRate);
         });
-        device.vibrated.add([] { kr_page_vibrate(); });
+        device.vibrated.add([](Buzz buzz) {
+            kr_page_vibrate(buzz == Buzz::Long ? kLongBuzzMilliseconds : kShortBuzzMilliseconds);
+        });
     }
 
     void pollEvents(FrontEndInput& into) override {
