@@ -17,6 +17,7 @@ namespace {
 constexpr float kDegrees = 57.29578f;
 constexpr const char* kHandTouch = "Hand";  // the clip the "Hand" trigger plays: a tap's touch
 constexpr double kLungeShare = 0.4;         // of a move's clip, the lunge's part
+constexpr float kLandsWell = 0.25f;         // metres a lunge's hand or foot goes into a body
 
 float headingOf(float x, float z) {
     return math::atan2(x, z) * kDegrees;
@@ -69,10 +70,11 @@ void MoveReach::aim(const std::string& move, const poses::Reach& reach) {
     if (GameObject* target = targetFor(move); target && !(held && held())) {
         const Vector3 to = fromRaider(*target);
         turn = headingOf(to.x, to.z) - headingOf(reach.centre.x, reach.centre.z);
-        // In until the middle of what the move reaches is on him, as far as its step goes.
+        // In only as far as the hand or foot then lands well on him, no
+        // nearer his arms than need be.
         const float away = to.length();
-        const float step =
-            std::clamp(away - std::hypot(reach.centre.x, reach.centre.z), 0.0f, reach.step);
+        const float lands = reachOf(move) - reach.step - kLandsWell;
+        const float step = std::clamp(away - lands, 0.0f, reach.step);
         if (const Transform* raider = transform().parent(); raider && away > 1e-3f)
             lunge_ = raider->rotation() * (to * (step / away));
     }
