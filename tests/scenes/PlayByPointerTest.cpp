@@ -23,6 +23,7 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
+#include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/ClosingIn.h"
 #include "scenes/behaviours/ReachRing.h"
@@ -280,20 +281,33 @@ TEST_F(PlayByPointerTest, AHeldRaidersFallTouchesNobody) {
     EXPECT_FALSE(defender.getComponent<Identy>()->isTouched);
 }
 
-TEST_F(PlayByPointerTest, TapAMarkedDefenderAndHeRunsAtTheRaider) {
-    start(1);
-    player.tap(centreOf("Go Defend")).idle(2).runAll();
-    ASSERT_TRUE(object("Player Defence").activeInHierarchy());
-    TeamADefendPlayer* marked = nullptr;
-    for (int frame = 0; frame < 900 && !marked; ++frame) {
-        frames(1);
-        for (TeamADefendPlayer* d : scene().findComponents<TeamADefendPlayer>())
-            if (d->isActiveAndEnabled() && d->canCatch) marked = d;
+// A tap on a defender the moment his marker shows sends him, and he holds
+// the raider, whatever the computer's raid is after.
+TEST_F(PlayByPointerTest, TapADefenderAsHisMarkerShowsAndHeHoldsTheRaider) {
+    int held = 0, raids = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        engine.random().setSeed(seed);
+        start(1);
+        player.tap(centreOf("Go Defend")).idle(2).runAll();
+        ASSERT_TRUE(object("Player Defence").activeInHierarchy());
+        TeamADefendPlayer* marked = nullptr;
+        for (int frame = 0; frame < 900 && !marked; ++frame) {
+            frames(1);
+            for (TeamADefendPlayer* d : scene().findComponents<TeamADefendPlayer>())
+                if (d->isActiveAndEnabled() && d->canCatch) marked = d;
+        }
+        if (!marked) continue;  // a raid that came nobody's way
+        ++raids;
+        EXPECT_TRUE(marked->tetra->activeSelf()) << "its marker shows";
+        player.tap(onScreen(marked->transform().position() + Vector3{0, 1.0f, 0})).idle().runAll();
+        EXPECT_TRUE(marked->isHoldPressed) << "the tap sent him";
+        const auto& raider = component<TeamBRaiderController>();
+        for (int frame = 0; frame < 180 && !raider.isCatched; ++frame) frames(1);
+        held += raider.isCatched ? 1 : 0;
     }
-    ASSERT_NE(marked, nullptr) << "the raider came within someone's reach";
-    EXPECT_TRUE(marked->tetra->activeSelf()) << "its marker shows";
-    player.tap(onScreen(marked->transform().position() + Vector3{0, 1.0f, 0})).idle().runAll();
-    EXPECT_TRUE(marked->isHoldPressed) << "the tap sent him";
+    EXPECT_GE(raids, 6);
+    EXPECT_EQ(held, raids) << "every tap as the marker shows holds";
 }
 
 // The defence stick answers every drag, whenever in the defence it comes:

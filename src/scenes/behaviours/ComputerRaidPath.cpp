@@ -127,7 +127,7 @@ void ComputerRaidPath::onAnimatorMove(Animator& animator) {
     if (!animator.isInState("Raid") || (held && held())) return;
     watchForRunners();
     if (next_ >= route_.size()) return;
-    if (route_[next_].home) findTheWayHome();
+    if (route_[next_].home && mix.homeThroughTheGap) findTheWayHome();
     const float step = animator.deltaPosition().length();
     Vector3 here = transform().position();
     Vector3 to = aimOf(route_[next_]) - here;

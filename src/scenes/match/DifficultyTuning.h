@@ -47,8 +47,6 @@ struct DifficultyLevels {
                           .twoDefenders = 15,
                           .pointLineAfterTouchOneIn = 5,
                           .turnRate = 200,
-                          .fleeReach = 2.5f,
-                          .fleeAfter = 0.8f,
                           .fleeTurnRate = 400};
         return t;
     }
@@ -68,7 +66,9 @@ struct DifficultyLevels {
                           .turnRate = 300,
                           .fleeReach = 5.0f,
                           .fleeAfter = 0.1f,
-                          .fleeTurnRate = 900};
+                          .fleeTurnRate = 900,
+                          .handReach = 1.0f,
+                          .homeThroughTheGap = true};
         return t;
     }
 };

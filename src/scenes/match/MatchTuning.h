@@ -19,9 +19,11 @@ struct ComputerRaidMix {
     // A defender running at the raider within this many metres sends it
     // home this many seconds after it sees him; below 0, never.
     float fleeReach = 5.0f;
-    float fleeAfter = 0.15f;
-    float fleeTurnRate = 720;  // degrees per second: turning to flee
-    float handReach = 1.0f;    // metres: it touches a defender it goes for with its hand from here
+    float fleeAfter = -1;
+    float fleeTurnRate = 720;  // degrees per second: turning to flee, or away from a touch
+    float handReach =
+        0.5f;  // metres: it touches a defender it goes for from here (0.5: bodies meet)
+    bool homeThroughTheGap = false;  // home through the widest gap in the line, or straight back
 };
 
 // Every number the match scene picks for how a match plays, each with its
@@ -44,10 +46,6 @@ struct MatchTuning {
 
     // Holds.
     float holdReach = 1.1f;  // metres: a raider still this close when the arms close is held
-    // The player's defenders wind up this long before a hold, as the
-    // computer's do: a raider quick to see it can get away.
-    float defenceWindUpSeconds = 0.4f;
-    float defenceHoldReach = 0.9f;           // metres, their grab's reach
     float defenceMarkerReach = 2.4f;         // metres: the player's defender is marked and tappable
     std::vector<int> grabberSlots = {2, 4};  // team B's slots that also hold with one grab
     float fallSeconds = 1.3f;  // seconds a held raider's fall plays before his raid closes
