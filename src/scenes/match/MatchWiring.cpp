@@ -100,9 +100,9 @@ void fadeTheCuts(const MatchParts& parts) {
         cut->addComponent<ActivationRelay>().changed.add([veil] { veil->Cut(); });
 }
 
-// Raid! raids with the player picked. A pick who has gone out since (the
-// out players take the line-up's first places) gives way to the first
-// player still in, picked as a tap on him would: an out player never raids.
+// Raid! raids with the player picked. A pick who has gone out since gives
+// way to the first player still in, picked as a tap on him would: an out
+// player never raids.
 void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) {
     const int picked = settings.getInt("TeamARaiderIndex");
     RaidSelectionPlayer* firstIn = nullptr;
