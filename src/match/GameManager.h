@@ -58,6 +58,9 @@ public:
     void RestartMatch();
     void Quit();
 
+    // This scene's half is over, by its clock or an all-out.
+    bool halfEnded() const { return halfEnded_; }
+
 private:
     void endHalf(const char* routineName, const Ref<GameObject>& panel, int halfFlag,
                  const Hook<>& hook);

@@ -190,11 +190,15 @@ TEST_P(WholeMatchEnds, EachHalfEndsOnceAndNothingScoresAfterIt) {
     });
     loadMatch(30);
     bool endShown = false;
-    for (int frame = 0; frame < 60 * 120 && !engine.hasQuit(); ++frame) {
+    // Two halves of 30 s of play, with the cards and celebrations between
+    // raids and the half-time panel; a few seconds on the end screen.
+    int endFrames = 0;
+    for (int frame = 0; frame < 60 * 240 && !engine.hasQuit() && endFrames < 180; ++frame) {
         frames(1);
         const bool shown = object(kEndScreen).activeSelf();
         if (shown && !endShown) ++endScreens;
         endShown = shown;
+        if (shown) ++endFrames;
         const bool over = object(kHalfTimePanel).activeSelf() || shown;
         if (!over) continue;
         Score& a = *object("Team A Score").getComponent<Score>();
