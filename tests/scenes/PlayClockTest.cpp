@@ -89,8 +89,8 @@ TEST_F(PlayClockTest, AHalfIsAsLongAsItsPicksAndPlay) {
     GameManager& manager = component<GameManager>();
     double inTurns = 0, presented = 0;
     for (int frame = 0; frame < 60 * 120 && !manager.halfEnded(); ++frame) {
-        const bool turnOn = offered("Go Raid") || offered("Go Defend") ||
-                            shows("Player Raid") || shows("Player Defence");
+        const bool turnOn = offered("Go Raid") || offered("Go Defend") || shows("Player Raid") ||
+                            shows("Player Defence");
         frames(1);
         (turnOn ? inTurns : presented) += kFrame;
     }
