@@ -3,7 +3,6 @@
 #include "match/Timer.h"
 
 #include "match/SceneIndex.h"
-#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
@@ -38,12 +37,6 @@ void GameManager::onBegin() {
         onEnningStart.raise();
         halfTitle->setText("2nd Half");
     }
-}
-
-void GameManager::onUpdate() {
-    if (!input().backKeyDown()) return;
-    leaveMatch();
-    services().quit();
 }
 
 void GameManager::onApplicationQuit() {

@@ -92,4 +92,31 @@ Button& panelButton(Scene& scene, GameObject& panel, const std::string& name,
                   caption);
 }
 
+namespace {
+constexpr float kGridColumn = 134;  // each column's centre from the card's
+constexpr float kGridWidth = 250;
+constexpr float kGridFoot = 24;  // the lowest row's foot above the card's
+constexpr float kGridStep = 76;  // from one row to the next
+constexpr float kGridTop = 170;  // under the title and the line
+}  // namespace
+
+Button& gridButton(Scene& scene, GameObject& panel, const std::string& name,
+                   const std::string& caption, int column, int row) {
+    const float x = column == 0 ? -kGridColumn : kGridColumn;
+    return panelButton(scene, panel, name, caption, x, kGridWidth,
+                       kGridFoot + kGridStep * static_cast<float>(row));
+}
+
+float gridCardHeight(int rows) {
+    return kGridTop + kGridFoot + kGridStep * static_cast<float>(rows) - (kGridStep - 64);
+}
+
+Confirm confirmPanel(Scene& scene, const std::string& name, const std::string& question,
+                     const char* line, const std::string& yes, const std::string& no) {
+    GameObject& panel = dimmedPanel(scene, name, question, line, {560, gridCardHeight(1)});
+    Button& y = gridButton(scene, panel, name + " Yes", yes, 0, 0);
+    Button& n = gridButton(scene, panel, name + " No", no, 1, 0);
+    return {panel, y, n};
+}
+
 }  // namespace kr::ui

@@ -58,6 +58,23 @@ GameObject& dimmedPanel(Scene& scene, const std::string& name, const std::string
 Button& panelButton(Scene& scene, GameObject& panel, const std::string& name,
                     const std::string& caption, float x = 0, float width = 300,
                     float fromBottom = 58);
+// A button of a panel whose card holds its buttons two to a row: `column`
+// 0 left, 1 right; `row` 0 at the card's foot, 1 above it, and so on.
+Button& gridButton(Scene& scene, GameObject& panel, const std::string& name,
+                   const std::string& caption, int column, int row);
+// The card height a panel needs for `rows` rows of grid buttons under its
+// title and line.
+float gridCardHeight(int rows);
+
+// A question asked before something that cannot be undone, over whatever
+// shows: its panel and the two answers, the first doing it.
+struct Confirm {
+    GameObject& panel;
+    Button& yes;
+    Button& no;
+};
+Confirm confirmPanel(Scene& scene, const std::string& name, const std::string& question,
+                     const char* line, const std::string& yes, const std::string& no);
 
 }  // namespace ui
 }  // namespace kr

@@ -6,14 +6,12 @@
 #include <array>
 #include <string>
 
-#include "platform/input/Input.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
 
 namespace kr {
 
-void SavePlayerPefData::onUpdate() {
-    if (!input().backKeyDown()) return;
+void SavePlayerPefData::Quit() {
     settings().setInt("GameHalfIndex", 0);
     services().quit();
 }

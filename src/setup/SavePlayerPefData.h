@@ -12,8 +12,9 @@ class SelectTeam;
 class FinalSquad;
 
 // Hands the menu over to the match: writes both teams, the toss, both
-// squads and the half flag 0 into the settings store. In the menu the back
-// key quits the game, with the half flag 0.
+// squads and the half flag 0 into the settings store. Leaving the game from
+// the menu (the back key, once the player has said so) writes the half flag
+// 0 too.
 class SavePlayerPefData : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -23,9 +24,8 @@ public:
     Ref<FinalSquad> finalTeam;
     Ref<Toss> toss;
 
-    void onUpdate() override;
-
     void SaveData();
+    void Quit();
 };
 
 }  // namespace kr

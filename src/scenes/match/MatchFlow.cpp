@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/UiParts.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchScene.h"
 
 namespace kr {
@@ -92,10 +93,7 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     flow.home = ui::panelButton(scene, endScreen, kHomeButton, "Home", -134, 250, 24);
     flow.quit = ui::panelButton(scene, endScreen, kQuitButton, "Quit", 134, 250, 24);
 
-    GameObject& pausePanel =
-        ui::dimmedPanel(scene, kPausePanel, "Paused", "The match clock is stopped");
-    flow.pausePanel = pausePanel;
-    flow.resume = ui::panelButton(scene, pausePanel, kResumeButton, "Resume", -134, 250);
+    buildPausePanel(scene, parts);
 
     GameManager& manager = scene.createObject("Game Manager").addComponent<GameManager>();
     manager.playerSelection = parts.stage.turnsObject;

@@ -19,6 +19,7 @@ class GamePlayPlayerDataBase;
 class GamePlayPlayers;
 class GetPlayerPrefData;
 class Joystick;
+class KeyHook;
 class MoveReach;
 class NoticeLine;
 class OutPlayers;
@@ -136,6 +137,11 @@ struct MatchParts {
         Ref<Button> quit;
         Ref<GameObject> pausePanel;
         Ref<Button> resume;
+        Ref<Button> quitToMenu;
+        Ref<GameObject> leavePanel;  // "Leave the match?", asked before leaving
+        Ref<Button> leave;
+        Ref<Button> stay;
+        Ref<KeyHook> backKey;  // Escape, the phone's back
     } flow{};
 
     // The turns of a half: the sequencer and what it shows between raids.

@@ -30,5 +30,7 @@ inline constexpr const char* kPausePanel = "Pause Panel";
 inline constexpr const char* kResumeButton = "Resume Button";
 inline constexpr const char* kPauseButton = "Pause Button";
 inline constexpr const char* kSoundSwitch = "Sound Switch";
+inline constexpr const char* kQuitToMenuButton = "Quit To Menu";
+inline constexpr const char* kLeaveMatchPanel = "Leave Match";  // its answers: " Yes", " No"
 
 }  // namespace kr

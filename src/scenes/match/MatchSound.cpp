@@ -34,8 +34,8 @@ void buildSound(Scene& scene, MatchParts& parts) {
     // Beside the pause panel's Resume: the sound, whose caption says how it
     // is now (a mute outlives the half's scene).
     const float volume = scene.services().audio().listenerVolume();
-    audio.soundSwitch = ui::panelButton(scene, *parts.flow.pausePanel, kSoundSwitch,
-                                        soundSwitchCaption(volume), 134, 250);
+    audio.soundSwitch = ui::gridButton(scene, *parts.flow.pausePanel, kSoundSwitch,
+                                       soundSwitchCaption(volume), 1, 1);
 }
 
 }  // namespace kr

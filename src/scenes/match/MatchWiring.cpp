@@ -47,6 +47,7 @@
 #include "scenes/behaviours/SaysWhenOut.h"
 #include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSidelines.h"
 #include "scenes/match/MatchSound.h"
@@ -452,11 +453,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     parts.flow.playAgain->onClick.add([gm] { gm->RestartMatch(); });
     parts.flow.home->onClick.add([gm] { gm->Home(); });
     parts.flow.quit->onClick.add([gm] { gm->Quit(); });
-    parts.hud.pause->onClick.add([gm] { gm->Pause(); });
-    parts.flow.resume->onClick.add([gm] { gm->Resume(); });
-    Ref<GameObject> paused = parts.flow.pausePanel;
-    manager.onPause.add([paused] { paused->setActive(true); });
-    manager.onResume.add([paused] { paused->setActive(false); });
+    wirePause(scene, parts);
     switchTheSound(parts, scene.services());
 
     // Every button of the match clicks as it is pressed.

@@ -14,6 +14,8 @@
 #include "presentation/SceneChange.h"
 #include "presentation/Sound.h"
 #include "presentation/StartVideoController.h"
+#include "scenes/KeyHook.h"
+#include "scenes/UiParts.h"
 #include "scenes/menu/HowToPlayPage.h"
 #include "scenes/menu/SquadPage.h"
 #include "scenes/menu/StartVideoPage.h"
@@ -53,6 +55,20 @@ void clickOnEveryButton(Scene& scene) {
     const AudioClipRef click = sounds::kept(sounds::buttonClick);
     for (Button* button : scene.findComponents<Button>())
         button->onClick.add([click] { Sound::PLAYSOUND(click); });
+}
+
+// The back key leaves the game from any page of the menu, once the player
+// says so; back again, or Stay, and the menu goes on.
+void askBeforeQuitting(Scene& scene, SavePlayerPefData& saver) {
+    ui::Confirm ask =
+        ui::confirmPanel(scene, menu::kQuitGamePanel, "Quit the game?", nullptr, "Quit", "Stay");
+    auto& backKey = scene.createObject("Menu Back Key").addComponent<KeyHook>();
+    backKey.keys = {kBackKey};
+    Ref<GameObject> asking = ask.panel;
+    Ref<SavePlayerPefData> quit = saver;
+    backKey.onPressed.add([asking] { asking->setActive(!asking->activeSelf()); });
+    ask.no.onClick.add([asking] { asking->setActive(false); });
+    ask.yes.onClick.add([quit] { quit->Quit(); });
 }
 
 }  // namespace
@@ -121,6 +137,7 @@ void buildMenuScene(Scene& scene) {
         save->SaveData();
         load->Change(kMatchScene);
     });
+    askBeforeQuitting(scene, saver);
     clickOnEveryButton(scene);
 }
 

@@ -267,10 +267,26 @@ TEST_F(MenuSceneTest, LeavingTheTossPageMidTossShowsItFreshOnReturn) {
     EXPECT_EQ(line(menu::kTossPage), "Call heads or tails, then toss the coin");
 }
 
-TEST_F(MenuSceneTest, TheBackKeyInTheMenuQuitsWithTheHalfFlagZero) {
+// The back key asks first; back again or Stay and the menu goes on, Quit
+// leaves the game with the half flag 0.
+TEST_F(MenuSceneTest, TheBackKeyInTheMenuAsksThenQuitsWithTheHalfFlagZero) {
     engine.settings().setInt("GameHalfIndex", 1);
     loadMenu();
+    const std::string asking = menu::kQuitGamePanel;
     player.key(Key::Escape).idle(1).runAll();
+    EXPECT_TRUE(shows(asking)) << "Quit the game?";
+    player.key(Key::Escape).idle(1).runAll();
+    EXPECT_FALSE(shows(asking)) << "back again: the menu goes on";
+    tap(menu::kTeamANext);
+    EXPECT_NE(picker(menu::kTeamAPicker).finalTeamIndex, 0) << "and answers taps";
+
+    player.key(Key::Escape).idle(1).runAll();
+    tap(asking + " No");
+    EXPECT_FALSE(shows(asking));
+    EXPECT_FALSE(engine.hasQuit());
+
+    player.key(Key::Escape).idle(1).runAll();
+    tap(asking + " Yes");
     EXPECT_TRUE(engine.hasQuit());
     EXPECT_EQ(stored("GameHalfIndex"), 0);
 }
