@@ -121,6 +121,8 @@ TossPage buildTossPage(Scene& scene, SelectTeam& teamA, SelectTeam& teamB) {
     flip.spinFor = kSpin;
     spinning.setActive(false);
     toss.tossObject = spinning;
+    // The result, its line and Play come as the coin lands, with the banner.
+    toss.animationTime = kSpin;
 
     Button& heads = ui::button(scene, menu::kCallHeads, &page.root, Anchor::Center, {-250, kCoinY},
                                {200, 80}, "Heads");

@@ -222,16 +222,20 @@ TEST_F(MenuSceneTest, TheTossPlaysOutAndPlayHandsTheSetUpToTheMatch) {
         // Calls while the coin is in the air change nothing.
         tap(menu::kCallHeads);
         tap(menu::kCallTails);
-        seconds(1.0);
+        seconds(1.9);
         EXPECT_TRUE(shows(c.moment));
         EXPECT_FALSE(shows(std::string(c.moment) + " Banner")) << "not before the coin lands";
-        seconds(1.5);
-        EXPECT_TRUE(shows(std::string(c.moment) + " Banner"));
+        EXPECT_TRUE(shows(std::string(menu::kTossPage) + " Line"));
+        EXPECT_EQ(line(menu::kTossPage), "The coin is in the air...");
+        EXPECT_FALSE(shows(menu::kPlay));
+        // The coin lands: its face, the banner, the result and Play come
+        // together, and the line about the coin in the air goes.
+        seconds(0.15);
         EXPECT_EQ(textOf("Coin"), c.coin == 0 ? "HEADS" : "TAILS");
-        EXPECT_FALSE(shows(menu::kPlay)) << "four seconds first";
-        seconds(1.6);
+        EXPECT_TRUE(shows(std::string(c.moment) + " Banner"));
         ASSERT_TRUE(shows(menu::kPlay));
         EXPECT_TRUE(shows(c.result));
+        EXPECT_FALSE(shows(std::string(menu::kTossPage) + " Line"));
         EXPECT_FALSE(shows(menu::kCallHeads));
         EXPECT_TRUE(shows("Toss Play Line"));
 
