@@ -7,6 +7,7 @@
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
+#include "setup/KeptSetUp.h"
 
 namespace kr {
 
@@ -89,8 +90,11 @@ void GameManager::Home() {
     scenes().load(kMenuScene);
 }
 
+// The player's team and squad again, against the next team: the menu opens
+// on that match's toss.
 void GameManager::NextMatch() {
     leaveMatch();
+    settings().setInt(kept::kNextMatchKey, 1);
     scenes().load(kMenuScene);
 }
 

@@ -12,7 +12,8 @@ class SelectTeam;
 class FinalSquad;
 
 // Hands the menu over to the match: writes both teams, the toss, both
-// squads and the half flag 0 into the settings store. Leaving the game from
+// squads and the half flag 0 into the settings store, and keeps the
+// player's squad as his last with his team. Leaving the game from
 // the menu (the back key, once the player has said so) writes the half flag
 // 0 too.
 class SavePlayerPefData : public Behaviour {
