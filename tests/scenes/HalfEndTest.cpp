@@ -109,6 +109,29 @@ TEST_F(HalfEndTest, TheHalfTimeLineIncludesTheLastRaidsAllOutPoint) {
     EXPECT_EQ(score("Team A").scoreT->text(), "1");
 }
 
+// Half time says the players who went out come back, and they do.
+TEST_F(HalfEndTest, HalfTimeSaysBothTeamsComeBackWithAllSevenAndTheyDo) {
+    start(0);
+    for (Ref<PlayerInScore> tally : {turns().playerInScoreA, turns().playerInScoreB})
+        tally->UnActivePlayer(3);
+    object("Player 2").setActive(false);
+    object("Enemy 5").setActive(false);
+    runClockOut();
+    seconds(5);
+    ASSERT_TRUE(object(kHalfTimePanel).activeInHierarchy());
+    EXPECT_EQ(object((std::string(kHalfTimePanel) + " Line").c_str()).getComponent<Text>()->text(),
+              kHalfTimeLine);
+
+    tap(kHalfTimeNextButton);
+    frames(2);
+    ASSERT_EQ(component<GameManager>().halfTitle->text(), "2nd Half");
+    EXPECT_EQ(turns().playerInScoreA->outPlayerCount, 0);
+    EXPECT_EQ(turns().playerInScoreB->outPlayerCount, 0);
+    for (int slot = 1; slot <= 7; ++slot)
+        for (const char* side : {"Player ", "Enemy "})
+            EXPECT_TRUE(object((side + std::to_string(slot)).c_str()).activeSelf()) << side << slot;
+}
+
 TEST_F(HalfEndTest, TimeOverTakesTheGoControlsAwayAtOnce) {
     for (const int toss : {0, 1}) {
         SCOPED_TRACE(toss ? "defence screen" : "raid choice");

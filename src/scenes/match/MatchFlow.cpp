@@ -74,8 +74,7 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     Score& scoreB = *parts.hud.scoreB;
 
     // Half time: both teams' scores are stored and the second half loads.
-    GameObject& halfTime =
-        ui::dimmedPanel(scene, kHalfTimePanel, "Half Time", "Both teams change ends");
+    GameObject& halfTime = ui::dimmedPanel(scene, kHalfTimePanel, "Half Time", kHalfTimeLine);
     auto& firstHalfData = halfTime.addComponent<SaveFirstHalfData>();
     firstHalfData.teamA = scoreA;
     firstHalfData.teamB = scoreB;
