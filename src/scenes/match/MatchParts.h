@@ -11,7 +11,9 @@ class BodySpacing;
 class Button;
 class CameraController;
 class CameraGlide;
+class CrowdBed;
 class CrowdController;
+class EffectsInTurn;
 class FirstTimeHint;
 class GameManager;
 class GameObject;
@@ -194,7 +196,10 @@ struct MatchParts {
 
     // What the match sounds like.
     struct Audio {
-        Ref<Sound> effects;       // plays each effect once; mutes the game
+        Ref<Sound> effects;  // plays each effect once; mutes the game
+        Ref<EffectsInTurn>
+            calls;          // the raid's whistles, touches, holds and the buzzer, one at a time
+        Ref<CrowdBed> bed;  // the crowd's murmur under the match
         Ref<Button> soundSwitch;  // on the pause panel: off, on again
     } audio{};
 };

@@ -1,5 +1,6 @@
 #include "scenes/match/MatchSound.h"
 
+#include "content/Sounds.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Scene.h"
@@ -7,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "presentation/Sound.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/CrowdBed.h"
+#include "scenes/behaviours/EffectsInTurn.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchScene.h"
 
@@ -30,6 +33,17 @@ void buildSound(Scene& scene, MatchParts& parts) {
     auto& effects = speaker.addComponent<Sound>();
     effects.audioSource = source;
     audio.effects = effects;
+    // The raid's calls one at a time, each heard start.
+    auto& calls = speaker.addComponent<EffectsInTurn>();
+    calls.effects = effects;
+    audio.calls = calls;
+
+    // Under it all, the crowd's murmur, louder while a raid goes on.
+    GameObject& stands = scene.createObject("Crowd Bed");
+    auto& bed = stands.addComponent<CrowdBed>();
+    bed.source = stands.addComponent<AudioSource>();
+    bed.murmur = sounds::kept(sounds::crowdBed);
+    audio.bed = bed;
 
     // Beside the pause panel's Resume: the sound, whose caption says how it
     // is now (a mute outlives the half's scene).
