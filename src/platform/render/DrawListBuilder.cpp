@@ -75,6 +75,8 @@ struct Projector {
     float halfWidth;    // of the view at depth 1
     float halfHeight;
     Vector3 toLight;  // the light's direction in the camera's space
+    Vector3 up;       // the world's up in the camera's space
+    float eyeHeight;  // the camera's height above the ground, metres
 
     Vector3 view(Vector3 local) const { return offset + toView * local.scaled(scale); }
     Vector2 toPixels(Vector3 p) const {
@@ -83,6 +85,13 @@ struct Projector {
         return {v.x * pixels.x, (1 - v.y) * pixels.y};
     }
 };
+
+// The depth of the ground under a point of the camera's space: the point
+// let down along the world's up to height 0.
+float groundDepth(Vector3 p, Vector3 up, float eyeHeight) {
+    const float height = dot(p, up) + eyeHeight;
+    return p.z - height * up.z;
+}
 
 // A camera-space polygon, clipped to the view: the near plane, and the
 // sides of the frustum widened by a guard band so that nothing handed to
@@ -157,7 +166,8 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
         }
         color = shaded(material, color, normal.normalized(), proj.toLight);
         for (std::size_t k = 1; k + 1 < n; ++k) {
-            const float depth = (clipped[0].z + clipped[k].z + clipped[k + 1].z) / 3;
+            const Vector3 centre = (clipped[0] + clipped[k] + clipped[k + 1]) / 3;
+            const float depth = centre.z;
             if (depth > proj.camera.farClip) continue;
             // The variant made in place from the plain triangle: moving a
             // variant (it may hold a label's string) costs more.
@@ -167,6 +177,7 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
                                proj.toPixels(clipped[k + 1])},
                               color,
                               depth,
+                              groundDepth(centre, proj.up, proj.eyeHeight),
                               material.renderQueue,
                               name});
         }
@@ -180,6 +191,7 @@ struct Eye {
     Vector3 position = camera.transform().position();
     Quaternion toCamera = camera.transform().rotation().inverse();
     Vector3 toLight = toCamera * kToLight;
+    Vector3 up = toCamera * Vector3{0, 1, 0};
     float halfWidth = camera.halfWidthAtUnitDepth();
     float halfHeight = camera.halfHeightAtUnitDepth();
 };
@@ -194,11 +206,13 @@ void addRenderer(DrawList& list, const Renderer& renderer, const Mesh& mesh, con
                          eye.toCamera * (t.position() - eye.position),
                          eye.halfWidth,
                          eye.halfHeight,
-                         eye.toLight};
+                         eye.toLight,
+                         eye.up,
+                         eye.position.y};
     addMesh(list, renderer, mesh, proj, painting, scratch);
 }
 
-void addLabel(DrawList& list, const WorldText& label, const Camera& camera) {
+void addLabel(DrawList& list, const WorldText& label, const Camera& camera, const Eye& eye) {
     const Vector3 p = camera.worldToCameraPoint(label.transform().position());
     if (p.z < camera.nearClip || p.z > camera.farClip || label.text().empty()) return;
     const Vector2 v = camera.projectCameraPoint(p);
@@ -209,12 +223,13 @@ void addLabel(DrawList& list, const WorldText& label, const Camera& camera) {
                                     label.color,
                                     label.outline,
                                     p.z - label.depthBias,
+                                    groundDepth(p, eye.up, eye.position.y) - label.depthBias,
                                     RenderQueue::Geometry,
                                     label.gameObject().name()});
 }
 
-float depthOf(const WorldItem& item) {
-    return std::visit([](const auto& i) { return i.depth; }, item);
+float orderOf(const WorldItem& item) {
+    return std::visit([](const auto& i) { return i.order; }, item);
 }
 int queueOf(const WorldItem& item) {
     return std::visit([](const auto& i) { return i.queue; }, item);
@@ -349,7 +364,8 @@ void addText(DrawList& list, const Text& text, Rect rect) {
                              text.gameObject().name()});
 }
 
-// Lower queues first; within a queue, far before near; ties keep their
+// Lower queues first; within a queue, far before near (by the ground under
+// each item); ties keep their
 // order. The keys are sorted, not the items: an item carries strings, and
 // moving each one a dozen times cost more than the sort itself.
 void sortBackToFront(std::vector<WorldItem>& items) {
@@ -361,7 +377,7 @@ void sortBackToFront(std::vector<WorldItem>& items) {
     std::vector<Key> keys;
     keys.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        keys.push_back({queueOf(items[i]), depthOf(items[i]), i});
+        keys.push_back({queueOf(items[i]), orderOf(items[i]), i});
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.depth > b.depth;
@@ -410,7 +426,7 @@ void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
         if (d.renderer)
             addRenderer(list, *d.renderer, *d.mesh, eye, painting, scratch);
         else
-            addLabel(list, *d.label, camera);
+            addLabel(list, *d.label, camera, eye);
     }
     sortBackToFront(list.world);
 }
