@@ -33,6 +33,13 @@ TEST(KitTextures, TheVisitorsPlayAwayWhenTheirShirtsLookLikeTheHomeSides) {
         {"COR", "KIT", true},   // red and copper
         {"MON", "SAF", false},  // blue and orange
         {"MON", "COR", false},  // blue and red
+        // Near hues as light as each other, far apart in their channels.
+        {"RHI", "JAD", true},  // green and teal
+        {"JAD", "RHI", true},
+        {"MON", "TUS", true},   // blue and indigo
+        {"FAL", "KIT", true},   // sand and copper
+        {"KIT", "FAL", false},  // and the sand's away shirt, dark brown, is no better
+        {"SAF", "JAD", false},  // orange and teal, as light
     };
     auto team = [](const std::string& shortName) -> const Team& {
         for (const Team& t : teams())
