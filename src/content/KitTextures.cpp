@@ -9,8 +9,6 @@ namespace kr::kits {
 
 namespace {
 
-constexpr Color kInk{0.07f, 0.08f, 0.12f, 1};
-constexpr float kReadable = 3;  // contrast a number needs on its shirt
 // Shirts nearer than this (see apart) read as one side from across the
 // court: orange and copper, blue and teal, red and copper.
 constexpr float kTooNear = 135;
@@ -20,15 +18,6 @@ constexpr float kTooNear = 135;
 constexpr float kNearHue = 40;          // degrees round the colour wheel
 constexpr float kNearLightness = 0.2f;  // 0..1
 constexpr float kColoured = 0.25f;      // saturation (0..1) under which a shirt reads as grey
-
-// The share of white light a colour sends, its channels taken from the
-// screen's gamma to linear light.
-float luminance(Color c) {
-    auto linear = [](float v) {
-        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
 
 // How far apart two colours look, in 0..255 channel steps: the distance
 // in red, green and blue weighted by how the eye weighs each ("redmean").
@@ -71,11 +60,6 @@ bool lookAlike(Color a, Color b) {
 
 }  // namespace
 
-float contrast(Color a, Color b) {
-    const float la = luminance(a) + 0.05f, lb = luminance(b) + 0.05f;
-    return std::max(la, lb) / std::min(la, lb);
-}
-
 Kit homeKit(const Team& team) {
     return {team.primary, team.secondary};
 }
@@ -100,9 +84,7 @@ Texture jersey(const Kit& kit) {
 
 NumberColours shirtNumber(const Kit& kit) {
     const Color shirt = kit.shirt;
-    Color fill = kit.trim;
-    if (contrast(fill, shirt) < kReadable)
-        fill = contrast(Color::white(), shirt) >= contrast(kInk, shirt) ? Color::white() : kInk;
+    const Color fill = readableOn(shirt, kit.trim);
     // A light number gets a dark edge, a dark one a faint light edge.
     const bool light = luminance(fill) > luminance(shirt);
     return {fill, light ? Color{0, 0, 0, 0.55f} : Color{1, 1, 1, 0.3f}};

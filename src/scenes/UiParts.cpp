@@ -66,13 +66,13 @@ VideoPlayer& video(Scene& scene, const std::string& name, GameObject* parent, An
 }
 
 GameObject& dimmedPanel(Scene& scene, const std::string& name, const std::string& title,
-                        const char* line, Vector2 cardSize) {
+                        const char* line, Vector2 cardSize, Vector2 cardOffset) {
     GameObject& screen = scene.createObject(name);
     auto& rect = screen.addComponent<UiRect>();
     rect.stretch();
     rect.sortingOrder = kPanelOrder;
     screen.addComponent<Image>().setColor(kDim);
-    GameObject& card = object(scene, name + " Card", &screen, Anchor::Center, {0, 0}, cardSize);
+    GameObject& card = object(scene, name + " Card", &screen, Anchor::Center, cardOffset, cardSize);
     panel(card, kBoard, kBoardBottom, 18);
     object(scene, name + " Stripe", &card, Anchor::Top, {0, 3}, {cardSize.x, 6})
         .addComponent<Image>()

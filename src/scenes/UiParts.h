@@ -28,6 +28,7 @@ inline constexpr Color kSoft{0.8f, 0.83f, 0.9f, 1};
 using Anchor = UiRect::Anchor;
 
 Color darker(Color c, float f);
+
 // A UI object of a fixed size at an anchor point of its parent.
 GameObject& object(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
                    Vector2 offset, Vector2 size);
@@ -52,7 +53,8 @@ inline constexpr int kPanelOrder = 10;
 // keeps taps from what is under it) under a card with a gold stripe, a
 // title and, optionally, a line of text. The card is "<name> Card".
 GameObject& dimmedPanel(Scene& scene, const std::string& name, const std::string& title,
-                        const char* line, Vector2 cardSize = {520, 300});
+                        const char* line, Vector2 cardSize = {520, 300},
+                        Vector2 cardOffset = {0, 0});
 // A button on a panel's card, with its caption: wide and centred, or
 // narrower at `x` from the centre when the card has two.
 Button& panelButton(Scene& scene, GameObject& panel, const std::string& name,

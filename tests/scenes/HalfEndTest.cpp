@@ -247,6 +247,19 @@ protected:
     }
 };
 
+// The end screen's card stands under the scoreboard: the score and the
+// half stay in view.
+TEST_F(EndScreenTest, ItsCardLeavesTheBoardInView) {
+    reachTheEndScreen();
+    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen());
+    const Rect card = object("End Screen Card").getComponent<UiRect>()->rectIn(canvas);
+    for (const char* board : {"Half Title", "Team A Score Number", "Match Clock"}) {
+        const Rect r = object(board).getComponent<UiRect>()->rectIn(canvas);
+        EXPECT_GE(card.y, r.y + r.height) << board;
+    }
+    EXPECT_LE(card.y + card.height, canvas.height) << "and the card stays on the screen";
+}
+
 TEST_F(EndScreenTest, ItsColumnsCarryTheTeamsNames) {
     reachTheEndScreen();
     EXPECT_EQ(object("End A Name").getComponent<Text>()->text(), "Monsoon Mongoose");

@@ -258,10 +258,13 @@ float fitted(const std::string& line, float size, float width) {
                     width * 0.9f / (kLetterWidth * static_cast<float>(std::max<long>(letters, 1))));
 }
 
-// A card's caption, one line or several. A single line fills the card's
-// middle. Several share its height, the first (the title) with a larger
-// share and type, the others smaller and in a softer white.
-void addCaption(DrawList& list, const std::string& caption, Rect rect, const std::string& object) {
+// A card's caption, one line or several, in white or dark ink, whichever
+// reads on the card's colour. A single line fills the card's middle.
+// Several share its height, the first (the title) with a larger share and
+// type, the others smaller.
+void addCaption(DrawList& list, const std::string& caption, Rect rect, const std::string& object,
+                Color card) {
+    const Color ink = readableOn(card);
     std::vector<std::string> lines;
     for (std::size_t from = 0;;) {
         const std::size_t end = caption.find('\n', from);
@@ -270,8 +273,8 @@ void addCaption(DrawList& list, const std::string& caption, Rect rect, const std
         from = end + 1;
     }
     if (lines.size() == 1) {
-        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f),
-                                 Color::white(), Text::Align::Center, true, object});
+        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f), ink,
+                                 Text::Align::Center, true, object});
         return;
     }
     constexpr float kTitleShare = 1.4f;  // the first line's height against each other's
@@ -286,7 +289,7 @@ void addCaption(DrawList& list, const std::string& caption, Rect rect, const std
             list.ui.push_back(UiText{{rect.x, y, rect.width, height},
                                      lines[i],
                                      fitted(lines[i], title ? titleSize : otherSize, rect.width),
-                                     title ? Color::white() : Color{1, 1, 1, 0.82f},
+                                     ink,
                                      Text::Align::Center,
                                      true,
                                      object});
@@ -304,14 +307,17 @@ void addImage(DrawList& list, const Image& image, Rect rect) {
     if (sprite.card && sprite.file.empty()) {
         const Color card = *sprite.card;
         top = tinted(card, image.color());
-        bottom = tinted({card.r * 0.72f, card.g * 0.72f, card.b * 0.72f, card.a}, image.color());
+        bottom = tinted(
+            {card.r * kCardFootShade, card.g * kCardFootShade, card.b * kCardFootShade, card.a},
+            image.color());
     }
     UiShape shape{rect,        dimmedFor(object, top), bottom, image.shape, image.cornerRadius,
                   sprite.file, object.name()};
     if (shape.bottomColor) shape.bottomColor = dimmedFor(object, *shape.bottomColor);
     list.ui.push_back(shape);
     if (!sprite.caption.empty() && sprite.file.empty())
-        addCaption(list, sprite.caption, rect, object.name());
+        addCaption(list, sprite.caption, rect, object.name(),
+                   bottom ? mix(top, *bottom, 0.5f) : top);
 }
 
 void addJoystick(DrawList& list, const Joystick& stick, Rect rect) {

@@ -34,25 +34,25 @@ void buildEndScreenContent(Scene& scene, GameObject& endScreen, Score& scoreA, S
     end.teamB = scoreB;
     end.results = {pictures::won(), pictures::lost(), pictures::draw()};
     // Title, result, the teams' names over their columns, four rows, and
-    // room under them for the card's buttons.
+    // room under them for the card's buttons, three rows of them.
     if (GameObject* title = scene.find(endScreen.name() + " Title"))
-        title->getComponent<UiRect>()->place(Anchor::Top, {0, 34}, {480, 60});
-    GameObject& result = ui::object(scene, "Result", &parent, Anchor::Top, {0, 104}, {300, 40});
+        title->getComponent<UiRect>()->place(Anchor::Top, {0, 30}, {480, 56});
+    GameObject& result = ui::object(scene, "Result", &parent, Anchor::Top, {0, 94}, {300, 40});
     auto& resultImage = result.addComponent<Image>();
     resultImage.setColor(ui::kGold);
     resultImage.shape = Image::Shape::Rounded;
     resultImage.cornerRadius = 12;
     end.result = resultImage;
     constexpr float kColumn = 160;  // each team's column, left and right of the row names
-    ui::label(ui::object(scene, "End A Name", &parent, Anchor::Top, {-kColumn, 160}, {220, 28}),
+    ui::label(ui::object(scene, "End A Name", &parent, Anchor::Top, {-kColumn, 146}, {220, 28}),
               nameA, 20, ui::kGold);
-    ui::label(ui::object(scene, "End B Name", &parent, Anchor::Top, {kColumn, 160}, {220, 28}),
+    ui::label(ui::object(scene, "End B Name", &parent, Anchor::Top, {kColumn, 146}, {220, 28}),
               nameB, 20, ui::kGold);
     const char* rows[] = {"Total", "Raid", "Tackle", "All out"};
     Ref<Text>* a[] = {&end.totalScoreTA, &end.raidScoreTA, &end.tackleScoreTA, &end.allOutScoreTA};
     Ref<Text>* b[] = {&end.totalScoreTB, &end.raidScoreTB, &end.tackleScoreTB, &end.allOutScoreTB};
     for (int i = 0; i < 4; ++i) {
-        const float y = 196 + 30.0f * static_cast<float>(i);
+        const float y = 178 + 28.0f * static_cast<float>(i);
         const std::string row = rows[i];
         ui::label(ui::object(scene, "End " + row, &parent, Anchor::Top, {0, y}, {160, 24}), row, 18,
                   ui::kSoft);
@@ -81,16 +81,17 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     flow.firstHalfData = firstHalfData;
     flow.secondHalf = ui::panelButton(scene, halfTime, kHalfTimeNextButton, "Second Half");
 
-    // The end: both halves added up, and the way on.
-    GameObject& endScreen = ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {560, 500});
+    // The end: both halves added up, and the way on. Its card stands under
+    // the scoreboard, whose numbers and half it leaves in view, with room
+    // for a third row of buttons above the two.
+    GameObject& endScreen =
+        ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {600, 540}, {0, 56});
     buildEndScreenContent(scene, endScreen, scoreA, scoreB, parts.setUp.teamA->name,
                           parts.setUp.teamB->name);
-    flow.nextMatch =
-        ui::panelButton(scene, endScreen, kNextMatchButton, "Next match", -134, 250, 96);
-    flow.playAgain =
-        ui::panelButton(scene, endScreen, kPlayAgainButton, "Play again", 134, 250, 96);
-    flow.home = ui::panelButton(scene, endScreen, kHomeButton, "Home", -134, 250, 24);
-    flow.quit = ui::panelButton(scene, endScreen, kQuitButton, "Quit", 134, 250, 24);
+    flow.nextMatch = ui::gridButton(scene, endScreen, kNextMatchButton, "Next match", 0, 1);
+    flow.playAgain = ui::gridButton(scene, endScreen, kPlayAgainButton, "Play again", 1, 1);
+    flow.home = ui::gridButton(scene, endScreen, kHomeButton, "Home", 0, 0);
+    flow.quit = ui::gridButton(scene, endScreen, kQuitButton, "Quit", 1, 0);
 
     buildPausePanel(scene, parts);
 

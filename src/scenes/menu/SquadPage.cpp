@@ -103,7 +103,8 @@ void rosterEntry(Scene& scene, GameObject& page, int i, AllPlayerDatabase& datab
     Image& face = *remove.gameObject().getComponent<Image>();
     face.setColor({0.96f, 0.96f, 0.98f, 1});
     face.bottomColor = Color{0.8f, 0.82f, 0.88f, 1};
-    remove.gameObject().getComponent<Text>()->color = menu::kRed;
+    remove.gameObject().getComponent<Text>()->color =
+        readableOn(face.color(), ui::darker(menu::kRed, 0.8f));
     remove.gameObject().setActive(false);
     // A click swaps the entry's two controls, once the squad took the change.
     Ref<PlayerProfile> who = player;
