@@ -364,10 +364,65 @@ void addVideo(DrawList& list, const VideoSurface& surface, Rect rect) {
     }
 }
 
+// About how wide a line of mixed text is written at `size` units: its
+// letters at 0.6 of the size each, as both painters' bold fonts set them.
+float lineWidth(const std::string& line, float size) {
+    const auto letters = std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8: lead bytes only
+    });
+    return 0.6f * size * static_cast<float>(letters);
+}
+
+// The words of `line` in as few lines as fit `width` at `size`.
+std::vector<std::string> wrapped(const std::string& line, float size, float width) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t from = 0; from <= line.size();) {
+        std::size_t end = line.find(' ', from);
+        if (end == std::string::npos) end = line.size();
+        const std::string word = line.substr(from, end - from);
+        std::string longer = current;
+        if (!longer.empty()) longer += ' ';
+        longer += word;
+        if (!current.empty() && lineWidth(longer, size) > width) {
+            lines.push_back(current);
+            current = word;
+        } else {
+            current = longer;
+        }
+        from = end + 1;
+    }
+    if (!current.empty()) lines.push_back(current);
+    return lines;
+}
+
+// A line too long for its rectangle goes on in lines under it, where the
+// rectangle is tall enough for them; what still does not fit is written
+// smaller.
 void addText(DrawList& list, const Text& text, Rect rect) {
     if (text.text().empty()) return;
-    list.ui.push_back(UiText{rect, text.text(), text.fontSize, text.color, text.align, text.bold,
-                             text.gameObject().name()});
+    const float size = text.fontSize;
+    const std::string& name = text.gameObject().name();
+    if (lineWidth(text.text(), size) <= rect.width) {
+        list.ui.push_back(UiText{rect, text.text(), size, text.color, text.align, text.bold, name});
+        return;
+    }
+    constexpr float kLineHeight = 1.25f;  // of the type's size
+    const auto room = static_cast<std::size_t>(std::max(1.0f, rect.height / (size * kLineHeight)));
+    std::vector<std::string> lines = wrapped(text.text(), size, rect.width);
+    if (lines.size() > room) lines = {text.text()};  // no room: one line, smaller
+    const float height = rect.height / static_cast<float>(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float shrink = std::min(1.0f, rect.width / lineWidth(lines[i], size));
+        list.ui.push_back(
+            UiText{{rect.x, rect.y + height * static_cast<float>(i), rect.width, height},
+                   lines[i],
+                   size * shrink,
+                   text.color,
+                   text.align,
+                   text.bold,
+                   name});
+    }
 }
 
 // Lower queues first; within a queue, far before near (by the ground under

@@ -40,7 +40,7 @@ Module.krPage = (function () {
     if (width === canvas.width && height === canvas.height) return;
     canvas.width = width;
     canvas.height = height;
-    queue(EVENT.resize, 0, width, height);
+    queue(EVENT.resize, ratio, width, height);
   }
 
   function watchPixelRatio() {
