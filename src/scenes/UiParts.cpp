@@ -2,6 +2,10 @@
 
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/VideoSurface.h"
@@ -47,9 +51,15 @@ Text& label(GameObject& object, const std::string& shown, float size, Color colo
     return text;
 }
 
+float fingerUnits(const Scene& scene) {
+    return CanvasSpace::forScreen(scene.services().screen(), scene.layoutWidth)
+        .unitsFor(kFingerPoints);
+}
+
 Button& button(Scene& scene, const std::string& name, GameObject* parent, Anchor anchor,
                Vector2 offset, Vector2 size, const std::string& caption) {
     GameObject& o = object(scene, name, parent, anchor, offset, size);
+    o.getComponent<UiRect>()->minimumPoints = kFingerPoints;
     panel(o, kGold, darker(kGold, 0.8f), size.y / 2);
     label(o, caption, 24, kInk);
     return o.addComponent<Button>();
@@ -95,25 +105,36 @@ Button& panelButton(Scene& scene, GameObject& panel, const std::string& name,
 namespace {
 constexpr float kGridColumn = 134;  // each column's centre from the card's
 constexpr float kGridWidth = 250;
-constexpr float kGridFoot = 24;  // the lowest row's foot above the card's
-constexpr float kGridStep = 76;  // from one row to the next
-constexpr float kGridTop = 170;  // under the title and the line
+constexpr float kGridButton = 64;  // a row's height, where the screen lets a finger use it
+constexpr float kGridGap = 12;     // between two rows
+constexpr float kGridFoot = 24;    // the lowest row's foot above the card's
+constexpr float kGridTop = 170;    // under the title and the line
+
+float rowHeight(const Scene& scene) {
+    return std::max(kGridButton, fingerUnits(scene));
+}
 }  // namespace
+
+float gridRowTop(const Scene& scene, int row) {
+    return kGridFoot + (rowHeight(scene) + kGridGap) * static_cast<float>(row) + rowHeight(scene);
+}
 
 Button& gridButton(Scene& scene, GameObject& panel, const std::string& name,
                    const std::string& caption, int column, int row) {
     const float x = column == 0 ? -kGridColumn : kGridColumn;
-    return panelButton(scene, panel, name, caption, x, kGridWidth,
-                       kGridFoot + kGridStep * static_cast<float>(row));
+    Button& b = panelButton(scene, panel, name, caption, x, kGridWidth,
+                            gridRowTop(scene, row) - rowHeight(scene));
+    b.gameObject().getComponent<UiRect>()->sizeDelta.y = rowHeight(scene);
+    return b;
 }
 
-float gridCardHeight(int rows) {
-    return kGridTop + kGridFoot + kGridStep * static_cast<float>(rows) - (kGridStep - 64);
+float gridCardHeight(const Scene& scene, int rows) {
+    return kGridTop + gridRowTop(scene, rows - 1);
 }
 
 Confirm confirmPanel(Scene& scene, const std::string& name, const std::string& question,
                      const char* line, const std::string& yes, const std::string& no) {
-    GameObject& panel = dimmedPanel(scene, name, question, line, {560, gridCardHeight(1)});
+    GameObject& panel = dimmedPanel(scene, name, question, line, {560, gridCardHeight(scene, 1)});
     Button& y = gridButton(scene, panel, name + " Yes", yes, 0, 0);
     Button& n = gridButton(scene, panel, name + " No", no, 1, 0);
     return {panel, y, n};

@@ -9,6 +9,10 @@
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -22,6 +26,10 @@ namespace kr {
 namespace {
 
 using ui::Anchor;
+
+constexpr float kEndContent = 296;     // the end card's title, result and rows, from its top
+constexpr float kUnderTheBoard = 146;  // canvas units from the top: under the HUD
+constexpr float kEndMargin = 8;        // the least between the card and the screen's edge
 
 // The end screen's content: match totals by kind for both teams under
 // their names, and the result.
@@ -82,10 +90,17 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     flow.secondHalf = ui::panelButton(scene, halfTime, kHalfTimeNextButton, "Second Half");
 
     // The end: both halves added up, and the way on. Its card stands under
-    // the scoreboard, whose numbers and half it leaves in view, with room
-    // for a third row of buttons above the two.
-    GameObject& endScreen =
-        ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {600, 540}, {0, 56});
+    // the scoreboard, whose numbers and half it leaves in view (on a screen
+    // too small for that, in the middle), with room for a third row of
+    // buttons above the two.
+    const float height = kEndContent + ui::gridRowTop(scene, 2);
+    const float canvasHeight =
+        CanvasSpace::forScreen(scene.services().screen(), scene.layoutWidth).height;
+    const float top = kUnderTheBoard + height + kEndMargin <= canvasHeight
+                          ? kUnderTheBoard
+                          : std::max(kEndMargin, (canvasHeight - height) / 2);
+    GameObject& endScreen = ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {600, height},
+                                            {0, top + height / 2 - canvasHeight / 2});
     buildEndScreenContent(scene, endScreen, scoreA, scoreB, parts.setUp.teamA->name,
                           parts.setUp.teamB->name);
     flow.nextMatch = ui::gridButton(scene, endScreen, kNextMatchButton, "Next match", 0, 1);

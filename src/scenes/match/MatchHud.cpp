@@ -137,6 +137,7 @@ RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
 Button& buildPauseButton(Scene& scene) {
     GameObject& object =
         ui::object(scene, "Pause Button", nullptr, Anchor::TopRight, {-16, 46}, {60, 60});
+    object.getComponent<UiRect>()->minimumPoints = ui::kFingerPoints;
     ui::panel(object, kBoard, kBoardBottom, 30);
     label(object, "II", 26);
     return object.addComponent<Button>();

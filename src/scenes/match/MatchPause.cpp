@@ -14,7 +14,7 @@ namespace kr {
 void buildPausePanel(Scene& scene, MatchParts& parts) {
     MatchParts::Flow& flow = parts.flow;
     GameObject& panel = ui::dimmedPanel(scene, kPausePanel, "Paused", "The match clock is stopped",
-                                        {560, ui::gridCardHeight(2)});
+                                        {560, ui::gridCardHeight(scene, 2)});
     flow.pausePanel = panel;
     flow.resume = ui::gridButton(scene, panel, kResumeButton, "Resume", 0, 1);
     flow.quitToMenu = ui::gridButton(scene, panel, kQuitToMenuButton, "Quit to menu", 0, 0);

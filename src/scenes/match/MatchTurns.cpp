@@ -166,6 +166,7 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     buildVideo(scene, celebration, "Celebration Video", {900, 420});
     GameObject& skipObject = ui::object(scene, "Skip Celebration", &celebration,
                                         Anchor::BottomRight, {-120, -60}, {180, 56});
+    skipObject.getComponent<UiRect>()->minimumPoints = ui::kFingerPoints;
     ui::panel(skipObject, ui::kBoard, ui::kBoardBottom, 28);
     ui::label(skipObject, "Skip >>", 22);
     t.skip = skipObject.addComponent<Button>();
