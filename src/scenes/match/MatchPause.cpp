@@ -39,13 +39,18 @@ void wirePause(Scene&, MatchParts& parts) {
         paused->setActive(false);
         asking->setActive(false);
     });
-    flow.quitToMenu->onClick.add([asking] { asking->setActive(true); });
-    flow.stay->onClick.add([asking] { asking->setActive(false); });
+    // The question takes the pause panel's place while it asks.
+    auto ask = [paused, asking](bool asks) {
+        asking->setActive(asks);
+        paused->setActive(!asks);
+    };
+    flow.quitToMenu->onClick.add([ask] { ask(true); });
+    flow.stay->onClick.add([ask] { ask(false); });
     flow.leave->onClick.add([gm] { gm->Home(); });
     // Back closes what is on top, or pauses: it never leaves the match.
-    flow.backKey->onPressed.add([gm, paused, asking] {
+    flow.backKey->onPressed.add([gm, paused, asking, ask] {
         if (asking->activeSelf())
-            asking->setActive(false);
+            ask(false);
         else if (paused->activeSelf())
             gm->Resume();
         else

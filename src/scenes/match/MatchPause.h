@@ -13,7 +13,7 @@ void buildPausePanel(Scene& scene, MatchParts& parts);
 // How the match pauses: the pause button and the back key (Escape) open the
 // pause panel through the manager's Pause, which other parts may call too;
 // back on the panel resumes, back on the question stays. "Quit to menu"
-// asks once, and leaving goes to the teams.
+// asks once, in the pause panel's place, and leaving goes to the teams.
 void wirePause(Scene& scene, MatchParts& parts);
 
 }  // namespace kr
