@@ -123,6 +123,29 @@ TEST_P(MatchLayoutTest, TheSticksAndButtonsStandBesideTheCourtAndFitAFinger) {
     EXPECT_LE(hint.x + hint.width, whole.width);
 }
 
+// Walked as far as the defence stick takes them, the player's defenders
+// stop at the side line, clear of the stick beside it.
+TEST_P(MatchLayoutTest, DefendersWalkedToTheSideStayOnTheCourtClearOfTheStick) {
+    engine.settings().setInt("TossValue", 1);
+    startFreshMatch(1);
+    pointer.tap(pointerAt(rectOf("Go Defend").center())).idle(2).runAll();
+    ASSERT_TRUE(object("Player Defence").activeInHierarchy());
+    const Rect stick = rectOf("Defence Joystick");
+    const Vector2 thumb = pointerAt(stick.center());
+    pointer.drag(thumb, pointerAt(stick.center() + Vector2{stick.width / 2, 0}), 1, 0, false)
+        .idle(100)
+        .runAll();
+    ASSERT_TRUE(object("Player Defence").activeInHierarchy()) << "the raid still on";
+    EXPECT_GT(object("Player 4").transform().position().x, 1.0f) << "the line walked";
+    for (int slot = 1; slot <= 7; ++slot) {
+        const Vector3 at =
+            object(("Player " + std::to_string(slot)).c_str()).transform().position();
+        EXPECT_LE(at.x, 5.0f) << "Player " << slot;
+    }
+    expectClearOf("Defence Joystick", true);
+    pointer.release(thumb).runAll();
+}
+
 TEST_P(MatchLayoutTest, ATallScreenGivesTheCourtItsHeight) {
     if (canvas().width >= canvas().height) GTEST_SKIP() << "a wide screen";
     float top = 1e9f, bottom = -1e9f;

@@ -6,13 +6,17 @@
 
 #include "platform/core/PortableMath.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UiRect.h"
+#include "raid/PlayerController.h"
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/FitToScreen.h"
+#include "scenes/behaviours/StaysOnCourt.h"
+#include "scenes/match/MatchCourt.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
 
@@ -51,8 +55,9 @@ float degrees(float radians) {
 const std::vector<Vector3>& footprint() {
     static const std::vector<Vector3> points = [] {
         std::vector<Vector3> p;
-        for (float x : {-5.0f, 5.0f})
-            for (float z : {-6.5f, -3.25f, 0.0f, 3.25f, 6.5f})
+        const float w = kCourtHalfWidth, l = kCourtHalfLength;
+        for (float x : {-w, w})
+            for (float z : {-l, -l / 2, 0.0f, l / 2, l})
                 for (float y : {0.0f, 1.9f}) p.push_back({x, y, z});
         for (float z : {-1.0f, -5.8f})
             for (float y : {0.0f, 1.3f}) p.push_back({-6.8f, y, z});
@@ -233,6 +238,15 @@ void buildLayout(Scene& scene, MatchParts& parts) {
     fit.popUp = rectOf("Pop Up Video");
     for (UiRect* stick : {fit.raidStick.get(), fit.defenceStick.get()})
         stick->minimumPoints = ui::kFingerPoints;
+    // What the court area is fitted to holds: the players the player walks
+    // stay inside the lines, less their bodies.
+    std::vector<GameObject*> walked{&parts.raid.raider->gameObject()};
+    for (const Ref<GameObject>& defender : parts.rosters.playersA) walked.push_back(defender.get());
+    for (GameObject* player : walked) {
+        auto& kept = player->addComponent<StaysOnCourt>();
+        kept.halfWidth = kCourtHalfWidth - parts.tuning.bodyRadius;
+        kept.halfLength = kCourtHalfLength - parts.tuning.bodyRadius;
+    }
     fit.Fit();  // the scene is laid out before its first frame
 }
 
