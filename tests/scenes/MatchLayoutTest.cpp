@@ -113,6 +113,9 @@ TEST_P(MatchLayoutTest, TheSticksAndButtonsStandBesideTheCourtAndFitAFinger) {
     expectClearOf("Raid Joystick", true);
     expectClearOf("Defence Joystick", true);
     expectClearOf(kPauseButton, false);
+    const Rect pause = rectOf(kPauseButton), title = rectOf("Raid Choice Title");
+    EXPECT_TRUE(pause.y >= title.y + title.height || title.x + title.width <= pause.x)
+        << "the pause button clear of the turn screen's title";
     // The court under the scoreboard, and the hint on the screen.
     for (float x : {-5.0f, 5.0f})
         for (float z : {-6.5f, 6.5f})

@@ -36,6 +36,7 @@ void FitToScreen::Fit() {
     if (auto* face = pause->gameObject().getComponent<Image>())
         face->cornerRadius = layout.pause.width / 2;  // round at any size
     for (const Ref<UiRect>& hint : hints) placeAt(*hint, layout.hint);
+    for (const Ref<UiRect>& title : titles) title->sizeDelta.x = layout.title;
     const float shrink = layout.video / 900;
     celebration->sizeDelta = Vector2{900, 420} * shrink;
     popUp->sizeDelta = Vector2{640, 300} * shrink;

@@ -27,8 +27,9 @@ public:
     Ref<UiRect> defenceStick;
     Ref<UiRect> pause;
     std::vector<Ref<UiRect>> hints;
-    Ref<UiRect> celebration;  // its video, 900 x 420 where it fits
-    Ref<UiRect> popUp;        // its video, 640 x 300
+    std::vector<Ref<UiRect>> titles;  // the turn screens', centred under the board
+    Ref<UiRect> celebration;          // its video, 900 x 420 where it fits
+    Ref<UiRect> popUp;                // its video, 640 x 300
 
     void onLateUpdate() override;
     // Lays out for the screen as it is now.

@@ -34,6 +34,7 @@ constexpr float kPauseMiddle = 76;  // level with the board's middle
 constexpr float kHintWidth = 800;
 constexpr float kHintHeight = 40;   // one line; a tall screen's two
 constexpr float kVideoWidth = 900;  // the celebration, where the screen is wide enough
+constexpr float kTitleWidth = 560;  // a turn screen's title, where the pause leaves it room
 
 constexpr float kPi = 3.14159265f;
 constexpr float kWidePitch = 28.6f;  // degrees down: behind the player's team, low
@@ -187,6 +188,9 @@ MatchLayout matchLayout(const Screen& screen, float layoutWidth) {
         l.court = {side, top, w - 2 * side, h - kMargin - top};
     }
     l.video = std::min(kVideoWidth, w - 2 * kMargin);
+    // A centred title keeps clear of a pause button dropped beside it.
+    l.title =
+        besideTheBoard ? kTitleWidth : std::min(kTitleWidth, w - 2 * (kMargin + pause + kGap));
     return l;
 }
 
@@ -235,6 +239,8 @@ void buildLayout(Scene& scene, MatchParts& parts) {
     for (FirstTimeHint* hint : {parts.cues.raidHint.get(), parts.cues.defenceHint.get()})
         fit.hints.emplace_back(*hint->line->getComponent<UiRect>());
     fit.celebration = rectOf("Celebration Video");
+    for (const char* title : {"Raid Choice Title", "Defence Screen Title"})
+        fit.titles.emplace_back(rectOf(title));
     fit.popUp = rectOf("Pop Up Video");
     for (UiRect* stick : {fit.raidStick.get(), fit.defenceStick.get()})
         stick->minimumPoints = ui::kFingerPoints;

@@ -23,6 +23,7 @@ struct MatchLayout {
     Rect court;         // where the court, its benches and its players show during a raid,
                         // the sticks aside
     float video = 0;    // the celebration's width across (its height keeps its shape)
+    float title = 0;    // a turn screen's title across, clear of the pause button
 };
 
 MatchLayout matchLayout(const Screen& screen, float layoutWidth);
