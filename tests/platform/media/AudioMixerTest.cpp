@@ -48,7 +48,7 @@ TEST(AudioMixer, VoicesAddUpAtTheirVolumesUnderTheListenersAndEndWithTheirClip) 
 TEST(AudioMixer, ALoopPlaysRoundAndRoundUntilStopped) {
     AudioMixer mixer;
     Recording rec;
-    mixer.addSink(rec.sink());
+    const auto listening = mixer.addSink(rec.sink());
     auto ramp = std::make_shared<AudioClip>();
     ramp->samples = {0.1f, 0.2f, 0.3f};
     int bed = 0;
