@@ -15,6 +15,7 @@
 #include "scenes/match/MatchDefence.h"
 #include "scenes/match/MatchFlow.h"
 #include "scenes/match/MatchHud.h"
+#include "scenes/match/MatchLayout.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRaid.h"
 #include "scenes/match/MatchRaidState.h"
@@ -101,6 +102,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     buildSound(scene, parts);      // the effects' source and clips, the sound switch
     buildCues(scene, parts);       // what helps the player read a turn
     buildRaidState(scene, parts);  // empty raids, do or die, the raid clock while it runs
+    buildLayout(scene, parts);     // the controls and the camera, fitted to the screen
     wireMatch(scene, parts);       // every hook and callback, as a raid flows
 }
 
