@@ -26,6 +26,7 @@
 #include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/ClosingIn.h"
+#include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/ReachRing.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
@@ -195,7 +196,7 @@ TEST_F(PlayByPointerTest, ATapOnADefenderInReachTouchesHim) {
         Vector3 defenderFromRaider;
         bool touched;
     };
-    for (const Case& c : {Case{{-0.6f, 0, 0.8f}, true}, Case{{0.4f, 0, 2.6f}, false}}) {
+    for (const Case& c : {Case{{-0.6f, 0, 0.8f}, true}, Case{{0.4f, 0, 3.2f}, false}}) {
         engine.random().queueInt(2);
         engine.random().queueInt(30);
         raidOverTheLine();
@@ -209,16 +210,27 @@ TEST_F(PlayByPointerTest, ATapOnADefenderInReachTouchesHim) {
     }
 }
 
-// Walked up the middle by the stick until two defenders stand at his sides
-// on the screen, an arm and a step off, H, L or a tap on one of them lands:
+// Walked up the middle by the stick until a defender looks an arm and a
+// step off on the screen (two at his sides, or the one ahead, whom the
+// picture from behind shows nearer than he is), H, L or a tap on him lands:
 // the raider lunges in, the ring under the defender turns white with a
 // flash, and the raider walks home with the point.
-TEST_F(PlayByPointerTest, WalkedUpBesideTwoDefendersAKeyOrATapTouchesOneAndHeScoresHome) {
+TEST_F(PlayByPointerTest, WalkedUpToADefenderAsThePictureShowsAKeyOrATapTouchesAndHeScoresHome) {
     struct Case {
         const char* what;
-        std::optional<Key> key;  // else a tap on the defender at his right
+        int walked;              // frames of the stick held forward
+        const char* lookedAt;    // the defender who looks within reach
+        std::optional<Key> key;  // else a tap on him
     };
-    for (const Case& c : {Case{"H", Key::H}, Case{"L", Key::L}, Case{"a tap", std::nullopt}}) {
+    const Case cases[] = {
+        {"H beside", 186, "Enemy 3", Key::H},
+        {"L beside", 186, "Enemy 3", Key::L},
+        {"a tap beside", 186, "Enemy 3", std::nullopt},
+        {"H ahead", 150, "Enemy 4", Key::H},
+        {"L ahead", 150, "Enemy 4", Key::L},
+        {"a tap ahead", 150, "Enemy 4", std::nullopt},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine.random().queueInt(2);   // the raid's fall
         engine.random().queueInt(30);  // the touched defender does not hold at once
@@ -227,37 +239,36 @@ TEST_F(PlayByPointerTest, WalkedUpBesideTwoDefendersAKeyOrATapTouchesOneAndHeSco
         object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
         player.tap(centreOf("Go Raid")).idle(2).runAll();
         const Vector2 stick = centreOf("Raid Joystick");
-        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(186).release(stick);
+        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(c.walked).release(stick);
         player.idle(20).runAll();
         GameObject& raider = object("Raider");
-        GameObject& right = object("Enemy 3");
-        GameObject& left = object("Enemy 5");
-        const Vector2 me = onScreen(raider.transform().position());
-        for (GameObject* beside : {&right, &left}) {
-            const Vector2 there = onScreen(beside->transform().position());
-            ASSERT_LT(std::abs(there.y - me.y), 20) << "level with him on the screen";
-            ASSERT_LT(std::abs(there.x - me.x), 80) << "at his side";
-            ASSERT_GT(distance(beside->transform().position(), raider.transform().position()), 1.5f)
-                << "farther than his arm alone reaches";
-        }
-        EXPECT_EQ(right.getComponent<ReachRing>()->look(), ReachRing::Look::Near)
+        GameObject& looked = object(c.lookedAt);
+        const Vector3 at = raider.transform().position();
+        const Vector3 there = looked.transform().position();
+        const float hand = component<MoveReach>().handReach();
+        // What the hand's reach measures across the court, at his depth.
+        const float handOnScreen =
+            (onScreen(there + Vector3{hand, 0, 0}) - onScreen(there)).length();
+        ASSERT_LT((onScreen(there) - onScreen(at)).length(), handOnScreen * 0.8f)
+            << "on the screen well within an arm and a step";
+        ASSERT_GT(distance(at, there), 1.5f) << "farther than his arm alone reaches";
+        EXPECT_EQ(looked.getComponent<ReachRing>()->look(), ReachRing::Look::Near)
             << "his amber ring says a touch lands";
 
         if (c.key)
             player.key(*c.key).idle(3).runAll();
         else
-            player.tap(onScreen(right.transform().position() + Vector3{0, 1.0f, 0}))
-                .idle(3)
-                .runAll();
+            player.tap(onScreen(there + Vector3{0, 1.0f, 0})).idle(3).runAll();
         player.idle(12).runAll();
-        const Identy& touched = *right.getComponent<Identy>();
-        ASSERT_TRUE(touched.isTouched || left.getComponent<Identy>()->isTouched);
-        GameObject& hit = touched.isTouched ? right : left;
+        GameObject* hit = nullptr;
+        for (const char* name : {"Enemy 3", "Enemy 4", "Enemy 5"})
+            if (object(name).getComponent<Identy>()->isTouched) hit = &object(name);
+        ASSERT_NE(hit, nullptr) << "a touch landed";
         EXPECT_EQ(component<PlayerController>().touchedPlayersList, 1);
-        EXPECT_EQ(hit.getComponent<ReachRing>()->look(), ReachRing::Look::Touched);
-        EXPECT_TRUE(object((hit.name() + " Touch Flash").c_str()).activeSelf()) << "a flash";
+        EXPECT_EQ(hit->getComponent<ReachRing>()->look(), ReachRing::Look::Touched);
+        EXPECT_TRUE(object((hit->name() + " Touch Flash").c_str()).activeSelf()) << "a flash";
         if (!c.key) {
-            EXPECT_EQ(&hit, &right) << "the one tapped";
+            EXPECT_EQ(hit, &looked) << "the one tapped";
         }
 
         player.idle(30).drag(stick, stick + Vector2{0, 110}, 1, 0, false);

@@ -10,6 +10,7 @@
 #include "platform/scene/Require.h"
 #include "raid/Identy.h"
 #include "scenes/behaviours/ClipPose.h"
+#include "scenes/behaviours/SeenDistance.h"
 
 namespace kr {
 
@@ -71,10 +72,12 @@ void MoveReach::aim(const std::string& move, const poses::Reach& reach) {
         const Vector3 to = fromRaider(*target);
         turn = headingOf(to.x, to.z) - headingOf(reach.centre.x, reach.centre.z);
         // In only as far as the hand or foot then lands well on him, no
-        // nearer his arms than need be.
+        // nearer his arms than need be; a defender ahead, nearer by the
+        // picture than he is, takes the longer step he really is away.
         const float away = to.length();
         const float lands = reachOf(move) - reach.step - kLandsWell;
-        const float step = std::clamp(away - lands, 0.0f, reach.step);
+        const float longest = reach.step + std::max(0.0f, away - seenFromRaider(*target));
+        const float step = std::clamp(away - lands, 0.0f, longest);
         if (const Transform* raider = transform().parent(); raider && away > 1e-3f)
             lunge_ = raider->rotation() * (to * (step / away));
     }
@@ -96,14 +99,14 @@ void MoveReach::lunge() {
 
 GameObject* MoveReach::targetFor(const std::string& move) const {
     const float most = reachOf(move);
-    if (asked_ && asked_->activeInHierarchy() && fromRaider(*asked_).length() < most)
+    if (asked_ && asked_->activeInHierarchy() && seenFromRaider(*asked_) < most)
         return asked_.get();
     GameObject* best = nullptr;
     float bestDistance = most;
     bool bestFresh = false;
     for (const Ref<GameObject>& d : defenders) {
         if (!d || !d->activeInHierarchy()) continue;
-        const float away = fromRaider(*d).length();
+        const float away = seenFromRaider(*d);
         const bool fresh = !touchedThisRaid(*d);
         if (away >= most || (bestFresh && !fresh)) continue;
         if (best && fresh == bestFresh && away >= bestDistance) continue;
@@ -140,9 +143,15 @@ Vector3 MoveReach::fromRaider(const GameObject& other) const {
     return local;
 }
 
+float MoveReach::seenFromRaider(const GameObject& other) const {
+    const Transform* raider = transform().parent();
+    if (!raider) return 0;
+    return seenDistance(raider->position(), other.transform().position(), depthSeen);
+}
+
 bool MoveReach::TouchAt(GameObject& defender) {
     if (!isActiveAndEnabled() || (held && held())) return false;
-    if (!animator->isInState("Move") || fromRaider(defender).length() >= reachOf(kHandTouch))
+    if (!animator->isInState("Move") || seenFromRaider(defender) >= reachOf(kHandTouch))
         return false;
     asked_ = defender;
     animator->setTrigger("Hand");

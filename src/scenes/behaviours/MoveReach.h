@@ -25,16 +25,19 @@ class ClipPose;
 // towards him as far as its step goes, so a key pressed beside a defender,
 // or an arm and a step from him, reaches him; with nobody in reach it goes
 // the way the raider shows himself facing. A tap on a defender in reach
-// plays the hand touch at him.
+// plays the hand touch at him. Reach is judged as the picture shows it
+// (`depthSeen`): a defender ahead who looks an arm and a step off is in
+// reach, and the lunge then goes the longer way he really is.
 class MoveReach : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    Ref<Animator> animator;                       // the raider's
-    Ref<ClipPose> pose;                           // the raider's; shows the move turned
-    const poses::ReachTable* reaches = nullptr;   // content; outlives the scene
-    std::vector<Ref<GameObject>> defenders;       // those a move may aim at, when on court
-    float bodyRadius = 0.3f;                      // metres: a defender's body the box may meet
+    Ref<Animator> animator;                      // the raider's
+    Ref<ClipPose> pose;                          // the raider's; shows the move turned
+    const poses::ReachTable* reaches = nullptr;  // content; outlives the scene
+    std::vector<Ref<GameObject>> defenders;      // those a move may aim at, when on court
+    float bodyRadius = 0.3f;                     // metres: a defender's body the box may meet
+    float depthSeen = 1;  // of a distance along the court, what the picture shows of it
     std::function<void(const Contact&)> touched;  // the raider's own contact with a defender
     std::function<bool()> held;                   // the raider is held in this raid
 
@@ -46,9 +49,9 @@ public:
     // A tap on `defender`: a hand touch at him, if he is within its reach
     // and the raider is free to move. False when nothing was played.
     bool TouchAt(GameObject& defender);
-    // Metres from the raider within which `move` (a clip's name) reaches a
-    // defender's body when aimed at him, its lunge included; 0 for a clip
-    // that reaches nowhere.
+    // Metres from the raider, as the picture shows them, within which
+    // `move` (a clip's name) reaches a defender's body when aimed at him,
+    // its lunge included; 0 for a clip that reaches nowhere.
     float reachOf(const std::string& move) const;
     // The hand touch's: how near a defender must be for H or a tap to reach him.
     float handReach() const;
@@ -58,7 +61,8 @@ private:
     void aim(const std::string& move, const poses::Reach& reach);
     void lunge();
     GameObject* targetFor(const std::string& move) const;
-    Vector3 fromRaider(const GameObject& other) const;  // on the mat, in the raider's own space
+    Vector3 fromRaider(const GameObject& other) const;    // on the mat, in the raider's own space
+    float seenFromRaider(const GameObject& other) const;  // metres, as the picture shows them
 
     Ref<BoxCollider> box_;
     std::string move_;       // the move playing, as it was aimed; empty between moves

@@ -26,9 +26,10 @@ public:
 
     Ref<GameObject> ring;  // its renderer's colour is set
     Ref<GameObject> raider;
-    Ref<Animator> animator;                        // the defender's
-    Ref<Identy> identy;                            // the defender's: touched in this raid
-    float reach = 2.0f;                            // metres between the two
+    Ref<Animator> animator;  // the defender's
+    Ref<Identy> identy;      // the defender's: touched in this raid
+    float reach = 2.0f;      // metres between the two...
+    float depthSeen = 1;  // ...as the picture shows them: of a distance along the court, this much
     std::vector<std::string> comingIn;             // his states that go for the raider
     std::string windingUp;                         // his state before a hold
     std::vector<std::string> holding;              // his states that hold

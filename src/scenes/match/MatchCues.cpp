@@ -113,6 +113,7 @@ void ringTheDefenders(Scene& scene, const MatchParts& parts) {
         ring.animator = defender->getComponent<Animator>();
         ring.identy = defender->getComponent<Identy>();
         ring.reach = parts.raid.reach->handReach();
+        ring.depthSeen = parts.tuning.depthSeen;
         ring.comingIn = {"Run"};
         ring.windingUp = kWindingUp;
         ring.holding = {"Hold"};

@@ -43,6 +43,12 @@ struct MatchTuning {
     // touching and inside the 0.5 m a defender holds within.
     float defenderSpacing = 0.6f;  // metres
     float raiderSpacing = 0.45f;   // metres
+    // From behind the player's team the far half's depth shows at about
+    // half its width: a defender straight ahead looks nearer than one
+    // beside at the same distance. The raider's moves aim at, and his
+    // defenders' amber rings show, those as near as they look, a distance
+    // along the court counting this much of itself.
+    float depthSeen = 0.7f;
 
     // Holds.
     float holdReach = 1.1f;  // metres: a raider still this close when the arms close is held
