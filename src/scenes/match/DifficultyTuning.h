@@ -12,7 +12,7 @@ namespace kr {
 struct DifficultyTuning {
     // A defender about to hold crouches and steps in this long first: the
     // raider's moment to see it and get away.
-    float windUpSeconds = 0.5f;
+    float windUpSeconds = 0.45f;
     // The defenders nearest a raider who stays across this long, or goes
     // this deep, come for him: `chasers` of them, `reactSeconds` after.
     float lingerSeconds = 8.0f;  // seconds since he crossed the centre line

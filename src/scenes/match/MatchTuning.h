@@ -7,13 +7,15 @@
 namespace kr {
 
 // How the computer draws its raids, in percent of raids (they add up to
-// 100), and how it walks them; each difficulty has its own.
+// 100), and how it walks them; each difficulty has its own. The defaults
+// are Normal's: the computer's raids as they were before there was a
+// choice of level.
 struct ComputerRaidMix {
     int empty = 10;                    // over the line and straight back: an empty raid
-    int pointLine = 18;                // for team A's point line, then home
+    int pointLine = 13;                // for team A's point line, then home
     int bonus = 12;                    // along a side for the bonus line
     int oneDefender = 38;              // for one defender on court
-    int twoDefenders = 22;             // for two of them
+    int twoDefenders = 27;             // for two of them
     int pointLineAfterTouchOneIn = 3;  // after its touches, one raid in this many goes deep too
     float turnRate = 260;              // degrees per second: a runner's turn
     // A defender running at the raider within this many metres sends it
