@@ -364,6 +364,44 @@ TEST_F(PlayByPointerTest, TheDefenceStickTakesEveryDrag) {
     }
 }
 
+// A thumb put on the defence stick's place a moment before the stick
+// shows (on the turn's screen, as the other hand taps Defend!) moves the
+// stick as soon as it moves; before, the stick ignored it until it was
+// lifted and pressed again, and the line stood still. A thumb that came
+// down beside the stick's circle does not take it.
+TEST_F(PlayByPointerTest, AThumbDownOnTheDefenceStickBeforeItShowsMovesIt) {
+    constexpr int kThumb = 1, kOther = 2;
+    struct Case {
+        const char* what;
+        Vector2 downAt;  // from the stick's centre
+        bool takes;
+    };
+    const Case cases[] = {{"on it", {10, 5}, true}, {"beside it", {0, -200}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(1);
+        GameObject& stickObject = object("Defence Joystick");
+        const Vector2 stick = centreOf("Defence Joystick");
+        ASSERT_FALSE(stickObject.activeInHierarchy()) << "not there yet";
+        player.press(stick + c.downAt, kThumb).idle().runAll();
+        player.tap(centreOf("Go Defend"), kOther).idle(2).runAll();
+        ASSERT_TRUE(stickObject.activeInHierarchy());
+        player.moveTo(stick + Vector2{-30, 0}, kThumb)
+            .moveTo(stick + Vector2{-60, 0}, kThumb)
+            .idle(2)
+            .runAll();
+        const Joystick& defence = *stickObject.getComponent<Joystick>();
+        EXPECT_EQ(defence.dragging(), c.takes);
+        if (c.takes) {
+            EXPECT_LT(defence.value().x, -0.3f) << "the knob follows the finger";
+            EXPECT_LT(object("Player 4").getComponent<Animator>()->getFloat("Side Walk"), -0.3f)
+                << "the line walks";
+        }
+        player.release(stick + Vector2{-60, 0}, kThumb).idle().runAll();
+        EXPECT_FALSE(defence.dragging());
+    }
+}
+
 // Paused in a raid, the pause panel is on top: drawn over the raid's stick
 // and taking the finger that lands where the stick is.
 TEST_F(PlayByPointerTest, PausedInARaidThePanelCoversTheStick) {
