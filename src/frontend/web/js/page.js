@@ -231,6 +231,24 @@ Module.krPage = (function () {
   }
   window.krLocate = locate;
 
+  // Every control and text that shows (buttons, sticks, figures one taps,
+  // the type of each text), in the page's CSS pixels: for the browser test
+  // of what a finger and an eye meet.
+  function controls() {
+    if (!game) return [];
+    var at = Module._kr_web_controls(game);
+    if (!at) return [];
+    var items = JSON.parse(UTF8ToString(at));
+    _free(at);
+    var box = canvas.getBoundingClientRect();
+    var k = box.width / canvas.width;
+    return items.map(function (item) {
+      return { kind: item.kind, name: item.name, x: box.left + item.x * k, y: box.top + item.y * k,
+               width: item.width * k, height: item.height * k };
+    });
+  }
+  window.krControls = controls;
+
   // A tap on the game's own Quit ends on the overlay that this shows: the
   // click the browser makes of that tap must not start the game again.
   function gameQuit() {
