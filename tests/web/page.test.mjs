@@ -65,12 +65,21 @@ async function recordingBuzzes(cdp, page) {
 
 // The toss decides who raids first; the seed decides the toss. A page
 // whose first turn shows `button` ("Go Raid" or "Go Defend").
-async function pageWhereTheFirstTurnShows(button) {
+async function pageWhereTheFirstTurnShows(button, onTheMenu = null) {
   for (let seed = 1; seed <= 12; ++seed) {
     const opened = await openPage(browser, `?seed=${seed}`, phone, recordingBuzzes);
     await startGame(opened.page, 3);
-    await toTheTeams(opened.page, opened.touch);
-    await throughTheMenu(opened.page, opened.touch);
+    const look = seed === 1 ? onTheMenu : null;
+    if (look) {
+      // The start video runs 7 s: time enough to look at it both ways.
+      await tapOn(opened.page, opened.touch, 'Intro Skip');
+      await waitUntilShown(opened.page, 'Start Video Skip');
+      await look(opened.page, 'the start video');
+      await tapOn(opened.page, opened.touch, 'Start Video Skip');
+    } else {
+      await toTheTeams(opened.page, opened.touch);
+    }
+    await throughTheMenu(opened.page, opened.touch, 'Call Heads', look);
     await opened.page.waitForFunction(() => ['Go Raid', 'Go Defend'].some((n) => window.krLocate(n)?.shows));
     const go = await locate(opened.page, button);
     if (go && go.shows) return opened;
@@ -143,6 +152,54 @@ test('the back button is the back key: it pauses the match, and from the menu it
   await tapOn(page, touch, 'Quit Game Yes');
   await page.waitForSelector('#overlay:not([hidden])', { timeout: 10000 });
   assert.equal(await page.textContent('#status'), 'Tap to play again');
+  assert.deepEqual(messages.errors, []);
+  await context.close();
+});
+
+// What a finger and an eye meet, sideways and upright, on each screen a
+// player passes: every control (buttons, sticks, the figures he taps) at
+// least 44 CSS pixels across and down, every text's type at least 12 CSS
+// pixels (the numbers printed on shirts are the kit's, not text to read).
+const sideways = { width: 844, height: 390 };
+const upright = { width: 390, height: 844 };
+
+async function turnTo(page, viewport) {
+  await page.setViewportSize(viewport);
+  await page.waitForFunction((w) => document.getElementById('game').width === Math.round(w * window.krDrawing.ratio()),
+                             viewport.width);
+  const frames = await page.evaluate(() => window.krStats.frames);
+  await page.waitForFunction((n) => window.krStats.frames > n + 3, frames);
+}
+
+async function sizesOnBothSides(page, screen) {
+  for (const viewport of [upright, sideways]) {
+    await turnTo(page, viewport);
+    const items = await page.evaluate(() => window.krControls());
+    const where = `${screen} at ${viewport.width}x${viewport.height}`;
+    const controls = items.filter((i) => i.kind !== 'text');
+    assert.ok(controls.length > 0, `${where}: some control shows`);
+    const small = controls.filter((i) => i.width < 44 || i.height < 44)
+      .map((i) => `${i.kind} '${i.name}' ${i.width.toFixed(1)}x${i.height.toFixed(1)}`);
+    assert.deepEqual(small, [], `${where}: controls under a finger`);
+    const tiny = items.filter((i) => i.kind === 'text' && i.width > 0 && i.height < 12)
+      .map((i) => `'${i.name}' ${i.height.toFixed(1)}`);
+    assert.deepEqual(tiny, [], `${where}: type under 12 CSS px`);
+  }
+}
+
+test('every control measures a finger and every text reads at 12 CSS px, sideways and upright, from the intro to a raid', async () => {
+  const { context, page, messages, touch } = await pageWhereTheFirstTurnShows('Go Raid', sizesOnBothSides);
+  await sizesOnBothSides(page, 'the line-up');
+  const pick = await locate(page, 'Line-up A 5');
+  await tapAt(touch, pick.x, pick.y);
+  await waitUntilShown(page, 'Profile Card A');
+  await sizesOnBothSides(page, 'a raider picked');
+  await tapOn(page, touch, 'Go Raid');
+  await waitUntilShown(page, 'Raid Joystick');
+  await sizesOnBothSides(page, 'the raid');
+  await tapOn(page, touch, 'Pause Button');
+  await waitUntilShown(page, 'Pause Panel');
+  await sizesOnBothSides(page, 'the pause panel');
   assert.deepEqual(messages.errors, []);
   await context.close();
 });
@@ -236,6 +293,7 @@ test('a whole match from the menu to the end screen, played with fingers only', 
   assert.equal(turns.halfTimes, 1, 'one half time on the way');
   assert.ok(turns.raids > 0 && turns.defences > 0, `both sides raided (${JSON.stringify(turns)})`);
   assert.ok(await shows('End A Total'), 'the end screen shows the totals');
+  await sizesOnBothSides(page, 'the end screen');
   const buzzes = await page.evaluate(() => window.krBuzzes);
   assert.ok(buzzes.includes(25), `touches ticked the phone (${buzzes})`);
   assert.deepEqual(buzzes.filter((ms) => ms !== 25 && ms !== 160), [], 'a tick or a longer buzz');

@@ -19,6 +19,7 @@
 #include "scenes/KeyHook.h"
 #include "scenes/UiParts.h"
 #include "scenes/menu/HowToPlayPage.h"
+#include "scenes/menu/MenuLayout.h"
 #include "scenes/menu/SquadPage.h"
 #include "scenes/menu/StartVideoPage.h"
 #include "scenes/menu/TeamsPage.h"
@@ -168,6 +169,7 @@ void buildMenuScene(Scene& scene) {
     });
     askBeforeQuitting(scene, saver);
     clickOnEveryButton(scene);
+    scene.createObject("Menu Layout").addComponent<FitMenuToScreen>().Fit();
 }
 
 }  // namespace kr
