@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, tapOn, throughTheMenu, toTheTeams,
+  launch, locate, openPage, phone, readPng, shareOf, siteUrl, startGame, tapAt, tapOn, throughTheMenu, toTheTeams,
   touches, waitUntilShown,
 } from './browser.mjs';
 
@@ -138,20 +138,42 @@ test('a finger taps Defend! and walks the defenders with the defence joystick', 
   await context.close();
 });
 
-test('the back button is the back key: it pauses the match, and from the menu it asks, quits and the page offers a new one', async () => {
-  const { context, page, messages, touch } = await openPage(browser);
+// The player came to the game from another page; a phone without a motor
+// (the page has no navigator.vibrate).
+test('the back button steps back a page, pauses the match, asks on the teams page, and once the game quits leaves it', async () => {
+  const { context, page, messages, touch } = await openPage(browser, '', phone, async (cdp, p) => {
+    await p.goto(`${siteUrl}icon.svg`);
+    await p.addInitScript(() => { delete Navigator.prototype.vibrate; });
+  });
   await startGame(page);
+  const entries = await page.evaluate(() => history.length);
+  const back = async () => { await page.evaluate(() => history.back()); };
   await toTheTeams(page, touch);
+  await tapOn(page, touch, 'How To Play');
+  await waitUntilShown(page, 'How To Play Next');
+  await back();
+  await waitUntilShown(page, 'Team B Next');
+  await tapOn(page, touch, 'Team B Next');
+  await tapOn(page, touch, 'To Squad');
+  await waitUntilShown(page, 'Add 0');
+  await back();
+  await waitUntilShown(page, 'To Squad');
+  assert.notEqual((await locate(page, 'Quit Game'))?.shows, true, 'a step back, not the question');
+
   await throughTheMenu(page, touch);
-  await page.evaluate(() => history.back());
+  await back();
   await waitUntilShown(page, 'Pause Panel');
+  assert.equal(await locate(page, 'Vibration Switch'), null, 'no motor, no vibration switch');
   await tapOn(page, touch, 'Quit To Menu');
   await tapOn(page, touch, 'Leave Match Yes');
   await waitUntilShown(page, 'Team B Next');
-  await page.evaluate(() => history.back());
+  assert.equal(await page.evaluate(() => history.length), entries, 'back after back adds no entry');
+  await back();
   await tapOn(page, touch, 'Quit Game Yes');
   await page.waitForSelector('#overlay:not([hidden])', { timeout: 10000 });
   assert.equal(await page.textContent('#status'), 'Tap to play again');
+  await back();
+  await page.waitForURL(/icon\.svg$/, { timeout: 10000 });
   assert.deepEqual(messages.errors, []);
   await context.close();
 });
@@ -199,6 +221,7 @@ test('every control measures a finger and every text reads at 12 CSS px, sideway
   await sizesOnBothSides(page, 'the raid');
   await tapOn(page, touch, 'Pause Button');
   await waitUntilShown(page, 'Pause Panel');
+  await waitUntilShown(page, 'Vibration Switch');  // the page has navigator.vibrate
   await sizesOnBothSides(page, 'the pause panel');
   assert.deepEqual(messages.errors, []);
   await context.close();

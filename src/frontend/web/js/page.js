@@ -47,6 +47,11 @@ Module.krPage = (function () {
     queue(EVENT.resize, ratio, width, height);
   }
 
+  function stepBack() {
+    queue(EVENT.back, 0, 0, 0);
+    history.pushState({ kabaddi: true }, '');
+  }
+
   function pointerId(e) { return e.pointerType === 'mouse' ? -1 : e.pointerId; }
 
   function pointer(kind, e) {
@@ -80,12 +85,11 @@ Module.krPage = (function () {
       if (!e.repeat) queue(EVENT.keyDown, e.keyCode, 0, 0);
     });
     window.addEventListener('keyup', function (e) { queue(EVENT.keyUp, e.keyCode, 0, 0); });
-    // The back button leaves nothing: it steps back inside the game.
+    // While the game runs the back button steps back inside it: one entry
+    // of the page's own stands in front of where the player came from, and
+    // is put back each time back takes it (so the history never grows).
     history.pushState({ kabaddi: true }, '');
-    window.addEventListener('popstate', function () {
-      queue(EVENT.back, 0, 0, 0);
-      history.pushState({ kabaddi: true }, '');
-    });
+    window.addEventListener('popstate', stepBack);
     window.addEventListener('resize', fit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   }
@@ -124,8 +128,9 @@ Module.krPage = (function () {
   }
 
   // Only where the phone has a motor the page may use (not in every browser).
+  function hasMotor() { return typeof navigator.vibrate === 'function'; }
   function vibrate(milliseconds) {
-    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    if (hasMotor()) navigator.vibrate(milliseconds);
   }
 
   // Settings bytes as one character each, so every byte comes back.
@@ -251,7 +256,11 @@ Module.krPage = (function () {
 
   // A tap on the game's own Quit ends on the overlay that this shows: the
   // click the browser makes of that tap must not start the game again.
+  // Once the game has quit, back is the browser's again: the page's own
+  // entry goes, so the next back leaves the page.
   function gameQuit() {
+    window.removeEventListener('popstate', stepBack);
+    if (history.state && history.state.kabaddi) history.back();
     status.textContent = 'Tap to play again';
     overlay.hidden = false;
     overlay.onclick = null;
@@ -323,7 +332,7 @@ Module.krPage = (function () {
   };
 
   return {
-    takeEvents: takeEvents, playSamples: playSamples, vibrate: vibrate, frameDone: frameDone,
+    takeEvents: takeEvents, playSamples: playSamples, hasMotor: hasMotor, vibrate: vibrate, frameDone: frameDone,
     started: started, gameQuit: gameQuit, bytesOf: bytesOf, textOf: textOf, storageGet: storageGet, storageSet: storageSet,
     storageRemove: storageRemove, storageCopy: storageCopy,
   };
