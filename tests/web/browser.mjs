@@ -95,7 +95,10 @@ export async function throughTheMenu(page, touch, call = 'Call Heads', look = nu
   await tapOn(page, touch, 'Team B Next');
   await tapOn(page, touch, 'To Squad');
   await see('Add 0', 'the squad');
-  for (let p = 0; p < 7; ++p) await tapOn(page, touch, `Add ${p}`);
+  for (let p = 0; p < 7; ++p) {
+    await tapOn(page, touch, `Add ${p}`);
+    await waitUntilShown(page, `Remove ${p}`);  // in the squad before the next
+  }
   await tapOn(page, touch, 'Squad Done');
   await see(call, 'the toss');
   await tapOn(page, touch, call);

@@ -65,9 +65,9 @@ async function recordingBuzzes(cdp, page) {
 
 // The toss decides who raids first; the seed decides the toss. A page
 // whose first turn shows `button` ("Go Raid" or "Go Defend").
-async function pageWhereTheFirstTurnShows(button, onTheMenu = null) {
+async function pageWhereTheFirstTurnShows(button, onTheMenu = null, prepare = recordingBuzzes) {
   for (let seed = 1; seed <= 12; ++seed) {
-    const opened = await openPage(browser, `?seed=${seed}`, phone, recordingBuzzes);
+    const opened = await openPage(browser, `?seed=${seed}`, phone, prepare);
     await startGame(opened.page, 3);
     const look = seed === 1 ? onTheMenu : null;
     if (look) {
@@ -181,11 +181,19 @@ test('the back button steps back a page, pauses the match, asks on the teams pag
 // What a finger and an eye meet, sideways and upright, on each screen a
 // player passes: every control (buttons, sticks, the figures he taps) at
 // least 44 CSS pixels across and down, every text's type at least 12 CSS
-// pixels (the numbers printed on shirts are the kit's, not text to read).
+// pixels (the numbers printed on shirts are the kit's, not text to read);
+// on a phone with a notch (47 CSS pixels) and a home bar, given by the
+// browser's override of the safe area as the phone turns, every button and
+// stick inside the safe area, where only the court runs under the edges.
+const insetsHeld = {
+  sideways: { top: 0, right: 47, bottom: 21, left: 47 },
+  upright: { top: 47, right: 0, bottom: 34, left: 0 },
+};
 const sideways = { width: 844, height: 390 };
 const upright = { width: 390, height: 844 };
 
-async function turnTo(page, viewport) {
+async function turnTo(page, viewport, notch) {
+  if (notch) await notch.send('Emulation.setSafeAreaInsetsOverride', { insets: insetsOf(viewport) });
   await page.setViewportSize(viewport);
   await page.waitForFunction((w) => document.getElementById('game').width === Math.round(w * window.krDrawing.ratio()),
                              viewport.width);
@@ -193,9 +201,12 @@ async function turnTo(page, viewport) {
   await page.waitForFunction((n) => window.krStats.frames > n + 3, frames);
 }
 
-async function sizesOnBothSides(page, screen) {
+const insetsOf = (viewport) => insetsHeld[viewport.width > viewport.height ? 'sideways' : 'upright'];
+
+// `notch`, a page's CDP session, gives the phone its notch and home bar.
+async function sizesOnBothSides(page, screen, notch = null) {
   for (const viewport of [upright, sideways]) {
-    await turnTo(page, viewport);
+    await turnTo(page, viewport, notch);
     const items = await page.evaluate(() => window.krControls());
     const where = `${screen} at ${viewport.width}x${viewport.height}`;
     const controls = items.filter((i) => i.kind !== 'text');
@@ -206,23 +217,38 @@ async function sizesOnBothSides(page, screen) {
     const tiny = items.filter((i) => i.kind === 'text' && i.width > 0 && i.height < 12)
       .map((i) => `'${i.name}' ${i.height.toFixed(1)}`);
     assert.deepEqual(tiny, [], `${where}: type under 12 CSS px`);
+    if (!notch) continue;
+    const edge = 0.5;  // CSS pixels of rounding
+    const inset = insetsOf(viewport);
+    const underInsets = controls.filter((i) => i.kind !== 'figure')
+      .filter((i) => i.x < inset.left - edge || i.y < inset.top - edge || i.x + i.width > viewport.width - inset.right + edge ||
+                     i.y + i.height > viewport.height - inset.bottom + edge)
+      .map((i) => `'${i.name}' at ${i.x.toFixed(1)},${i.y.toFixed(1)} ${i.width.toFixed(1)}x${i.height.toFixed(1)}`);
+    assert.deepEqual(underInsets, [], `${where}: controls under the notch or the home bar`);
   }
 }
 
-test('every control measures a finger and every text reads at 12 CSS px, sideways and upright, from the intro to a raid', async () => {
-  const { context, page, messages, touch } = await pageWhereTheFirstTurnShows('Go Raid', sizesOnBothSides);
-  await sizesOnBothSides(page, 'the line-up');
+test('every control measures a finger, reads at 12 CSS px and keeps clear of a notch, sideways and upright, from the start video to a raid', async () => {
+  let notch = null;
+  const notched = async (cdp, p) => {
+    notch = cdp;
+    await recordingBuzzes(cdp, p);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: insetsHeld.sideways });
+  };
+  const look = (p, screen) => sizesOnBothSides(p, screen, notch);
+  const { context, page, messages, touch } = await pageWhereTheFirstTurnShows('Go Raid', look, notched);
+  await look(page, 'the line-up');
   const pick = await locate(page, 'Line-up A 5');
   await tapAt(touch, pick.x, pick.y);
   await waitUntilShown(page, 'Profile Card A');
-  await sizesOnBothSides(page, 'a raider picked');
+  await look(page, 'a raider picked');
   await tapOn(page, touch, 'Go Raid');
   await waitUntilShown(page, 'Raid Joystick');
-  await sizesOnBothSides(page, 'the raid');
+  await look(page, 'the raid');
   await tapOn(page, touch, 'Pause Button');
   await waitUntilShown(page, 'Pause Panel');
   await waitUntilShown(page, 'Vibration Switch');  // the page has navigator.vibrate
-  await sizesOnBothSides(page, 'the pause panel');
+  await look(page, 'the pause panel');
   assert.deepEqual(messages.errors, []);
   await context.close();
 });

@@ -38,7 +38,9 @@ namespace {
 // Behind every page: a deep blue night over the stadium's floor.
 void backdrop(Scene& scene) {
     GameObject& sky = scene.createObject("Menu Backdrop");
-    sky.addComponent<UiRect>().stretch();
+    auto& whole = sky.addComponent<UiRect>();
+    whole.stretch();
+    whole.underInsets = true;
     Image& night = sky.addComponent<Image>();
     night.setColor({0.09f, 0.13f, 0.28f, 1});
     night.bottomColor = Color{0.02f, 0.03f, 0.08f, 1};

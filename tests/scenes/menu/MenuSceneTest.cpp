@@ -129,6 +129,23 @@ TEST_F(MenuTapsInOneFrameTest, APlayerTappedAsTheSquadPageOpensIsInTheSquad) {
     EXPECT_EQ(slotPictures(), slotsOf(2, {3, 5})) << "the next goes to the next slot";
 }
 
+TEST_F(MenuTapsInOneFrameTest, TwoPlayersTappedInOneFrameAreBothInTheSquad) {
+    loadMenu();
+    pickTeamsThreeAndFive();
+    tap(menu::kToSquad);
+    addPlayers({0, 1, 2, 3, 4});
+    // One finger, twice: the browser gives both taps the same pointer.
+    const Vector2 a = centreOf(menu::kAddPrefix + std::string("5"));
+    const Vector2 b = centreOf(menu::kAddPrefix + std::string("6"));
+    engine.input().pressPointer(1, a);
+    engine.input().releasePointer(1, a);
+    engine.input().pressPointer(1, b);
+    engine.input().releasePointer(1, b);
+    frames(1);
+    EXPECT_EQ(slotPictures(), slotsOf(3, {0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(shows(menu::kSquadDone));
+}
+
 TEST_F(MenuTapsInOneFrameTest, ACallMadeAsTheTossPageOpensStands) {
     loadMenu();
     pickTeamsThreeAndFive();

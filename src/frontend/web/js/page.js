@@ -4,7 +4,8 @@
 // overlay, and the query string as the program's command line.
 Module.krPage = (function () {
   'use strict';
-  var EVENT = { down: 1, move: 2, up: 3, cancel: 4, keyDown: 5, keyUp: 6, resize: 7, back: 8 };
+  var EVENT = { down: 1, move: 2, up: 3, cancel: 4, keyDown: 5, keyUp: 6, resize: 7, back: 8, insetsTopLeft: 9,
+                insetsBottomRight: 10 };
   var KEYS_KEPT_FROM_THE_PAGE = [32, 37, 38, 39, 40]; // space and the arrows would scroll
 
   var events = [];
@@ -35,16 +36,36 @@ Module.krPage = (function () {
     return n;
   }
 
+  // The phone's safe area (its notch, rounded corners and home bar aside),
+  // as the page's CSS gives it: an element padded by env(safe-area-inset-*).
+  var safeArea = document.createElement('div');
+  safeArea.style.cssText = 'position: fixed; visibility: hidden; pointer-events: none; ' +
+    'padding: env(safe-area-inset-top, 0px) env(safe-area-inset-right, 0px) ' +
+    'env(safe-area-inset-bottom, 0px) env(safe-area-inset-left, 0px);';
+  document.body.appendChild(safeArea);
+  var insets = '';
+
+  function insetsInCss() {
+    var style = getComputedStyle(safeArea);
+    return [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(parseFloat);
+  }
+
   // The canvas covers the window, at the drawing resolution's canvas
-  // pixels a CSS pixel; the browser scales it to the device's pixels.
+  // pixels a CSS pixel; the browser scales it to the device's pixels. The
+  // game keeps its controls inside the safe area.
   function fit() {
     var ratio = drawing.ratio();
     var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (width === canvas.width && height === canvas.height) return;
+    var inset = insetsInCss().map(function (css) { return css * ratio; });
+    var resized = width !== canvas.width || height !== canvas.height;
+    if (!resized && inset.join() === insets) return;
     canvas.width = width;
     canvas.height = height;
+    insets = inset.join();
     queue(EVENT.resize, ratio, width, height);
+    queue(EVENT.insetsTopLeft, 0, inset[3], inset[0]);
+    queue(EVENT.insetsBottomRight, 0, inset[1], inset[2]);
   }
 
   function stepBack() {
