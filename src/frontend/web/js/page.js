@@ -29,9 +29,16 @@ Module.krPage = (function () {
 
   function queue(kind, id, x, y) { events.push(kind, id, x, y); }
 
+  // The canvas's size as the game last heard it: a resize reaches the game
+  // with the next frame's events, and until then it lays out for the old.
+  var heard = { width: 1, height: 1 };
+
   function takeEvents(heap, at, capacity) {
     var n = Math.min(capacity, events.length / 4);
     for (var i = 0; i < n * 4; ++i) heap[at + i] = events[i];
+    for (var r = 0; r < n * 4; r += 4) {
+      if (events[r] === EVENT.resize) heard = { width: events[r + 2], height: events[r + 3] };
+    }
     events.splice(0, n * 4);
     return n;
   }
@@ -248,7 +255,7 @@ Module.krPage = (function () {
     var v = HEAPF32.subarray(out >> 2, (out >> 2) + 5);
     var box = canvas.getBoundingClientRect();
     var where = found === 0 ? null : {
-      x: box.left + v[0] * box.width / canvas.width, y: box.top + v[1] * box.height / canvas.height,
+      x: box.left + v[0] * box.width / heard.width, y: box.top + v[1] * box.height / heard.height,
       world: { x: v[2], y: v[3], z: v[4] }, shows: found === 2,
     };
     _free(text);
@@ -267,7 +274,7 @@ Module.krPage = (function () {
     var items = JSON.parse(UTF8ToString(at));
     _free(at);
     var box = canvas.getBoundingClientRect();
-    var k = box.width / canvas.width;
+    var k = box.width / heard.width;
     return items.map(function (item) {
       return { kind: item.kind, name: item.name, x: box.left + item.x * k, y: box.top + item.y * k,
                width: item.width * k, height: item.height * k };
