@@ -295,9 +295,15 @@ test('a seeded autoplayed match gives the desktop build\'s JSON byte for byte', 
 
 // A player's whole match on the phone, fingers only: the intro, the menu,
 // then every turn of both (short) halves by taps and a thumb on the raid
-// stick, through half time to the end screen.
-test('a whole match from the menu to the end screen, played with fingers only', async () => {
-  const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5', phone, recordingBuzzes);
+// stick, through half time to the end screen; the first half held
+// sideways, the second upright, with the phone's notch and home bar.
+test('a whole match from the menu to the end screen, played with fingers only, sideways then upright', async () => {
+  let notch = null;
+  const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5', phone, async (cdp, p) => {
+    notch = cdp;
+    await recordingBuzzes(cdp, p);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: insetsHeld.sideways });
+  });
   await startGame(page);
   await toTheTeams(page, touch);
   await throughTheMenu(page, touch);
@@ -333,6 +339,7 @@ test('a whole match from the menu to the end screen, played with fingers only', 
     } else if (await shows('Go Defend')) {
       if (await tapIfShown('Go Defend')) turns.defences += 1;
     } else if (await shows('Half Time Next')) {
+      await turnTo(page, upright, notch);
       if (await tapIfShown('Half Time Next')) turns.halfTimes += 1;
     } else if (await shows('Skip Celebration')) {
       await tapIfShown('Skip Celebration');
@@ -342,7 +349,7 @@ test('a whole match from the menu to the end screen, played with fingers only', 
   assert.equal(turns.halfTimes, 1, 'one half time on the way');
   assert.ok(turns.raids > 0 && turns.defences > 0, `both sides raided (${JSON.stringify(turns)})`);
   assert.ok(await shows('End A Total'), 'the end screen shows the totals');
-  await sizesOnBothSides(page, 'the end screen');
+  await sizesOnBothSides(page, 'the end screen', notch);
   const buzzes = await page.evaluate(() => window.krBuzzes);
   assert.ok(buzzes.includes(25), `touches ticked the phone (${buzzes})`);
   assert.deepEqual(buzzes.filter((ms) => ms !== 25 && ms !== 160), [], 'a tick or a longer buzz');
