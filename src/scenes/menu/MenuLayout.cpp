@@ -59,8 +59,9 @@ void squadPage(std::vector<UprightPlacement>& out) {
     pageHeading(out, kSquadPage);
     for (int i = 0; i < kRosterEntries; ++i) {
         const std::string id = std::to_string(i);
-        const float x = (static_cast<float>(i % 2) - 0.5f) * (kEntry.x + kEntryGap);
-        const float y = kFirstEntryTop + static_cast<float>(i / 2) * kEntryRow;
+        const int column = i % 2, row = i / 2;
+        const float x = (static_cast<float>(column) - 0.5f) * (kEntry.x + kEntryGap);
+        const float y = kFirstEntryTop + static_cast<float>(row) * kEntryRow;
         out.push_back({"Entry " + id, Anchor::Top, {x, y}, kEntry});
         out.push_back(
             {"Entry Card " + id, Anchor::Left, {0, 0}, {kEntry.x - kControl - 12, kEntry.y}});
