@@ -85,6 +85,9 @@ void tossPage(std::vector<UprightPlacement>& out) {
         out.push_back({name + " Name", Anchor::Center, {x, -225}, {320, 44}});
     }
     out.push_back({"Toss Versus", Anchor::Center, {0, -300}, {120, 60}});
+    // The calls either side of the coin, clear of the screen's edges.
+    out.push_back({kCallHeads, Anchor::Center, {-230, 30}, {190, 80}});
+    out.push_back({kCallTails, Anchor::Center, {230, 30}, {190, 80}});
 }
 
 void otherPages(std::vector<UprightPlacement>& out) {
@@ -93,6 +96,10 @@ void otherPages(std::vector<UprightPlacement>& out) {
     constexpr Vector2 kClip{kClipWidth, kClipWidth / 2.5f};
     out.push_back({"How To Play Card", Anchor::Center, {0, -4}, kClip + Vector2{16, 16}});
     out.push_back({kHowToPlayVideo, Anchor::Center, {0, 0}, kClip});
+    // Lower under the card: the clip's words, at the least type, run over
+    // its foot on a screen this narrow.
+    out.push_back({kHowToPlayPrevious, Anchor::Bottom, {-170, 150}, {260, 72}});
+    out.push_back({kHowToPlayNext, Anchor::Bottom, {170, 150}, {260, 72}});
     out.push_back({kStartVideo, Anchor::Center, {0, 0}, {720, 405}});
     out.push_back({"Start Video Line", Anchor::Bottom, {0, -130}, {680, 64}});
 }
