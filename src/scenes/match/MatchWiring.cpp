@@ -351,6 +351,7 @@ void switchTheSound(const MatchParts& parts, Services& services) {
 // The vibration switch beside it: the phone stops buzzing, or buzzes again.
 void switchTheVibration(const MatchParts& parts, Services& services) {
     Ref<Button> button = parts.audio.vibrationSwitch;
+    if (!button) return;  // no motor, no switch
     button->onClick.add([button, &services] {
         const bool on = !services.device().vibrationOn();
         keepVibrationOn(services, on);
