@@ -84,9 +84,11 @@ void PlayerController::onContactBegin(const Contact& contact) {
     if (other.compareTag("Point")) {
         lifeLinetouched.raise();
         isPointTaken = true;
+        tell(raidnote::Reached{RaidLine::Point});
     } else if (other.compareTag("Bonus")) {
         bonusTaken.raise();
         isBonusTaken = true;
+        tell(raidnote::Reached{RaidLine::Bonus});
     } else if (other.compareTag("Center")) {
         touchCenter();
     }
@@ -99,6 +101,8 @@ void PlayerController::touchCenter() {
         RaidComplete();
         return;
     }
+    tell(raidnote::Began{TeamSide::TeamA, raiderSlot(), standingCount(players), emptyRaid,
+                         emptyRaid == kDoOrDieCount});
     raidStart.raise();
     isSuperRaid = false;
     isBackOnCenter = true;
@@ -110,6 +114,7 @@ void PlayerController::touchCenter() {
 void PlayerController::touchDefender(GameObject& defender) {
     Identy& identy = requireComponent<Identy>(defender);
     if (identy.isTouched) return;
+    tell(raidnote::Touched{gamePlayPlayers->slotOfPlayer(defender)});
     playerToched.raise();
     ++touchedPlayersList;
     identy.isTouched = true;
@@ -130,6 +135,7 @@ void PlayerController::RaidComplete() {
         emptyRaid = 0;
     }
     rearmLineMarkers(scoreLines);
+    tell(raidnote::Ended{TeamSide::TeamA, emptyRaid});
 }
 
 // A raid that came back (or never started): the point line clears the
@@ -138,9 +144,10 @@ void PlayerController::RaidComplete() {
 // tally.
 void PlayerController::scoreReturn() {
     if (isPointTaken) emptyRaid = 0;
-    if (isBonusTaken)
+    if (isBonusTaken) {
         score->Raid(BonusValue);
-    else
+        tell(raidnote::Scored{TeamSide::TeamA, raidnote::Kind::Bonus, BonusValue});
+    } else
         ++emptyRaid;
     const int n = touchedPlayersList;
     if (n == 0) return;
@@ -151,19 +158,24 @@ void PlayerController::scoreReturn() {
     gamePlayPlayers->PutOut(out);
     teamB->PutOut(out);
     teamBStanding->PutOut(out);
-    playerInScore->PutOut(out);
+    tell(raidnote::Out{TeamSide::TeamB, playerInScore->PutOut(out)});
     score->Raid(n);
-    if (n >= kSuperRaidTouches) isSuperRaid = true;
+    tell(raidnote::Scored{TeamSide::TeamA, raidnote::Kind::Touch, n});
+    if (n >= kSuperRaidTouches) {
+        isSuperRaid = true;
+        tell(raidnote::SuperRaid{});
+    }
 }
 
 // The raider who was held or failed goes out himself, on every set.
 void PlayerController::raiderOut() {
     teamBScore->TacklePoint(pointValue);
+    tell(raidnote::Scored{TeamSide::TeamB, raidnote::Kind::Tackle, pointValue});
     const int out[] = {raiderSlot()};
     myRedSelection->PutOut(out);
     selfGameplayers->PutOut(out);
     teamA->PutOut(out);
-    selfPlayerInScore->PutOut(out);
+    tell(raidnote::Out{TeamSide::TeamA, selfPlayerInScore->PutOut(out)});
     services().device().vibrate(Buzz::Long);
 }
 
@@ -172,9 +184,15 @@ int PlayerController::raiderSlot() const {
     return picked ? selfGameplayers->slotOf(picked->index) : -1;
 }
 
+void PlayerController::HeldBy(GameObject& defender) {
+    tell(raidnote::Held{gamePlayPlayers->slotOfPlayer(defender)});
+    Catched();
+}
+
 void PlayerController::Catched() {
     if (!isCatched) {
         isCatched = true;
+        tell(raidnote::Held{-1});
         requireComponent<Animator>(gameObject()).setTrigger("Fall");
         requireComponent<Rigidbody>(gameObject()).isKinematic = true;
         catched.raise();
@@ -186,7 +204,14 @@ void PlayerController::Catched() {
 
 void PlayerController::SuperTakle() {
     remainingPlayers = standingCount(players);
-    if (remainingPlayers <= kSuperTackleDefenders) superTackle.raise();
+    if (remainingPlayers <= kSuperTackleDefenders) {
+        tell(raidnote::SuperTackle{});
+        superTackle.raise();
+    }
+}
+
+void PlayerController::tell(const RaidNote& what) {
+    if (book) book->note(what);
 }
 
 void PlayerController::CalculateClosePlayers() {

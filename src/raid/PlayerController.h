@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
+#include "raid/RaidBook.h"
 
 namespace kr {
 
@@ -88,6 +89,7 @@ public:
     Ref<OutPlayers> teamB;
     Ref<OutPlayers> teamBStanding;
     Ref<TeamBRaiderController> raiderController;
+    Ref<RaidBook> book;  // where the raid is noted as it goes; empty: nowhere
 
     void onBegin() override;
     void onEnabled() override;
@@ -95,6 +97,8 @@ public:
     void onContactBegin(const Contact& contact) override;
 
     void Catched();
+    // Held by this defender (one of team B's seven on court).
+    void HeldBy(GameObject& defender);
     void RaidComplete();
     void ResetPlayer();
     void CalculateClosePlayers();
@@ -112,6 +116,7 @@ private:
     void raiderOut();
     int raiderSlot() const;  // his squad slot; -1 when the raider carries no pick
     void SuperTakle();
+    void tell(const RaidNote& what);
     GameObject* GetClosestEnemy(const std::vector<Ref<GameObject>>& enemies) const;
     void putInSlot(const char* slot, const std::vector<AnimationClip>& clips, const char* listName);
 };

@@ -33,16 +33,19 @@ void TeamBRaiderController::onContactBegin(const Contact& contact) {
     if (other.compareTag("PointB")) {
         lifeLinetouched.raise();
         isPointTaken = true;
+        tell(raidnote::Reached{RaidLine::Point});
     } else if (other.compareTag("BonusB")) {
         bonusTaken.raise();
         isBonusTaken = true;
+        tell(raidnote::Reached{RaidLine::Bonus});
     } else if (other.compareTag("Center")) {
         if (isBackOnCenter) {
-            raidEnd.raise();
             raidOut = true;
             isBackOnCenter = false;
             RaidComplete();
         } else {
+            tell(raidnote::Began{TeamSide::TeamB, raiderSlot(), standingCount(players), emptyRaid,
+                                 emptyRaid == kEmptyRaidsOut - 1});
             raidStart.raise();
             isSuperRaid = false;
             isBackOnCenter = true;
@@ -54,6 +57,7 @@ void TeamBRaiderController::onContactBegin(const Contact& contact) {
 void TeamBRaiderController::touchDefender(GameObject& defender) {
     Identy& identy = requireComponent<Identy>(defender);
     if (identy.isTouched) return;
+    tell(raidnote::Touched{gamePlayers->slotOfPlayer(defender)});
     playerToched.raise();
     requireComponent<TeamADefendPlayer>(defender).Touched();
     ++touchedPlayersList;
@@ -64,9 +68,10 @@ void TeamBRaiderController::touchDefender(GameObject& defender) {
 void TeamBRaiderController::RaidComplete() {
     if (!isCatched) {
         if (isPointTaken) emptyRaid = 0;
-        if (isBonusTaken)
+        if (isBonusTaken) {
             score->Raid(BonusValue);
-        else
+            tell(raidnote::Scored{TeamSide::TeamB, raidnote::Kind::Bonus, BonusValue});
+        } else
             ++emptyRaid;
         const int n = touchedPlayersList;
         if (n != 0) {
@@ -78,9 +83,13 @@ void TeamBRaiderController::RaidComplete() {
             waitingOuts = out;
             OppoRaidSelection->PutOut(out);
             gamePlayers->PutOut(out);
-            playerInScore->PutOut(out);
+            tell(raidnote::Out{TeamSide::TeamA, playerInScore->PutOut(out)});
             score->Raid(n);
-            if (n >= kSuperRaidTouches) isSuperRaid = true;
+            tell(raidnote::Scored{TeamSide::TeamB, raidnote::Kind::Touch, n});
+            if (n >= kSuperRaidTouches) {
+                isSuperRaid = true;
+                tell(raidnote::SuperRaid{});
+            }
         }
     }
     raidEnd.raise();
@@ -88,30 +97,39 @@ void TeamBRaiderController::RaidComplete() {
     if (isSuperRaid) superRaid.raise();
     if (emptyRaid >= kEmptyRaidsOut) {
         teamAScore->TacklePoint(pointValue);
+        tell(raidnote::Scored{TeamSide::TeamA, raidnote::Kind::Tackle, pointValue});
         const int out[] = {raiderSlot()};
         myRedSelection->PutOut(out);
         selfGameplayers->PutOut(out);
         teamB->PutOut(out);
         teamBStanding->PutOut(out);
-        selfPlayerInScore->PutOut(out);
+        tell(raidnote::Out{TeamSide::TeamB, selfPlayerInScore->PutOut(out)});
         emptyRaid = 0;
         services().device().vibrate(Buzz::Long);
     }
     rearmLineMarkers(scoreLines);
+    tell(raidnote::Ended{TeamSide::TeamB, emptyRaid});
 }
 
 // A held raider goes out himself; his seat waits for the bench.
+void TeamBRaiderController::HeldBy(GameObject& defender) {
+    tell(raidnote::Held{gamePlayers->slotOfPlayer(defender)});
+    Catched();
+}
+
 void TeamBRaiderController::Catched() {
     if (isCatched) return;
     isCatched = true;
+    tell(raidnote::Held{-1});
     canPlayerOff = true;
     heldSlot = raiderSlot();
     if (!raidOut) requireComponent<Animator>(gameObject()).setTrigger("Fall");
     teamAScore->TacklePoint(pointValue);
+    tell(raidnote::Scored{TeamSide::TeamA, raidnote::Kind::Tackle, pointValue});
     const int out[] = {heldSlot};
     myRedSelection->PutOut(out);
     selfGameplayers->PutOut(out);
-    selfPlayerInScore->PutOut(out);
+    tell(raidnote::Out{TeamSide::TeamB, selfPlayerInScore->PutOut(out)});
     SuperTakle();
 }
 
@@ -122,7 +140,14 @@ int TeamBRaiderController::raiderSlot() const {
 
 void TeamBRaiderController::SuperTakle() {
     remainingPlayers = standingCount(players);
-    if (remainingPlayers <= kSuperTackleDefenders) superTackle.raise();
+    if (remainingPlayers <= kSuperTackleDefenders) {
+        tell(raidnote::SuperTackle{});
+        superTackle.raise();
+    }
+}
+
+void TeamBRaiderController::tell(const RaidNote& what) {
+    if (book) book->note(what);
 }
 
 void TeamBRaiderController::CalculateClosePlayers() {

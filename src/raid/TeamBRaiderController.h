@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
+#include "raid/RaidBook.h"
 
 namespace kr {
 
@@ -74,11 +75,14 @@ public:
     Ref<OutPlayers> teamA;
     Ref<OutPlayers> teamB;
     Ref<OutPlayers> teamBStanding;
+    Ref<RaidBook> book;  // where the raid is noted as it goes; empty: nowhere
 
     void onBegin() override;
     void onContactBegin(const Contact& contact) override;
 
     void Catched();
+    // Held by this defender (one of team A's seven on court).
+    void HeldBy(GameObject& defender);
     void RaidComplete();
     void ResetPlayer();
     void PlayerUpdate();
@@ -91,6 +95,7 @@ private:
     void touchDefender(GameObject& defender);
     int raiderSlot() const;  // his squad slot; -1 when the raider carries no pick
     void SuperTakle();
+    void tell(const RaidNote& what);
 };
 
 }  // namespace kr

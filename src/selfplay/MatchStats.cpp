@@ -59,7 +59,7 @@ void MatchStats::onBegin() {
     if (auto* aftermath = scene.findComponent<RaidAftermath>()) {
         Ref<RaidAftermath> a = *aftermath;
         aftermath->raidOver.add([this, a] {
-            (a->raid.playerRaided ? counts_.raidsA : counts_.raidsB).count(howItEnded(a->raid));
+            (a->raid.playerRaided() ? counts_.raidsA : counts_.raidsB).count(howItEnded(a->raid));
         });
     }
     // A tally raises all-out on every later out too: count each team once.

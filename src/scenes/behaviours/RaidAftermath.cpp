@@ -21,9 +21,13 @@ void RaidAftermath::onEnabled() {
     aftermath_ = startRoutine("Aftermath", aftermath());
 }
 
+void RaidAftermath::RaidOver(const RaidRecord& record) {
+    raid = record;
+    over_ = true;
+}
+
 void RaidAftermath::HalfOver() {
-    if (!raid.ended || told_) return;
-    countPoints();
+    if (!over_ || told_) return;
     told_ = true;
     raidOver.raise();
 }
@@ -31,12 +35,11 @@ void RaidAftermath::HalfOver() {
 void RaidAftermath::onDisabled() {
     HalfOver();
     told_ = false;
-    // The next turn begins: a fresh record, counted from the score as it stands.
+    // The next turn begins, with its raid still to come.
     turns->umpire->setActive(false);
     card->setActive(false);
     raid = {};
-    totalA_ = turns->scoreTeamA->totalScore;
-    totalB_ = turns->scoreTeamB->totalScore;
+    over_ = false;
 }
 
 Routine RaidAftermath::aftermath() {
@@ -50,13 +53,7 @@ Routine RaidAftermath::aftermath() {
     celebrate();
 }
 
-void RaidAftermath::countPoints() {
-    raid.pointsA = turns->scoreTeamA->totalScore - totalA_;
-    raid.pointsB = turns->scoreTeamB->totalScore - totalB_;
-}
-
 void RaidAftermath::showCard() {
-    countPoints();
     const GetPlayerPrefData& set = *turns->getPlayerData;
     const RaidCard said =
         describeRaid(raid, teamAt(set.teamAValue).shortName, teamAt(set.teamBValue).shortName);
@@ -83,7 +80,9 @@ void RaidAftermath::celebrate() {
     // A half that ended meanwhile has nothing left to celebrate or check.
     if (turns->gameManager->halfEnded()) return;
     const int side = signalledSide();
-    const int scored = side == 0 ? raid.pointsA : side == 1 ? raid.pointsB : 0;
+    const int scored = side == 0   ? raid.raidPointsOf(TeamSide::TeamA)
+                       : side == 1 ? raid.raidPointsOf(TeamSide::TeamB)
+                                   : 0;
     if (scored <= 0) {
         turns->SkipReplay();
         return;

@@ -38,14 +38,16 @@ public:
     // play as they are.
     std::function<VideoClipRef(const VideoClipRef&)> replayed;
 
-    // What the raid in play does, as its hooks and clocks tell it.
+    // The raid this turn played, once the raid book says it is over.
     RaidRecord raid;
-    // Raised once for each raid over, when its record is whole: as its card
-    // shows, or as the half's end takes the card's place.
+    // Raised once for each raid over, as its card shows, or as the half's
+    // end takes the card's place.
     Hook<> raidOver;
 
     void onEnabled() override;
     void onDisabled() override;
+    // The raid book hands over the record of the raid just over.
+    void RaidOver(const RaidRecord& record);
     // A tap on the card: on to the celebration at once.
     void SkipCard();
     // The half is over: a raid that ended with it, held or closed, is over
@@ -59,11 +61,9 @@ private:
     int signalledSide() const;  // 0 team A, 1 team B, -1 no signal
 
     bool loaded_ = false;  // the first showing is the scene's start, not a raid's end
+    bool over_ = false;    // the record holds this turn's raid
     bool told_ = false;    // raidOver was raised for the raid in the record
-    void countPoints();
     RoutineHandle aftermath_;
-    int totalA_ = 0;  // the totals when the raid began
-    int totalB_ = 0;
 };
 
 }  // namespace kr

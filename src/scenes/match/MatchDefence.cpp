@@ -93,6 +93,7 @@ void fillRaider(TeamBRaiderController& cpu, MatchParts& parts) {
     cpu.teamA = r.benchA;
     cpu.teamB = r.benchB;
     cpu.teamBStanding = r.standingB;
+    cpu.book = t.book;
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ void fillRaider(PlayerController& p, MatchParts& parts) {
     p.teamB = r.benchB;
     p.teamBStanding = r.standingB;
     p.raiderController = parts.defence.raider;
+    p.book = t.book;
 }
 
 // The raider's moves show in his pose, and what his hand, foot or dive

@@ -34,6 +34,7 @@
 #include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/PlayerController.h"
+#include "raid/RaidBook.h"
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/RaiderIdenty.h"
@@ -199,19 +200,18 @@ void spaceUntilHeld(BodySpacing& spacing, Raider& raider) {
     spacing.raiderHeld = [r] { return r->isCatched; };
 }
 
-// What each raider tells the aftermath's record as its raid goes.
-template <class Raider>
-void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids) {
-    Ref<RaidAftermath> a = aftermath;
-    Ref<Raider> r = raider;
-    raider.playerToched.add([a] { ++a->raid.touches; });
-    raider.bonusTaken.add([a] { a->raid.bonus = true; });
-    raider.superTackle.add([a] { a->raid.superTackle = true; });
-    raider.raidEnd.add([a, r, playerRaids] {
-        a->raid.ended = true;
-        a->raid.playerRaided = playerRaids;
-        a->raid.held = r->isCatched;
-    });
+// Beside the raiders' own notes, the raid clock tells the book a raid ran
+// out of time, the tallies that a side went all out, and the half's end
+// that a held raid is over with it.
+void noteTheRaid(const MatchParts& parts) {
+    Ref<RaidBook> book = parts.turns.book;
+    parts.hud.raidClock->timerStop.add([book] { book->note(raidnote::TimeUp{}); });
+    for (auto [tally, side] : {std::pair{parts.turns.tallyA, TeamSide::TeamA},
+                               std::pair{parts.turns.tallyB, TeamSide::TeamB}})
+        tally->allOut.add([book, side = side] { book->note(raidnote::AllOut{side}); });
+    GameManager& manager = *parts.flow.manager;
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+        end->add([book] { book->HalfOver(); });
 }
 
 // A new player's hints go once followed: a raid that came home from a
@@ -311,7 +311,8 @@ void cheerTheAftermath(const MatchParts& parts) {
                                                        roar = playing(parts, sounds::crowdCheer),
                                                        groan = playing(parts, sounds::crowdGroan)] {
         if (!card->activeSelf()) return;
-        if (aftermath->raid.pointsA + aftermath->raid.pointsB > 0)
+        const RaidRecord& raid = aftermath->raid;
+        if (raid.raidPointsOf(TeamSide::TeamA) + raid.raidPointsOf(TeamSide::TeamB) > 0)
             roar();
         else
             groan();
@@ -420,6 +421,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         return playerRef->isBackOnCenter && !playerRef->isCatched;
     };
     Ref<RaidCloser> computerCloser = parts.defence.closer, playerCloser = parts.raid.closer;
+    noteTheRaid(parts);  // before the closers: the raid the clock closes ran out of time
     raidClock.timerStop.add([computerCloser, playerCloser] {
         computerCloser->TimeUp();
         playerCloser->TimeUp();
@@ -449,23 +451,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         computerRef->PlayerUpdate();
     });
 
-    // After every raid: the raiders, the raid clock and the tallies tell the
-    // aftermath what the raid did; its card says so (a tap moves on), then
-    // the celebration plays (Skip ends it).
-    tellTheAftermath(player, aftermath, true);
-    tellTheAftermath(computer, aftermath, false);
-    // A hold decides its raid as it lands, though the fall closes it later.
-    for (auto [closer, playerRaids] :
-         {std::pair{parts.raid.closer, true}, std::pair{parts.defence.closer, false}})
-        closer->caught.add([a = Ref<RaidAftermath>(aftermath), playerRaids = playerRaids] {
-            a->raid.ended = a->raid.held = true;
-            a->raid.playerRaided = playerRaids;
-        });
+    // After every raid: the raid book hands the aftermath the raid's record;
+    // its card says what the raid did (a tap moves on), then the celebration
+    // plays (Skip ends it).
     Ref<RaidAftermath> a = aftermath;
-    player.doOrDieRaid.add([a] { a->raid.doOrDie = true; });
-    raidClock.timerStop.add([a] { a->raid.timeUp = true; });
-    turns.tallyA->allOut.add([a] { a->raid.allOutA = true; });
-    turns.tallyB->allOut.add([a] { a->raid.allOutB = true; });
+    turns.book->raidOver.add([a](const RaidRecord& raid) { a->RaidOver(raid); });
     turns.outcomeCard->onClick.add([a] { a->SkipCard(); });
     turns.skip->onClick.add([turnsRef] { turnsRef->SkipReplay(); });
 
