@@ -47,6 +47,15 @@ struct RaidRecord {
     std::array<int, 2> score{};            // the match's score after it, both halves together
     bool playerRaided() const { return raiding == TeamSide::TeamA; }
     TeamSide defending() const { return playerRaided() ? TeamSide::TeamB : TeamSide::TeamA; }
+    // The side the umpire's arm goes up for as the raid ends: the defenders
+    // who held the raider (the player's raider only once he had reached the
+    // point line), the raiders home from the point line; none otherwise.
+    std::optional<TeamSide> signalledFor() const {
+        const bool reached = line != RaidLine::None;
+        if (held && (reached || !playerRaided())) return defending();
+        if (!held && reached) return raiding;
+        return std::nullopt;
+    }
     const RaidPoints& pointsOf(TeamSide side) const {
         return points[static_cast<std::size_t>(side)];
     }

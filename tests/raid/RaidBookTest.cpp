@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "match/Score.h"
@@ -121,6 +122,32 @@ TEST_F(RaidBookTest, TheHalfsEndClosesAHeldRaidAlone) {
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].score[1], 2);
     EXPECT_FALSE(book->open());
+}
+
+TEST(RaidRecord, TheUmpireSignalsForWhoeverTheRaidsEndFavours) {
+    struct Case {
+        const char* what;
+        TeamSide raiding;
+        bool held;
+        RaidLine line;
+        std::optional<TeamSide> signal;
+    } const cases[] = {
+        {"the player home from the point line", kA, false, RaidLine::Point, kA},
+        {"the player home from the bonus line", kA, false, RaidLine::Bonus, kA},
+        {"the player home short of the lines", kA, false, RaidLine::None, std::nullopt},
+        {"the player held past the point line", kA, true, RaidLine::Point, kB},
+        {"the player held short of it", kA, true, RaidLine::None, std::nullopt},
+        {"the computer held anywhere", kB, true, RaidLine::None, kA},
+        {"the computer home from the point line", kB, false, RaidLine::Point, kB},
+        {"the computer home short of it", kB, false, RaidLine::None, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        RaidRecord r;
+        r.raiding = c.raiding;
+        r.held = c.held;
+        r.line = c.line;
+        EXPECT_EQ(r.signalledFor(), c.signal) << c.what;
+    }
 }
 
 }  // namespace

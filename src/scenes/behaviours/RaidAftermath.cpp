@@ -7,7 +7,6 @@
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
 #include "match/Score.h"
-#include "platform/animation/Animator.h"
 #include "scenes/behaviours/UiFade.h"
 
 namespace kr {
@@ -79,36 +78,21 @@ void RaidAftermath::celebrate() {
         card->setActive(false);
     // A half that ended meanwhile has nothing left to celebrate or check.
     if (turns->gameManager->halfEnded()) return;
-    const int side = signalledSide();
-    const int scored = side == 0   ? raid.raidPointsOf(TeamSide::TeamA)
-                       : side == 1 ? raid.raidPointsOf(TeamSide::TeamB)
-                                   : 0;
-    if (scored <= 0) {
+    const std::optional<TeamSide> side = raid.signalledFor();
+    if (!side || raid.raidPointsOf(*side) <= 0) {
         turns->SkipReplay();
         return;
     }
     const GetPlayerPrefData& set = *turns->getPlayerData;
-    const int team = side == 0 ? set.teamAValue : set.teamBValue;
+    const bool teamA = side == TeamSide::TeamA;
+    const int team = teamA ? set.teamAValue : set.teamBValue;
     const RaidCard said = describeRaid(raid, "", "");
     std::vector<VideoClipRef>& clips = turns->replay.at(static_cast<std::size_t>(team)).celebration;
-    clips = clips::celebrations(teamAt(team), side == 0 ? said.cheerA : said.cheerB);
+    clips = clips::celebrations(teamAt(team), teamA ? said.cheerA : said.cheerB);
     if (replayed)
         for (VideoClipRef& clip : clips) clip = replayed(clip);
     popUps->DoPopUps(said.popUp ? clips::popUp(*said.popUp) : nullptr);
     turns->PlayVideo();
-}
-
-int RaidAftermath::signalledSide() const {
-    if (!turns->umpire->activeSelf() || turns->umpire->transform().childCount() == 0) return -1;
-    const Animator* signal =
-        turns->umpire->transform().child(0)->gameObject().getComponent<Animator>();
-    if (!signal) return -1;
-    auto gave = [signal](const char* arm) {
-        return signal->isTriggerSet(arm) || signal->currentStateName() == arm;
-    };
-    if (gave("Right")) return 0;
-    if (gave("Left")) return 1;
-    return -1;
 }
 
 }  // namespace kr

@@ -18,9 +18,9 @@ class UiFade;
 // Beside the turn sequencer: each time a raid is over and the sequencer
 // shows again, a card says for a moment what the raid did and who scored
 // (a tap on it moves on). Then the celebration plays for the side the
-// umpire signalled for, in words that fit what that side did, after the
-// pop-up of the raid's biggest moment, when that side scored in the raid;
-// otherwise it is straight to the all-out check.
+// umpire signalled for (as the raid's record says), in words that fit what
+// that side did, after the pop-up of the raid's biggest moment, when that
+// side scored in the raid; otherwise it is straight to the all-out check.
 // The umpire leaves when the next turn starts.
 class RaidAftermath : public Behaviour {
 public:
@@ -58,7 +58,6 @@ private:
     Routine aftermath();
     void showCard();
     void celebrate();
-    int signalledSide() const;  // 0 team A, 1 team B, -1 no signal
 
     bool loaded_ = false;  // the first showing is the scene's start, not a raid's end
     bool over_ = false;    // the record holds this turn's raid
