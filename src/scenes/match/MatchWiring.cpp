@@ -218,10 +218,10 @@ void noteTheRaid(const MatchParts& parts) {
 // touch without being held; a tap that sent a marked defender at the raider.
 void followTheHints(const MatchParts& parts) {
     Ref<FirstTimeHint> raidHint = parts.cues.raidHint;
-    Ref<PlayerController> raider = parts.raid.raider;
     // A held raid, or one out of time, ends with the raider still across.
-    raider->raidEnd.add([raidHint, raider] {
-        if (raider->touchedPlayersList > 0 && !raider->isBackOnCenter) raidHint->Followed();
+    parts.turns.book->raidOver.add([raidHint](const RaidRecord& raid) {
+        if (raid.playerRaided() && !raid.touched.empty() && !raid.held && !raid.timeUp)
+            raidHint->Followed();
     });
     std::vector<Ref<TeamADefendPlayer>> defenders;
     for (const Ref<GameObject>& d : parts.rosters.playersA)
