@@ -300,10 +300,10 @@ void cheerTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer, b
     closer.caught.add(cheering(parts, playerRaids ? b : a, &StartCrowd::CrowdCelbration));
 }
 
-// A raid over, as the stands take it: as its card shows, a roar for the
-// points it made, a groan when nobody scored; a team's celebration raises
-// its flags alone and the whole crowd jumps up, and both teams' flags are
-// up again after it.
+// A raid over, as the stands take it from its record: as its card shows, a
+// roar for the points it made, a groan when nobody scored; the celebration
+// of the team the umpire signalled for raises its flags alone and the whole
+// crowd jumps up, and both teams' flags are up again after it.
 void cheerTheAftermath(const MatchParts& parts) {
     Ref<RaidAftermath> aftermath = parts.turns.aftermath;
     Ref<GameObject> card = aftermath->card;
@@ -317,14 +317,13 @@ void cheerTheAftermath(const MatchParts& parts) {
         else
             groan();
     });
-    Ref<PlayerSelection> turns = parts.turns.sequencer;
-    Ref<GameObject> celebration = turns->celebrationObject;
+    Ref<GameObject> celebration = parts.turns.sequencer->celebrationObject;
     Ref<CrowdController> crowd = parts.stands.crowd;
     celebration->addComponent<ActivationRelay>().changed.add(
-        [celebration, turns, crowd,
+        [celebration, aftermath, crowd,
          cheer = cheering(parts, crowd, &CrowdController::CrowdCelbration)] {
             if (!celebration->activeSelf()) return crowd->AllCrowd();
-            if (turns->tempTeam == turns->getPlayerData->teamAValue)
+            if (aftermath->raid.signalledFor() == TeamSide::TeamA)
                 crowd->CrowdForTeamA();
             else
                 crowd->CrowdForTeamB();
