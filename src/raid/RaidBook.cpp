@@ -85,7 +85,9 @@ void RaidBook::begin(const raidnote::Began& began) {
 }
 
 void RaidBook::HalfOver() {
-    if (open_ && raid_.held) close(false);
+    if (!open_) return;
+    raid_.unfinished = !raid_.held;
+    close(false);
 }
 
 // The score it leaves: the first half's stored totals, this half's, and

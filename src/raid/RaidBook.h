@@ -59,8 +59,8 @@ using RaidNote = std::variant<raidnote::Began, raidnote::Touched, raidnote::Reac
 
 // The match's raid record, one raid at a time: the raiders, the raid clock
 // and the out tallies note what happens as it happens, and once the raid is
-// over — its raider's end of raid done, or the half's end taking a held
-// raid with it — raidOver hands the whole record to whoever reads it.
+// over — its raider's end of raid done, or the half's end taking it with
+// it — raidOver hands the whole record to whoever reads it.
 class RaidBook : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -71,7 +71,8 @@ public:
     Hook<const RaidRecord&> raidOver;  // once for each raid, as it is over
 
     void note(const RaidNote& what);
-    // The half is over: a held raid whose fall had not closed it is over too.
+    // The half is over, and so is a raid still on: a held raid as if its
+    // fall had closed it, another as unfinished.
     void HalfOver();
 
     bool open() const { return open_; }

@@ -45,6 +45,7 @@ struct RaidRecord {
     bool superRaid = false;                // the raider put out enough defenders on his return
     bool superTackle = false;              // held with few enough defenders left on the mat
     std::array<int, 2> score{};            // the match's score after it, both halves together
+    bool unfinished = false;               // the half ended with the raider still across, not held
     bool playerRaided() const { return raiding == TeamSide::TeamA; }
     TeamSide defending() const { return playerRaided() ? TeamSide::TeamB : TeamSide::TeamA; }
     // The side the umpire's arm goes up for as the raid ends: the defenders

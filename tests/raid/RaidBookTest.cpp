@@ -111,16 +111,20 @@ TEST_F(RaidBookTest, TheScoreAfterARaidIsTheMatchsBothHalvesTogether) {
 }
 
 // At the half's end the all-out check has already scored its point.
-TEST_F(RaidBookTest, TheHalfsEndClosesAHeldRaidAlone) {
-    tell({Began{kA, 0, 7, 0, false}});
+TEST_F(RaidBookTest, TheHalfsEndClosesARaidStillOn) {
     book->HalfOver();
-    EXPECT_TRUE(told.empty()) << "a raid not held goes with the half, untold";
+    EXPECT_TRUE(told.empty()) << "no raid on, nothing to hand over";
+    tell({Began{kA, 0, 7, 0, false}, Touched{3}});
+    book->HalfOver();
     tell({Began{kA, 0, 1, 0, false}, Held{2}, AllOut{kA}});
     scoreB->totalScore = 2;  // the tackle and the all-out point
     book->HalfOver();
     book->HalfOver();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].score[1], 2);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[0].unfinished) << "the raider was still across";
+    EXPECT_EQ(told[0].touched, (std::vector<int>{3}));
+    EXPECT_FALSE(told[1].unfinished) << "a hold decides its raid as it lands";
+    EXPECT_EQ(told[1].score[1], 2);
     EXPECT_FALSE(book->open());
 }
 

@@ -21,24 +21,15 @@ void RaidAftermath::onEnabled() {
 }
 
 void RaidAftermath::RaidOver(const RaidRecord& record) {
+    if (record.unfinished) return;  // no card tells a raid the half cut short
     raid = record;
-    over_ = true;
-}
-
-void RaidAftermath::HalfOver() {
-    if (!over_ || told_) return;
-    told_ = true;
-    raidOver.raise();
 }
 
 void RaidAftermath::onDisabled() {
-    HalfOver();
-    told_ = false;
     // The next turn begins, with its raid still to come.
     turns->umpire->setActive(false);
     card->setActive(false);
     raid = {};
-    over_ = false;
 }
 
 Routine RaidAftermath::aftermath() {
@@ -61,8 +52,6 @@ void RaidAftermath::showCard() {
     detail->setText(said.detail);
     turns->showGoButtons(false);  // the next turn waits for the card
     card->setActive(true);
-    told_ = true;
-    raidOver.raise();
 }
 
 void RaidAftermath::SkipCard() {

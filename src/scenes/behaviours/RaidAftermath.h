@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
@@ -40,9 +39,6 @@ public:
 
     // The raid this turn played, once the raid book says it is over.
     RaidRecord raid;
-    // Raised once for each raid over, as its card shows, or as the half's
-    // end takes the card's place.
-    Hook<> raidOver;
 
     void onEnabled() override;
     void onDisabled() override;
@@ -50,9 +46,6 @@ public:
     void RaidOver(const RaidRecord& record);
     // A tap on the card: on to the celebration at once.
     void SkipCard();
-    // The half is over: a raid that ended with it, held or closed, is over
-    // too though no card will say so.
-    void HalfOver();
 
 private:
     Routine aftermath();
@@ -60,8 +53,6 @@ private:
     void celebrate();
 
     bool loaded_ = false;  // the first showing is the scene's start, not a raid's end
-    bool over_ = false;    // the record holds this turn's raid
-    bool told_ = false;    // raidOver was raised for the raid in the record
     RoutineHandle aftermath_;
 };
 

@@ -220,7 +220,8 @@ void followTheHints(const MatchParts& parts) {
     Ref<FirstTimeHint> raidHint = parts.cues.raidHint;
     // A held raid, or one out of time, ends with the raider still across.
     parts.turns.book->raidOver.add([raidHint](const RaidRecord& raid) {
-        if (raid.playerRaided() && !raid.touched.empty() && !raid.held && !raid.timeUp)
+        if (raid.playerRaided() && !raid.touched.empty() && !raid.held && !raid.timeUp &&
+            !raid.unfinished)
             raidHint->Followed();
     });
     std::vector<Ref<TeamADefendPlayer>> defenders;
@@ -495,8 +496,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
-        end->add([turnsRef, a] {
-            a->HalfOver();
+        end->add([turnsRef] {
             turnsRef->gameObject().setActive(false);
             turnsRef->celebrationObject->setActive(false);
             turnsRef->raiderUI->setActive(false);
