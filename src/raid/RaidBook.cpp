@@ -87,6 +87,7 @@ void RaidBook::begin(const raidnote::Began& began) {
 void RaidBook::HalfOver() {
     if (!open_) return;
     raid_.unfinished = !raid_.held;
+    raid_.emptyAfter = raid_.emptyBefore;  // no return counted it
     close(false);
 }
 
@@ -95,6 +96,7 @@ void RaidBook::HalfOver() {
 // shown (at the half's end the check has added it already).
 void RaidBook::close(bool allOutPointDue) {
     open_ = false;
+    emptyRaids_[static_cast<std::size_t>(raid_.raiding)] = raid_.emptyAfter;
     const bool second = raid_.half == 1;
     const std::pair<const Ref<Score>*, const char*> sides[] = {{&scoreA, "AtotalScore"},
                                                                {&scoreB, "BtotalScore"}};

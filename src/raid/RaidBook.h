@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <variant>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
     void HalfOver();
 
     bool open() const { return open_; }
+    // A side's empty raids in a row, as its last raid over left them.
+    int emptyRaidsOf(TeamSide side) const { return emptyRaids_[static_cast<std::size_t>(side)]; }
     const RaidRecord& current() const { return raid_; }  // the raid on, or the last one over
 private:
     void begin(const raidnote::Began& began);
@@ -83,6 +86,7 @@ private:
 
     RaidRecord raid_;
     bool open_ = false;
+    std::array<int, 2> emptyRaids_{};
 };
 
 }  // namespace kr

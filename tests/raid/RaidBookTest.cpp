@@ -59,6 +59,10 @@ TEST_F(RaidBookTest, ARaidsNotesMakeItsRecordHandedOverOnceAsItEnds) {
     EXPECT_TRUE(r.superTackle && r.timeUp);
     EXPECT_FALSE(r.held);
     EXPECT_TRUE(told[1].touched.empty());
+    EXPECT_EQ(book->emptyRaidsOf(kA), 0);
+    tell({Began{kB, 0, 7, 1, false}, Ended{kB, 2}});
+    EXPECT_EQ(book->emptyRaidsOf(kB), 2) << "each side keeps its own";
+    EXPECT_EQ(book->emptyRaidsOf(kA), 0);
 }
 
 TEST_F(RaidBookTest, HoldsNameEachDefenderOnce) {
@@ -114,8 +118,9 @@ TEST_F(RaidBookTest, TheScoreAfterARaidIsTheMatchsBothHalvesTogether) {
 TEST_F(RaidBookTest, TheHalfsEndClosesARaidStillOn) {
     book->HalfOver();
     EXPECT_TRUE(told.empty()) << "no raid on, nothing to hand over";
-    tell({Began{kA, 0, 7, 0, false}, Touched{3}});
+    tell({Began{kA, 0, 7, 2, true}, Touched{3}});
     book->HalfOver();
+    EXPECT_EQ(book->emptyRaidsOf(kA), 2) << "a raid cut short leaves the count as it was";
     tell({Began{kA, 0, 1, 0, false}, Held{2}, AllOut{kA}});
     scoreB->totalScore = 2;  // the tackle and the all-out point
     book->HalfOver();

@@ -130,18 +130,19 @@ void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) 
     if (firstIn) firstIn->onTapped();
 }
 
-// The raids' state on screen: each side's empty raids in a row, the
-// do-or-die banner before and during such a raid, and the raider who waits
-// to go marked on court (the player's once his card shows him).
+// The raids' state on screen, as the raids' records left it: each side's
+// empty raids in a row, the do-or-die banner before and during such a raid, and the raider who
+// waits to go marked on court (the player's once his card shows him).
 void showTheRaidState(const MatchParts& parts, const SettingsStore& settings) {
-    Ref<PlayerController> player = parts.raid.raider;
-    Ref<TeamBRaiderController> computer = parts.defence.raider;
+    Ref<RaidBook> book = parts.turns.book;
     const MatchParts::RaidState& state = parts.raidState;
-    state.dotsA->emptyRaids = [player] { return player->emptyRaid; };
-    state.dotsB->emptyRaids = [computer] { return computer->emptyRaid; };
-    state.banner->playerMustScore = [player] { return player->emptyRaid == kEmptyRaidsOut - 1; };
-    state.banner->computerMustScore = [computer] {
-        return computer->emptyRaid == kEmptyRaidsOut - 1;
+    state.dotsA->emptyRaids = [book] { return book->emptyRaidsOf(TeamSide::TeamA); };
+    state.dotsB->emptyRaids = [book] { return book->emptyRaidsOf(TeamSide::TeamB); };
+    state.banner->playerMustScore = [book] {
+        return book->emptyRaidsOf(TeamSide::TeamA) == kEmptyRaidsOut - 1;
+    };
+    state.banner->computerMustScore = [book] {
+        return book->emptyRaidsOf(TeamSide::TeamB) == kEmptyRaidsOut - 1;
     };
     Ref<GameObject> choiceA = parts.rosters.raidChoice, choiceB = parts.rosters.defenceScreen;
     Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
