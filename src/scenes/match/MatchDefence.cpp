@@ -102,6 +102,7 @@ void buildDefence(Scene& scene, MatchParts& parts) {
     parts.defence.raider = cpu;
     auto& path = raiderObject.addComponent<ComputerRaidPath>();
     path.mix = parts.setUp.level->computerRaid;
+    path.raider = cpu;
     parts.defence.path = path;
     auto& closer = raiderObject.addComponent<RaidCloser>();
     closer.fallTime = tuning.fallSeconds;

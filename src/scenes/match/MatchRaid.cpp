@@ -145,6 +145,7 @@ void buildRaid(Scene& scene, MatchParts& parts) {
     closer.fallTime = tuning.fallSeconds;
     parts.raid.closer = closer;
     parts.raid.reach = addMoves(scene, raiderObject, anim, parts);
+    parts.raid.reach->raider = raider;
 
     // The raid joystick shows with the raid's display.
     Joystick& stick = buildRaidJoystick(scene);

@@ -18,8 +18,6 @@
 #include "match/Timer.h"
 #include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Contact.h"
 #include "platform/scene/ActivationRelay.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
@@ -395,25 +393,14 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     showTheRaidState(parts, scene.services().settings());
 
     // During a raid: the raid clock runs; a new player's hint goes once he
-    // did what it says; the player's hand, foot or dive touches as his body
-    // does, but not once he is held; a raid the rules leave open closes
-    // after a hold's fall or when its time is up; the bodies keep apart
-    // until the raider is held.
+    // did what it says; a raid the rules leave open closes after a hold's
+    // fall or when its time is up; the bodies keep apart until the raider is
+    // held. (The player's hand, foot or dive touches as his body does through
+    // MoveReach, the computer's hand through its ComputerRaidPath.)
     timeTheRaid(computer, raidClock);
     timeTheRaid(player, raidClock);
     followTheHints(parts);
     Ref<PlayerController> playerRef = player;
-    parts.raid.reach->touched = [playerRef](const Contact& c) { playerRef->onContactBegin(c); };
-    parts.raid.reach->held = [playerRef] { return playerRef->isCatched; };
-    Ref<TeamBRaiderController> computerHand = computer;
-    parts.defence.path->handTouch = [computerHand](GameObject& defender) {
-        auto* mine = computerHand->gameObject().getComponent<CapsuleCollider>();
-        auto* theirs = defender.getComponent<CapsuleCollider>();
-        if (mine && theirs)
-            computerHand->onContactBegin(
-                Contact{*mine, *theirs, defender.transform().position(), {}});
-    };
-    parts.defence.path->held = [computerHand] { return computerHand->isCatched; };
     closeWith(*parts.defence.closer, computer);
     closeWith(*parts.raid.closer, player);
     spaceUntilHeld(*parts.defence.spacing, computer);
