@@ -134,9 +134,7 @@ void PlayerController::ResetPlayer() {
     gamePlay->setActive(false);
     turns->gameObject().setActive(true);
     requireComponent<Rigidbody>(gameObject()).isKinematic = false;
-    // The umpire signals only for a raid that reached the point line: for
-    // team B if the raider was caught, else for team A.
-    if (isPointTaken) turns->Replay(isCatched ? 1 : 0);
+    signalTheUmpire();
     isCatched = false;
     turns->SetToDefend();
     isPointTaken = false;

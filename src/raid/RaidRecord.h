@@ -8,6 +8,16 @@
 
 namespace kr {
 
+// The side the umpire's arm goes up for as a raid ends: the defenders who
+// held the raider (the player's raider only once he had reached the point
+// line), the raiders home from the point line; none otherwise.
+inline std::optional<TeamSide> umpireSignal(TeamSide raiding, bool held, bool reachedPoint) {
+    const TeamSide defending = raiding == TeamSide::TeamA ? TeamSide::TeamB : TeamSide::TeamA;
+    if (held && (reachedPoint || raiding == TeamSide::TeamB)) return defending;
+    if (!held && reachedPoint) return raiding;
+    return std::nullopt;
+}
+
 // The farthest of the defending half's lines the raider reached.
 enum class RaidLine { None, Point, Bonus };
 
@@ -48,14 +58,9 @@ struct RaidRecord {
     bool unfinished = false;               // the half ended with the raider still across, not held
     bool playerRaided() const { return raiding == TeamSide::TeamA; }
     TeamSide defending() const { return playerRaided() ? TeamSide::TeamB : TeamSide::TeamA; }
-    // The side the umpire's arm goes up for as the raid ends: the defenders
-    // who held the raider (the player's raider only once he had reached the
-    // point line), the raiders home from the point line; none otherwise.
+    // The side the umpire's arm goes up for as the raid ended.
     std::optional<TeamSide> signalledFor() const {
-        const bool reached = line != RaidLine::None;
-        if (held && (reached || !playerRaided())) return defending();
-        if (!held && reached) return raiding;
-        return std::nullopt;
+        return umpireSignal(raiding, held, line != RaidLine::None);
     }
     const RaidPoints& pointsOf(TeamSide side) const {
         return points[static_cast<std::size_t>(side)];

@@ -1,5 +1,6 @@
 #include "raid/Raider.h"
 
+#include "match/PlayerSelection.h"
 #include "match/Score.h"
 #include "platform/core/Device.h"
 #include "platform/physics/Contact.h"
@@ -85,6 +86,11 @@ void Raider::goOut(int slot, Seats seats) {
     tell(raidnote::Scored{defending(), raidnote::Kind::Tackle, pointValue});
     const int out[] = {slot};
     tell(raidnote::Out{side_, putOut(own, out, seats)});
+}
+
+void Raider::signalTheUmpire() {
+    if (const std::optional<TeamSide> s = umpireSignal(side_, isCatched, isPointTaken))
+        turns->Replay(*s == TeamSide::TeamA ? 0 : 1);
 }
 
 void Raider::HeldBy(GameObject& defender) {

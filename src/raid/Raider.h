@@ -80,6 +80,8 @@ protected:
     // tackle point.
     void goOut(int slot, Seats seats);
     int raiderSlot() const;  // his squad slot; -1 when the raider carries no pick
+    // As the raid ends, the umpire signals for the side it favours.
+    void signalTheUmpire();
     void SuperTakle();
     void tell(const RaidNote& what);
     TeamSide side() const { return side_; }

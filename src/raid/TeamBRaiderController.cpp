@@ -78,10 +78,7 @@ void TeamBRaiderController::ResetPlayer() {
     transform().setPosition(startPosition);
     gamePlay->setActive(false);
     turns->gameObject().setActive(true);
-    if (isCatched)
-        turns->Replay(0);
-    else if (isPointTaken)
-        turns->Replay(1);
+    signalTheUmpire();
     isBackOnCenter = false;
     isCatched = false;
     isPointTaken = false;
