@@ -6,11 +6,14 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <variant>
 
+#include "app/ControlSurvey.h"
 #include "app/GameEngine.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
@@ -107,6 +110,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_locate(void* game, const char* name, 
     const float values[] = {pixels.x, pixels.y, world.x, world.y, world.z};
     std::copy(std::begin(values), std::end(values), out);
     return object->activeInHierarchy() ? 2 : 1;
+}
+
+// For the page's own checks: every control and text that shows, as JSON
+// (ControlSurvey), in a buffer the page frees.
+extern "C" EMSCRIPTEN_KEEPALIVE char* kr_web_controls(void* game) {
+    const std::string json =
+        kr::surveyJson(kr::surveyControls(*static_cast<kr::PageGame*>(game)->engine));
+    char* out = static_cast<char*>(std::malloc(json.size() + 1));
+    if (out) std::memcpy(out, json.c_str(), json.size() + 1);
+    return out;
 }
 
 int main(int argc, char** argv) {

@@ -102,13 +102,14 @@ TEST_P(MatchLayoutTest, TheSticksAndButtonsStandBesideTheCourtAndFitAFinger) {
         .runAll();
     ASSERT_TRUE(component<PlayerController>().isBackOnCenter) << "the stick walked him over";
     seconds(1);  // the camera has moved in
-    const Rect whole = canvas().bounds();
+    // On the screen, clear of a phone's notch and home bar.
+    const Rect whole = canvas().safe;
     for (const char* control : {"Raid Joystick", "Defence Joystick", kPauseButton}) {
         SCOPED_TRACE(control);
         const Rect r = rectOf(control);
         EXPECT_GE(pointsAcross(r), ui::kFingerPoints);
         EXPECT_TRUE(whole.contains({r.x, r.y}) && whole.contains({r.x + r.width, r.y + r.height}))
-            << "on the screen";
+            << "in the safe area";
     }
     expectClearOf("Raid Joystick", true);
     expectClearOf("Defence Joystick", true);
@@ -122,8 +123,10 @@ TEST_P(MatchLayoutTest, TheSticksAndButtonsStandBesideTheCourtAndFitAFinger) {
             EXPECT_GT(onCanvas({x, 1.9f, z}).y,
                       rectOf("Half Title").y + rectOf("Half Title").height);
     const Rect hint = rectOf("Raid Hint Line");
-    EXPECT_GE(hint.x, 0);
-    EXPECT_LE(hint.x + hint.width, whole.width);
+    EXPECT_GE(hint.x, whole.x);
+    EXPECT_LE(hint.x + hint.width, whole.x + whole.width);
+    const Rect board = rectOf("Half Title");
+    EXPECT_GE(board.y, whole.y) << "the board under the notch";
 }
 
 // Walked as far as the defence stick takes them, the player's defenders
@@ -194,13 +197,15 @@ TEST_F(TurnedPhoneTest, TurningThePhoneLaysTheMatchOutAgain) {
     EXPECT_LT(camera.transform().forward().y, sideways - 0.2f) << "looking down steeper";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MatchLayoutTest,
-                         ::testing::Values(Shape{"Wide", {1280, 720, 1}},
-                                           Shape{"Small", {480, 270, 1}},
-                                           Shape{"Tall", {720, 1280, 1}},
-                                           Shape{"PhoneSideways", {2532, 1170, 3}},
-                                           Shape{"PhoneUpright", {1170, 2532, 3}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MatchLayoutTest,
+    ::testing::Values(Shape{"Wide", {1280, 720, 1}}, Shape{"Small", {480, 270, 1}},
+                      Shape{"Tall", {720, 1280, 1}}, Shape{"PhoneSideways", {2532, 1170, 3}},
+                      Shape{"PhoneUpright", {1170, 2532, 3}},
+                      // 47 points of notch and 34 of home bar.
+                      Shape{"NotchedSideways", {2532, 1170, 3, {0, 141, 102, 141}}},
+                      Shape{"NotchedUpright", {1170, 2532, 3, {141, 0, 102, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kr::test

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "raid/RaidBook.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/EmptyRaidDots.h"
@@ -17,9 +20,17 @@ protected:
     Rect rectOf(const char* name) {
         return object(name).getComponent<UiRect>()->rectIn(CanvasSpace::forScreen(engine.screen()));
     }
+    // Each raider's count, and a raid of each side over that left it so,
+    // as the raiders tell it to the raid book.
     void raidsEmpty(int player, int computer) {
         raider().emptyRaid = player;
         component<TeamBRaiderController>().emptyRaid = computer;
+        RaidBook& book = component<RaidBook>();
+        for (auto [side, empty] :
+             {std::pair{TeamSide::TeamA, player}, std::pair{TeamSide::TeamB, computer}}) {
+            book.note(raidnote::Began{side, 0, 7, empty, false});
+            book.note(raidnote::Ended{side, empty});
+        }
         frames(1);
     }
 };

@@ -64,7 +64,15 @@ void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels, f
         case PageEventKind::Resize:
             if (pixels.x >= 1 && pixels.y >= 1)
                 into.screen = Screen{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
-                                     std::clamp(pixelRatio, 1.0f, 8.0f)};
+                                     std::clamp(pixelRatio, 1.0f, 8.0f), into.screen.insets};
+            break;
+        case PageEventKind::InsetsTopLeft:
+            into.screen.insets.left = std::max(pixels.x, 0.0f);
+            into.screen.insets.top = std::max(pixels.y, 0.0f);
+            break;
+        case PageEventKind::InsetsBottomRight:
+            into.screen.insets.right = std::max(pixels.x, 0.0f);
+            into.screen.insets.bottom = std::max(pixels.y, 0.0f);
             break;
         case PageEventKind::Back:
             input.pressKey(kBackKey);
@@ -79,7 +87,7 @@ void applyPageEvents(FrontEndInput& into, const float* records, std::size_t coun
     for (std::size_t i = 0; i < count; ++i) {
         const float* r = records + i * kPageEventWords;
         const int kind = static_cast<int>(r[0]);
-        if (kind < 1 || kind > static_cast<int>(PageEventKind::Back)) continue;
+        if (kind < 1 || kind > static_cast<int>(PageEventKind::InsetsBottomRight)) continue;
         applyOne(into, static_cast<PageEventKind>(kind), static_cast<int>(r[1]), {r[2], r[3]},
                  r[1]);
     }

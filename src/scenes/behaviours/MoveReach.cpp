@@ -9,6 +9,7 @@
 #include "platform/physics/Contact.h"
 #include "platform/scene/Require.h"
 #include "raid/Identy.h"
+#include "raid/Raider.h"
 #include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/SeenDistance.h"
 
@@ -52,7 +53,7 @@ void MoveReach::onLateUpdate() {
         aim(move, *reach);
         move_ = move;
     }
-    if (held && held()) {
+    if (held()) {
         box_->setEnabled(false);
         return;
     }
@@ -68,7 +69,7 @@ void MoveReach::aim(const std::string& move, const poses::Reach& reach) {
     float turn = pose ? pose->turn() : 0.0f;
     lunge_ = {};
     lunged_ = 0;
-    if (GameObject* target = targetFor(move); target && !(held && held())) {
+    if (GameObject* target = targetFor(move); target && !held()) {
         const Vector3 to = fromRaider(*target);
         turn = headingOf(to.x, to.z) - headingOf(reach.centre.x, reach.centre.z);
         // In only as far as the hand or foot then lands well on him, no
@@ -150,7 +151,7 @@ float MoveReach::seenFromRaider(const GameObject& other) const {
 }
 
 bool MoveReach::TouchAt(GameObject& defender) {
-    if (!isActiveAndEnabled() || (held && held())) return false;
+    if (!isActiveAndEnabled() || held()) return false;
     if (!animator->isInState("Move") || seenFromRaider(defender) >= reachOf(kHandTouch))
         return false;
     asked_ = defender;
@@ -159,7 +160,11 @@ bool MoveReach::TouchAt(GameObject& defender) {
 }
 
 void MoveReach::onContactBegin(const Contact& contact) {
-    if (touched && contact.gameObject().compareTag("Enemy")) touched(contact);
+    if (raider && contact.gameObject().compareTag("Enemy")) raider->onContactBegin(contact);
+}
+
+bool MoveReach::held() const {
+    return raider && raider->isCatched;
 }
 
 }  // namespace kr
