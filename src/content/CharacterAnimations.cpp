@@ -43,21 +43,16 @@ AnimationClip holdClip() {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> playerDefender(float windUpSeconds) {
-    AnimatorControllerBuilder defender;
-    defender.state("Move", locomotion(kBackSpeed))
-        .state("Run", clip("Run", 0.6f, true, {0, 0, kRunSpeed}))
-        .state("Wind Up", clip("Wind Up", windUpSeconds, false, {0, 0, kWindUpStep}))
-        .exitTo("Hold")
+std::shared_ptr<const AnimatorController> playerDefender() {
+    return AnimatorControllerBuilder()
+        .state("Move", locomotion(kBackSpeed))
+        .state("Run", clip("Run", 0.6f, true, {0, 0, kSentSpeed}))
         .state("Hold", holdClip())
         .exitTo("Move")
         .onTrigger("Idle", "Move")
         .onTrigger("Run", "Run")
-        .onTrigger("Hold", "Wind Up")
-        .onTriggerFrom("Hold", "Hold", "Hold");
-    for (const char* trigger : {"Idle", "Run", "Hold"})
-        defender.onTriggerFrom("Wind Up", trigger, "Wind Up");
-    return defender.build();
+        .onTrigger("Hold", "Hold")
+        .build();
 }
 
 std::shared_ptr<const AnimatorController> computerDefender(float windUpSeconds) {

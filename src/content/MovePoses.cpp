@@ -66,6 +66,7 @@ constexpr float kLegSwing = 28;  // degrees each leg swings ahead and behind in 
 constexpr float kArmSwing = 22;  // degrees the opposite arm swings
 constexpr float kLean = 3;       // degrees a walker leans forward mid-pace
 constexpr float kLegOut = 20;    // degrees a leg reaches out in a side step
+constexpr float kLunge = 0.5f;   // metres a hand touch or kick steps in
 
 float swing(int step) {
     return math::sin(2 * kPi * static_cast<float>(step) / kStrideSteps);
@@ -140,10 +141,12 @@ const PoseTable& raiderPoses() {
 }
 
 const ReachTable& raiderReaches() {
+    // A hand touch and a kick lunge in a long step, as a raider does to reach
+    // a defender an arm and a step away; a dive carries the body itself.
     static const ReachTable table = [] {
         ReachTable t = {
-            {"Hand", {{0.5f, 1.2f, 0.65f}, {0.6f, 0.5f, 0.6f}}},
-            {"Kick", {{0.8f, 0.5f, 0.1f}, {0.6f, 0.5f, 0.5f}}},
+            {"Hand", {{0.5f, 1.2f, 0.65f}, {0.6f, 0.5f, 0.6f}, kLunge}},
+            {"Kick", {{0.8f, 0.5f, 0.1f}, {0.6f, 0.5f, 0.5f}, kLunge + 0.1f}},
             {"Fall", {{0, 0.25f, 1.3f}, {0.7f, 0.5f, 1.6f}}},
             {"Fall Forward", {{0, 0.25f, 1.3f}, {0.7f, 0.5f, 1.6f}}},
             {"Fall Back", {{0, 0.3f, -1.1f}, {0.7f, 0.6f, 1.4f}}},
@@ -155,12 +158,12 @@ const ReachTable& raiderReaches() {
             right.centre.x = -right.centre.x;
             t[move + " Right"] = right;
         };
-        both("Hand Touch", {{-0.8f, 1.35f, 0}, {0.6f, 0.4f, 0.4f}});
-        both("Hand Swipe", {{-0.6f, 1.2f, 0.4f}, {0.6f, 0.5f, 0.6f}});
+        both("Hand Touch", {{-0.8f, 1.35f, 0}, {0.6f, 0.4f, 0.4f}, kLunge});
+        both("Hand Swipe", {{-0.6f, 1.2f, 0.4f}, {0.6f, 0.5f, 0.6f}, kLunge});
         both("Hand Dive", {{-0.9f, 0.9f, 0.5f}, {0.8f, 0.6f, 0.8f}});
-        both("Toe Touch", {{-0.75f, 0.4f, 0.1f}, {0.6f, 0.5f, 0.5f}});
+        both("Toe Touch", {{-0.75f, 0.4f, 0.1f}, {0.6f, 0.5f, 0.5f}, kLunge});
         both("Back Kick", {{-0.15f, 0.5f, -0.7f}, {0.5f, 0.5f, 0.6f}});
-        both("Side Kick", {{-0.9f, 0.8f, 0}, {0.6f, 0.5f, 0.5f}});
+        both("Side Kick", {{-0.9f, 0.8f, 0}, {0.6f, 0.5f, 0.5f}, kLunge});
         return t;
     }();
     return table;

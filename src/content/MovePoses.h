@@ -14,10 +14,12 @@ namespace kr::poses {
 using PoseTable = std::map<std::string, std::shared_ptr<const Mesh>, std::less<>>;
 
 // Where a move reaches, in the figure's own space (facing +z, right +x): a
-// box round the hand, the foot or the diving body.
+// box round the hand, the foot or the diving body, and how far the move
+// lunges in towards what it is aimed at as it begins.
 struct Reach {
     Vector3 centre;  // metres
     Vector3 size;    // metres
+    float step = 0;  // metres, at most
 };
 using ReachTable = std::map<std::string, Reach, std::less<>>;
 

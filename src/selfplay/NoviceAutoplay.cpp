@@ -25,10 +25,13 @@ std::string defender(int i) {
 std::string ownDefender(int i) {
     return "Player " + std::to_string(i);
 }
-float across(Vector3 a, Vector3 b) {
-    Vector3 d = a - b;
-    d.y = 0;
-    return d.length();
+// How far apart two spots on the court look to him: across the court as
+// they are, along it shorter, as the picture from behind his team
+// foreshortens the far half.
+float seenApart(Vector3 a, Vector3 b, float depthSeen) {
+    const float x = a.x - b.x;
+    const float z = (a.z - b.z) * depthSeen;
+    return std::sqrt(x * x + z * z);
 }
 }  // namespace
 
@@ -184,7 +187,7 @@ std::string NoviceAutoplay::pickTarget() {
     std::vector<std::pair<float, std::string>> near;
     for (int i = 1; i <= kSquad; ++i)
         if (const auto at = courtOf(defender(i)); at && !touched(defender(i)))
-            near.emplace_back(across(*at, *me), defender(i));
+            near.emplace_back(seenApart(*at, *me, tuning.depthSeen), defender(i));
     if (near.empty()) return {};
     std::sort(near.begin(), near.end());
     const int pick = own_.range(0, std::min<int>(2, static_cast<int>(near.size())));
@@ -204,7 +207,7 @@ void NoviceAutoplay::watchForDanger() {
         const std::string d = defender(i);
         if (raid_.unseen.count(d) || !comesForHim(d)) continue;
         const auto at = courtOf(d);
-        if (!at || across(*at, *me) > tuning.dangerReach) continue;
+        if (!at || seenApart(*at, *me, tuning.depthSeen) > tuning.dangerReach) continue;
         raid_.homeCalled = true;
         later(reaction(), [this] {
             if (raid_.on) headHome();
@@ -217,7 +220,7 @@ void NoviceAutoplay::tryTouch() {
     if (raid_.going != Going::In || raid_.touching || raid_.target.empty()) return;
     const auto me = courtOf("Raider");
     const auto it = courtOf(raid_.target);
-    if (!me || !it || across(*me, *it) > tuning.touchReach) return;
+    if (!me || !it || seenApart(*me, *it, tuning.depthSeen) > tuning.touchReach) return;
     raid_.touching = true;
     const std::string target = raid_.target;
     later(reaction(), [this, target] {
@@ -273,7 +276,8 @@ void NoviceAutoplay::steer() {
     const float off = own_.range(-tuning.aimErrorDegrees, tuning.aimErrorDegrees) / kDegrees;
     const float angle = math::atan2(way.y, way.x) + off;
     float reach = stick->radius * own_.range(tuning.throwMin, tuning.throwMax);
-    if (raid_.going == Going::In && !raid_.overruns && across(*me, *goal) < tuning.carefulReach)
+    if (raid_.going == Going::In && !raid_.overruns &&
+        seenApart(*me, *goal, tuning.depthSeen) < tuning.carefulReach)
         reach = stick->radius * tuning.carefulThrow;  // near him now: a careful step
     const Vector2 thumb = stick->centre + Vector2{math::cos(angle), math::sin(angle)} * reach;
     if (!raid_.stickDown) {

@@ -26,6 +26,7 @@ struct NoviceTuning {
     int overrunPercent = 25;     // raids in which he walks on at full pace into the defender
     float dangerReach = 2.2f;    // metres: a defender coming for him this near sends him home
     float misjudge = 0.15f;      // metres his eye is off, judging where a figure stands
+    float depthSeen = 0.7f;      // of a distance along the court, what he makes of it
     int asleepPercent = 35;      // defences in which he taps nobody
     float markTapMin = 0.5f,
           markTapMax = 1.0f;   // from a marker showing to his tap: a look, then the finger there

@@ -160,10 +160,12 @@ TEST_F(OneModelPerPlayerTest, TheComputerRaidCardNamesTheRaiderAndThePlayersSide
 
 TEST_F(OneModelPerPlayerTest, OutPlayersSitInTheirOwnPlacesAndATapOnOneSaysHeIsOut) {
     // Seeded halves played by the scripted player until one reaches a raid
-    // choice, its celebration over, with players of both sides out.
+    // choice, its celebration over and the last raid's outs no longer told,
+    // with players of both sides out.
     auto ready = [&] {
         return count("Team A Tally") >= 2 && count("Team B Tally") >= 2 &&
-               object("Go Raid").getComponent<Button>()->clickable() && !shows("Celebration");
+               object("Go Raid").getComponent<Button>()->clickable() && !shows("Celebration") &&
+               shownTexts().find("is out") == std::string::npos;
     };
     int readyFor = 0;
     for (std::uint64_t seed = 1; seed <= 8 && readyFor < 3; ++seed) {

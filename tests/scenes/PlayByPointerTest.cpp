@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
+#include "match/Score.h"
 #include "platform/ScriptedInput.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -20,7 +23,11 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
+#include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/ClipPose.h"
+#include "scenes/behaviours/ClosingIn.h"
+#include "scenes/behaviours/MoveReach.h"
+#include "scenes/behaviours/ReachRing.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
 
@@ -141,8 +148,8 @@ TEST_F(PlayByPointerTest, HLAndFPlayTheirMoveTouchWithItAndHandTheStickBack) {
         EXPECT_EQ(figure.sharedMesh(), Mesh::named("Figure")) << "standing again";
         const float z = raider.transform().position().z;
         const Vector2 stick = centreOf("Raid Joystick");
-        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(29).runAll();
-        EXPECT_GT(raider.transform().position().z, z + 0.6f) << "the stick walks him again";
+        player.drag(stick, stick + Vector2{0, 110}, 1, 0, false).idle(29).runAll();
+        EXPECT_LT(raider.transform().position().z, z - 0.6f) << "the stick walks him again";
         player.release(stick).runAll();
     }
 }
@@ -189,7 +196,7 @@ TEST_F(PlayByPointerTest, ATapOnADefenderInReachTouchesHim) {
         Vector3 defenderFromRaider;
         bool touched;
     };
-    for (const Case& c : {Case{{-0.6f, 0, 0.8f}, true}, Case{{0.4f, 0, 2.6f}, false}}) {
+    for (const Case& c : {Case{{-0.6f, 0, 0.8f}, true}, Case{{0.4f, 0, 3.2f}, false}}) {
         engine.random().queueInt(2);
         engine.random().queueInt(30);
         raidOverTheLine();
@@ -200,6 +207,76 @@ TEST_F(PlayByPointerTest, ATapOnADefenderInReachTouchesHim) {
             .runAll();
         EXPECT_EQ(defender.getComponent<Identy>()->isTouched, c.touched);
         EXPECT_EQ(component<PlayerController>().touchedPlayersList, c.touched ? 1 : 0);
+    }
+}
+
+// Walked up the middle by the stick until a defender looks an arm and a
+// step off on the screen (two at his sides, or the one ahead, whom the
+// picture from behind shows nearer than he is), H, L or a tap on him lands:
+// the raider lunges in, the ring under the defender turns white with a
+// flash, and the raider walks home with the point.
+TEST_F(PlayByPointerTest, WalkedUpToADefenderAsThePictureShowsAKeyOrATapTouchesAndHeScoresHome) {
+    struct Case {
+        const char* what;
+        int walked;              // frames of the stick held forward
+        const char* lookedAt;    // the defender who looks within reach
+        std::optional<Key> key;  // else a tap on him
+    };
+    const Case cases[] = {
+        {"H beside", 186, "Enemy 3", Key::H},
+        {"L beside", 186, "Enemy 3", Key::L},
+        {"a tap beside", 186, "Enemy 3", std::nullopt},
+        {"H ahead", 150, "Enemy 4", Key::H},
+        {"L ahead", 150, "Enemy 4", Key::L},
+        {"a tap ahead", 150, "Enemy 4", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.random().queueInt(2);   // the raid's fall
+        engine.random().queueInt(30);  // the touched defender does not hold at once
+        start(0);
+        component<ClosingIn>().chasers = 0;  // nobody comes for him while he looks
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        player.tap(centreOf("Go Raid")).idle(2).runAll();
+        const Vector2 stick = centreOf("Raid Joystick");
+        player.drag(stick, stick + Vector2{0, -110}, 1, 0, false).idle(c.walked).release(stick);
+        player.idle(20).runAll();
+        GameObject& raider = object("Raider");
+        GameObject& looked = object(c.lookedAt);
+        const Vector3 at = raider.transform().position();
+        const Vector3 there = looked.transform().position();
+        const float hand = component<MoveReach>().handReach();
+        // What the hand's reach measures across the court, at his depth.
+        const float handOnScreen =
+            (onScreen(there + Vector3{hand, 0, 0}) - onScreen(there)).length();
+        ASSERT_LT((onScreen(there) - onScreen(at)).length(), handOnScreen * 0.8f)
+            << "on the screen well within an arm and a step";
+        ASSERT_GT(distance(at, there), 1.5f) << "farther than his arm alone reaches";
+        EXPECT_EQ(looked.getComponent<ReachRing>()->look(), ReachRing::Look::Near)
+            << "his amber ring says a touch lands";
+
+        if (c.key)
+            player.key(*c.key).idle(3).runAll();
+        else
+            player.tap(onScreen(there + Vector3{0, 1.0f, 0})).idle(3).runAll();
+        player.idle(12).runAll();
+        GameObject* hit = nullptr;
+        for (const char* name : {"Enemy 3", "Enemy 4", "Enemy 5"})
+            if (object(name).getComponent<Identy>()->isTouched) hit = &object(name);
+        ASSERT_NE(hit, nullptr) << "a touch landed";
+        EXPECT_EQ(component<PlayerController>().touchedPlayersList, 1);
+        EXPECT_EQ(hit->getComponent<ReachRing>()->look(), ReachRing::Look::Touched);
+        EXPECT_TRUE(object((hit->name() + " Touch Flash").c_str()).activeSelf()) << "a flash";
+        if (!c.key) {
+            EXPECT_EQ(hit, &looked) << "the one tapped";
+        }
+
+        player.idle(30).drag(stick, stick + Vector2{0, 110}, 1, 0, false);
+        for (int i = 0; i < 400 && component<PlayerController>().isBackOnCenter; ++i)
+            player.idle().runAll();
+        player.release(stick).idle().runAll();
+        EXPECT_FALSE(component<PlayerController>().isCatched);
+        EXPECT_EQ(object("Team A Score").getComponent<Score>()->raid, 1) << "home with it";
     }
 }
 
@@ -215,20 +292,33 @@ TEST_F(PlayByPointerTest, AHeldRaidersFallTouchesNobody) {
     EXPECT_FALSE(defender.getComponent<Identy>()->isTouched);
 }
 
-TEST_F(PlayByPointerTest, TapAMarkedDefenderAndHeRunsAtTheRaider) {
-    start(1);
-    player.tap(centreOf("Go Defend")).idle(2).runAll();
-    ASSERT_TRUE(object("Player Defence").activeInHierarchy());
-    TeamADefendPlayer* marked = nullptr;
-    for (int frame = 0; frame < 900 && !marked; ++frame) {
-        frames(1);
-        for (TeamADefendPlayer* d : scene().findComponents<TeamADefendPlayer>())
-            if (d->isActiveAndEnabled() && d->canCatch) marked = d;
+// A tap on a defender the moment his marker shows sends him, and he holds
+// the raider, whatever the computer's raid is after.
+TEST_F(PlayByPointerTest, TapADefenderAsHisMarkerShowsAndHeHoldsTheRaider) {
+    int held = 0, raids = 0;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        engine.random().setSeed(seed);
+        start(1);
+        player.tap(centreOf("Go Defend")).idle(2).runAll();
+        ASSERT_TRUE(object("Player Defence").activeInHierarchy());
+        TeamADefendPlayer* marked = nullptr;
+        for (int frame = 0; frame < 900 && !marked; ++frame) {
+            frames(1);
+            for (TeamADefendPlayer* d : scene().findComponents<TeamADefendPlayer>())
+                if (d->isActiveAndEnabled() && d->canCatch) marked = d;
+        }
+        if (!marked) continue;  // a raid that came nobody's way
+        ++raids;
+        EXPECT_TRUE(marked->tetra->activeSelf()) << "its marker shows";
+        player.tap(onScreen(marked->transform().position() + Vector3{0, 1.0f, 0})).idle().runAll();
+        EXPECT_TRUE(marked->isHoldPressed) << "the tap sent him";
+        const auto& raider = component<TeamBRaiderController>();
+        for (int frame = 0; frame < 180 && !raider.isCatched; ++frame) frames(1);
+        held += raider.isCatched ? 1 : 0;
     }
-    ASSERT_NE(marked, nullptr) << "the raider came within someone's reach";
-    EXPECT_TRUE(marked->tetra->activeSelf()) << "its marker shows";
-    player.tap(onScreen(marked->transform().position() + Vector3{0, 1.0f, 0})).idle().runAll();
-    EXPECT_TRUE(marked->isHoldPressed) << "the tap sent him";
+    EXPECT_GE(raids, 6);
+    EXPECT_EQ(held, raids) << "every tap as the marker shows holds";
 }
 
 // The defence stick answers every drag, whenever in the defence it comes:
@@ -270,6 +360,44 @@ TEST_F(PlayByPointerTest, TheDefenceStickTakesEveryDrag) {
         EXPECT_GT(object("Player 4").getComponent<Animator>()->getFloat("Side Walk"), 0.3f)
             << "the line walks";
         player.release(stick + Vector2{60, -40}).idle().runAll(c.frame);
+        EXPECT_FALSE(defence.dragging());
+    }
+}
+
+// A thumb put on the defence stick's place a moment before the stick
+// shows (on the turn's screen, as the other hand taps Defend!) moves the
+// stick as soon as it moves; before, the stick ignored it until it was
+// lifted and pressed again, and the line stood still. A thumb that came
+// down beside the stick's circle does not take it.
+TEST_F(PlayByPointerTest, AThumbDownOnTheDefenceStickBeforeItShowsMovesIt) {
+    constexpr int kThumb = 1, kOther = 2;
+    struct Case {
+        const char* what;
+        Vector2 downAt;  // from the stick's centre
+        bool takes;
+    };
+    const Case cases[] = {{"on it", {10, 5}, true}, {"beside it", {0, -200}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(1);
+        GameObject& stickObject = object("Defence Joystick");
+        const Vector2 stick = centreOf("Defence Joystick");
+        ASSERT_FALSE(stickObject.activeInHierarchy()) << "not there yet";
+        player.press(stick + c.downAt, kThumb).idle().runAll();
+        player.tap(centreOf("Go Defend"), kOther).idle(2).runAll();
+        ASSERT_TRUE(stickObject.activeInHierarchy());
+        player.moveTo(stick + Vector2{-30, 0}, kThumb)
+            .moveTo(stick + Vector2{-60, 0}, kThumb)
+            .idle(2)
+            .runAll();
+        const Joystick& defence = *stickObject.getComponent<Joystick>();
+        EXPECT_EQ(defence.dragging(), c.takes);
+        if (c.takes) {
+            EXPECT_LT(defence.value().x, -0.3f) << "the knob follows the finger";
+            EXPECT_LT(object("Player 4").getComponent<Animator>()->getFloat("Side Walk"), -0.3f)
+                << "the line walks";
+        }
+        player.release(stick + Vector2{-60, 0}, kThumb).idle().runAll();
         EXPECT_FALSE(defence.dragging());
     }
 }

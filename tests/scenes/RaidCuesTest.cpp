@@ -11,10 +11,10 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "raid/Identy.h"
+#include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/ReachRing.h"
 #include "scenes/match/MatchCues.h"
 #include "scenes/match/MatchScene.h"
-#include "scenes/match/MatchTuning.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
 namespace kr::test {
@@ -144,7 +144,7 @@ TEST_F(RaidCuesTest, AComputerDefenderShowsInHisRingWhatHeIsToTheRaider) {
     GameObject& defender = object("Enemy 4");
     auto& animator = *defender.getComponent<Animator>();
     const Vector3 raiderAt = object("Raider").transform().position();
-    const float reach = MatchTuning{}.defenderAlertReach;
+    const float reach = component<MoveReach>().handReach();
     const ReachRing& ring = *defender.getComponent<ReachRing>();
     using Look = ReachRing::Look;
     struct Case {

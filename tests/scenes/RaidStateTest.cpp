@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
 #include "raid/RaidBook.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
@@ -16,6 +17,9 @@ namespace {
 class RaidStateTest : public TurnPlayFixture {
 protected:
     bool drawn(const char* name) { return drawnAlpha(name).has_value(); }
+    Rect rectOf(const char* name) {
+        return object(name).getComponent<UiRect>()->rectIn(CanvasSpace::forScreen(engine.screen()));
+    }
     // Each raider's count, and a raid of each side over that left it so,
     // as the raiders tell it to the raid book.
     void raidsEmpty(int player, int computer) {
@@ -60,20 +64,35 @@ TEST_F(RaidStateTest, EachSidesEmptyRaidsShowAsDotsAndADoOrDieRaidIsAnnounced) {
         EXPECT_EQ(lit(dotsA), c.playerDots);
         EXPECT_EQ(lit(*object("Team B Empty Raids").getComponent<EmptyRaidDots>()), c.computerDots);
         EXPECT_EQ(drawn("Do Or Die Banner"), c.banner);
+        if (c.banner) {
+            const Rect title = rectOf("Do Or Die Title"), line = rectOf("Do Or Die Line");
+            EXPECT_LE(title.y + title.height, line.y) << "its title over its line, each readable";
+        }
     }
 }
 
-TEST_F(RaidStateTest, TheDoOrDieBannerStaysThroughTheRaidAndGoesWithIt) {
+// Once the raid runs the banner gives way to a strip that keeps saying so
+// under the raid clock, clear of the court, until the raid ends.
+TEST_F(RaidStateTest, ADoOrDieRaidIsSaidThroughTheRaidClearOfTheCourtAndGoesWithIt) {
     start(0);
     raidsEmpty(2, 0);
     tapFigure(object("Line-up A 4"));
     player.tap(centreOf("Go Raid")).idle().runAll();
     walkForward();
     ASSERT_TRUE(raider().isBackOnCenter);
-    EXPECT_TRUE(drawn("Do Or Die Banner")) << "during the raid";
+    EXPECT_FALSE(drawn("Do Or Die Banner")) << "during the raid";
+    ASSERT_TRUE(drawn("Do Or Die Strip"));
+    const Rect strip = rectOf("Do Or Die Strip");
+    for (int i = 1; i <= 7; ++i) {
+        GameObject& defender = object(("Enemy " + std::to_string(i)).c_str());
+        const Vector3 feet = defender.transform().position();
+        for (const Vector3 at : {feet, feet + Vector3{0, 1.8f, 0}})
+            EXPECT_FALSE(strip.contains(onScreen(at))) << defender.name() << " under it";
+    }
     raider().RaidComplete();  // closed with him across: out
     frames(2);
     EXPECT_FALSE(drawn("Do Or Die Banner"));
+    EXPECT_FALSE(drawn("Do Or Die Strip"));
 }
 
 TEST_F(RaidStateTest, TheRaidClockShowsOnlyWhileARaidRuns) {

@@ -88,7 +88,7 @@ void PointerRouter::route(Scene& scene, const std::vector<PointerEvent>& events,
                 press(scene, e, canvas);
                 break;
             case PointerEvent::Kind::Move:
-                move(e, canvas);
+                move(scene, e, canvas);
                 break;
             case PointerEvent::Kind::Release:
                 release(scene, e, canvas);
@@ -98,7 +98,8 @@ void PointerRouter::route(Scene& scene, const std::vector<PointerEvent>& events,
 }
 
 void PointerRouter::press(Scene& scene, const PointerEvent& e, const CanvasSpace& canvas) {
-    if (captured(e.pointer)) release(scene, e, canvas);  // a lost release: end the old press first
+    // A lost release: end the old press first.
+    if (captured(e.pointer) || loose_.count(e.pointer)) release(scene, e, canvas);
     if (GameObject* hit = uiHitTest(scene, canvas, e.position)) {
         Capture capture;
         if (Joystick* stick = controlFor<Joystick>(*hit)) {
@@ -107,17 +108,29 @@ void PointerRouter::press(Scene& scene, const PointerEvent& e, const CanvasSpace
         } else if (Button* button = controlFor<Button>(*hit)) {
             button->setHeld(true);
             capture.button = *button;
+        } else {
+            loose_[e.pointer] = e.position;
         }
         captures_[e.pointer] = capture;  // an image alone still keeps the press from the world
         return;
     }
+    loose_[e.pointer] = e.position;
     Camera* camera = findMainCamera(scene);
     if (!camera) return;
     if (GameObject* target = pickForFinger(scene, *camera, canvas, e.position))
         tapObject(scene, *target);
 }
 
-void PointerRouter::move(const PointerEvent& e, const CanvasSpace& canvas) {
+void PointerRouter::move(Scene& scene, const PointerEvent& e, const CanvasSpace& canvas) {
+    if (const auto down = loose_.find(e.pointer); down != loose_.end()) {
+        GameObject* hit = uiHitTest(scene, canvas, down->second);
+        Joystick* stick = hit ? controlFor<Joystick>(*hit) : nullptr;
+        if (!stick || !stick->isActiveAndEnabled()) return;
+        loose_.erase(down);
+        stick->beginDrag(layoutRectOf(stick->gameObject(), canvas), e.position);
+        captures_[e.pointer].joystick = *stick;
+        return;
+    }
     auto it = captures_.find(e.pointer);
     if (it == captures_.end()) return;
     if (Joystick* stick = it->second.joystick.get())
@@ -125,6 +138,7 @@ void PointerRouter::move(const PointerEvent& e, const CanvasSpace& canvas) {
 }
 
 void PointerRouter::release(Scene& scene, const PointerEvent& e, const CanvasSpace& canvas) {
+    loose_.erase(e.pointer);
     auto it = captures_.find(e.pointer);
     if (it == captures_.end()) return;
     const Capture capture = it->second;

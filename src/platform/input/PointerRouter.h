@@ -21,6 +21,9 @@ class Scene;
 // pointer goes up over it). A press that no UI takes is a tap on the
 // world: the ray from the main camera through it hits the nearest
 // TapBounds, and that object's behaviours get their tapped step.
+// A pointer that came down where a joystick shows only later (it pressed
+// the world, or a plain image then over it) takes that stick as it moves:
+// a thumb put on the stick a moment before the stick is on moves it.
 class PointerRouter {
 public:
     void route(Scene& scene, const std::vector<PointerEvent>& events, const CanvasSpace& canvas);
@@ -34,11 +37,12 @@ private:
         Ref<Button> button;
     };
     void press(Scene& scene, const PointerEvent& e, const CanvasSpace& canvas);
-    void move(const PointerEvent& e, const CanvasSpace& canvas);
+    void move(Scene& scene, const PointerEvent& e, const CanvasSpace& canvas);
     void release(Scene& scene, const PointerEvent& e, const CanvasSpace& canvas);
     void dropLost();
 
     std::map<int, Capture> captures_;
+    std::map<int, Vector2> loose_;  // pointers down that no control holds: where they came down
 };
 
 // The object nearest the camera whose tap bounds the ray through a

@@ -67,15 +67,16 @@ Vector3 ComputerRaidPath::aimOf(const Waypoint& w) const {
     return w.chase->transform().position();
 }
 
-// A defender running at the raider or going to hold, near enough to matter, sends it home
-// once it has reacted: the rest of its route is dropped.
+// A defender running at the raider or holding, near enough to matter, sends it home
+// once it has reacted: the rest of its route is dropped. (The player's defenders
+// hold at once, without a wind-up to see.)
 void ComputerRaidPath::watchForRunners() {
     if (fleeing_ || mix.fleeAfter < 0 || transform().position().z > 0) return;
     if (seenRunner_ < 0) {
         for (const Ref<GameObject>& d : defenders) {
             if (!d || !d->activeInHierarchy()) continue;
             const Animator* a = d->getComponent<Animator>();
-            if (a && (a->isInState("Run") || a->isInState("Wind Up") || a->isInState("Hold")) &&
+            if (a && (a->isInState("Run") || a->isInState("Hold")) &&
                 distance(d->transform().position(), transform().position()) < mix.fleeReach)
                 seenRunner_ = 0;
         }
@@ -130,7 +131,7 @@ void ComputerRaidPath::onAnimatorMove(Animator& animator) {
     if (!animator.isInState("Raid") || (raider && raider->isCatched)) return;
     watchForRunners();
     if (next_ >= route_.size()) return;
-    if (route_[next_].home) findTheWayHome();
+    if (route_[next_].home && mix.homeThroughTheGap) findTheWayHome();
     const float step = animator.deltaPosition().length();
     Vector3 here = transform().position();
     Vector3 to = aimOf(route_[next_]) - here;

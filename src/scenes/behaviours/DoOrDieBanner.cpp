@@ -11,13 +11,15 @@ bool shows(const Ref<GameObject>& o) {
 }  // namespace
 
 void DoOrDieBanner::onLateUpdate() {
-    const bool player =
-        (shows(playerChoice) || shows(playerRaid)) && playerMustScore && playerMustScore();
-    const bool computer =
-        (shows(computerWaits) || shows(computerRaid)) && computerMustScore && computerMustScore();
-    banner->setActive(player || computer);
-    if (player) line->setText("Score, or your raider is out");
-    if (computer) line->setText("The computer must score, or its raider is out");
+    const bool player = playerMustScore && playerMustScore();
+    const bool computer = computerMustScore && computerMustScore();
+    const bool waiting = (player && shows(playerChoice)) || (computer && shows(computerWaits));
+    const bool raiding = (player && shows(playerRaid)) || (computer && shows(computerRaid));
+    banner->setActive(waiting);
+    strip->setActive(raiding && !waiting);
+    if (player && shows(playerChoice)) line->setText("Score, or your raider is out");
+    if (computer && shows(computerWaits))
+        line->setText("The computer must score, or its raider is out");
 }
 
 }  // namespace kr

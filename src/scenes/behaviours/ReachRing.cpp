@@ -8,6 +8,7 @@
 #include "platform/scene/Require.h"
 #include "platform/time/Time.h"
 #include "raid/Identy.h"
+#include "scenes/behaviours/SeenDistance.h"
 
 namespace kr {
 
@@ -28,7 +29,8 @@ ReachRing::Look ReachRing::look() const {
     if (inState(holding)) return Look::Holding;
     if (inState(comingIn)) return Look::Coming;
     if (identy && identy->isTouched) return Look::Touched;
-    if (distance(raider->transform().position(), transform().position()) < reach) return Look::Near;
+    if (seenDistance(raider->transform().position(), transform().position(), depthSeen) < reach)
+        return Look::Near;
     return Look::None;
 }
 

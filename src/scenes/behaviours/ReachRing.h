@@ -14,7 +14,8 @@ class Identy;
 class Renderer;
 
 // Under a computer defender's feet in the player's raid: a ring that shows
-// what he is to the raider. Amber while the raider is within his reach, and
+// what he is to the raider. Amber while the raider's hand touch reaches him
+// (so amber says H, or a tap on him, lands), and
 // beating amber while he comes for him; winding up for a hold it turns from
 // amber to red, and it is red while he holds. A defender the raider has
 // touched in the raid stands in the touched colour otherwise, however far.
@@ -25,9 +26,10 @@ public:
 
     Ref<GameObject> ring;  // its renderer's colour is set
     Ref<GameObject> raider;
-    Ref<Animator> animator;                        // the defender's
-    Ref<Identy> identy;                            // the defender's: touched in this raid
-    float reach = 1.6f;                            // metres between the two
+    Ref<Animator> animator;  // the defender's
+    Ref<Identy> identy;      // the defender's: touched in this raid
+    float reach = 2.0f;      // metres between the two...
+    float depthSeen = 1;  // ...as the picture shows them: of a distance along the court, this much
     std::vector<std::string> comingIn;             // his states that go for the raider
     std::string windingUp;                         // his state before a hold
     std::vector<std::string> holding;              // his states that hold

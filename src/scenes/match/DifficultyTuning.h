@@ -12,7 +12,7 @@ namespace kr {
 struct DifficultyTuning {
     // A defender about to hold crouches and steps in this long first: the
     // raider's moment to see it and get away.
-    float windUpSeconds = 0.5f;
+    float windUpSeconds = 0.45f;
     // The defenders nearest a raider who stays across this long, or goes
     // this deep, come for him: `chasers` of them, `reactSeconds` after.
     float lingerSeconds = 8.0f;  // seconds since he crossed the centre line
@@ -47,8 +47,6 @@ struct DifficultyLevels {
                           .twoDefenders = 15,
                           .pointLineAfterTouchOneIn = 5,
                           .turnRate = 200,
-                          .fleeReach = 2.5f,
-                          .fleeAfter = 0.8f,
                           .fleeTurnRate = 400};
         return t;
     }
@@ -68,7 +66,9 @@ struct DifficultyLevels {
                           .turnRate = 300,
                           .fleeReach = 5.0f,
                           .fleeAfter = 0.1f,
-                          .fleeTurnRate = 900};
+                          .fleeTurnRate = 900,
+                          .handReach = 1.0f,
+                          .homeThroughTheGap = true};
         return t;
     }
 };

@@ -22,6 +22,7 @@
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/ChosenRaiderMark.h"
 #include "scenes/behaviours/FirstTimeHint.h"
+#include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/ReachRing.h"
 #include "scenes/behaviours/TouchFlash.h"
@@ -113,7 +114,8 @@ void ringTheDefenders(Scene& scene, const MatchParts& parts) {
         ring.raider = parts.raid.raider->gameObject();
         ring.animator = defender->getComponent<Animator>();
         ring.identy = defender->getComponent<Identy>();
-        ring.reach = parts.tuning.defenderAlertReach;
+        ring.reach = parts.raid.reach->handReach();
+        ring.depthSeen = parts.tuning.depthSeen;
         ring.comingIn = {"Run"};
         ring.windingUp = kWindingUp;
         ring.holding = {"Hold"};

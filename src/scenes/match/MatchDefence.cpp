@@ -120,15 +120,14 @@ void buildDefence(Scene& scene, MatchParts& parts) {
     for (std::size_t i = 0; i < defenders.size(); ++i) {
         GameObject& defender = *defenders[i];
         path.defenders.push_back(defender);
-        auto& anim = defender.addComponent<Animator>(
-            animations::playerDefender(tuning.defenceWindUpSeconds));
+        auto& anim = defender.addComponent<Animator>(animations::playerDefender());
         addClipPose(defender, poses::defenderPoses());
         auto& look = defender.addComponent<LookAt>();
         look.target = raiderObject;
         look.setEnabled(false);
         auto& reach = defender.addComponent<HoldReach>();
         reach.target = raiderObject;
-        reach.reach = tuning.defenceHoldReach;
+        reach.reach = tuning.holdReach;
         auto& defence = defender.addComponent<TeamADefendPlayer>();
         defence.target = raiderObject;
         defence.tetra = buildMarker(scene, defender);

@@ -98,6 +98,7 @@ MoveReach& addMoves(Scene& scene, GameObject& raiderObject, Animator& anim, Matc
     reach.reaches = &poses::raiderReaches();
     reach.defenders = parts.rosters.playersB;
     reach.bodyRadius = parts.tuning.bodyRadius;
+    reach.depthSeen = parts.tuning.depthSeen;
     for (const Ref<GameObject>& defender : parts.rosters.playersB)
         defender->addComponent<TouchOnTap>().reach = reach;
     return reach;

@@ -4,6 +4,7 @@
 
 #include "match/RaidTimer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "raid/OnCourt.h"
 #include "scenes/UiParts.h"
@@ -20,6 +21,8 @@ using ui::Anchor;
 
 constexpr float kBoardHalfWidth = 280;  // the scoreboard's, from the middle of the screen
 constexpr float kBoardMiddle = 45;      // its middle, down from the top
+constexpr float kUnderTheClock =
+    145;  // down from the top: under the raid clock, over the far stands
 constexpr float kDot = 14;
 constexpr float kDotGap = 8;
 
@@ -42,20 +45,31 @@ EmptyRaidDots& dotsBeside(Scene& scene, const std::string& team, float side) {
     return dots;
 }
 
+constexpr Color kDoOrDieTop{0.86f, 0.2f, 0.16f, 0.95f};
+constexpr Color kDoOrDieBottom{0.62f, 0.1f, 0.08f, 0.95f};
+
+// Before the raid a banner over the court says whose raid is do-or-die and
+// what it asks; once the raid runs, a strip under the raid clock keeps
+// saying so without covering the court.
 DoOrDieBanner& doOrDieBanner(Scene& scene, MatchParts& parts) {
     GameObject& holder = scene.createObject("Do Or Die");
     auto& banner = holder.addComponent<DoOrDieBanner>();
     GameObject& shown =
-        ui::object(scene, "Do Or Die Banner", nullptr, Anchor::Top, {0, 236}, {460, 62});
-    ui::panel(shown, {0.86f, 0.2f, 0.16f, 0.95f}, {0.62f, 0.1f, 0.08f, 0.95f}, 14).raycastTarget =
-        false;
-    ui::label(ui::object(scene, "Do Or Die Title", &shown, Anchor::Top, {0, 20}, {440, 30}),
+        ui::object(scene, "Do Or Die Banner", nullptr, Anchor::Top, {0, 236}, {460, 66});
+    ui::panel(shown, kDoOrDieTop, kDoOrDieBottom, 14).raycastTarget = false;
+    ui::label(ui::object(scene, "Do Or Die Title", &shown, Anchor::Top, {0, 7}, {440, 30}),
               "DO OR DIE RAID", 26);
     banner.line =
-        ui::label(ui::object(scene, "Do Or Die Line", &shown, Anchor::Bottom, {0, -14}, {440, 20}),
+        ui::label(ui::object(scene, "Do Or Die Line", &shown, Anchor::Bottom, {0, -7}, {440, 20}),
                   "", 15, ui::kGold);
     shown.setActive(false);
     banner.banner = shown;
+    GameObject& strip =
+        ui::object(scene, "Do Or Die Strip", nullptr, Anchor::Top, {0, kUnderTheClock}, {240, 28});
+    ui::panel(strip, kDoOrDieTop, kDoOrDieBottom, 14).raycastTarget = false;
+    ui::label(strip, "DO OR DIE RAID", 17);
+    strip.setActive(false);
+    banner.strip = strip;
     banner.playerChoice = parts.rosters.raidChoice;
     banner.playerRaid = parts.turns.playerRaid;
     banner.computerWaits = parts.rosters.defenceScreen;

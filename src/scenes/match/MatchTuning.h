@@ -7,21 +7,25 @@
 namespace kr {
 
 // How the computer draws its raids, in percent of raids (they add up to
-// 100), and how it walks them; each difficulty has its own.
+// 100), and how it walks them; each difficulty has its own. The defaults
+// are Normal's: the computer's raids as they were before there was a
+// choice of level.
 struct ComputerRaidMix {
     int empty = 10;                    // over the line and straight back: an empty raid
-    int pointLine = 18;                // for team A's point line, then home
+    int pointLine = 13;                // for team A's point line, then home
     int bonus = 12;                    // along a side for the bonus line
     int oneDefender = 38;              // for one defender on court
-    int twoDefenders = 22;             // for two of them
+    int twoDefenders = 27;             // for two of them
     int pointLineAfterTouchOneIn = 3;  // after its touches, one raid in this many goes deep too
     float turnRate = 260;              // degrees per second: a runner's turn
     // A defender running at the raider within this many metres sends it
     // home this many seconds after it sees him; below 0, never.
     float fleeReach = 5.0f;
-    float fleeAfter = 0.15f;
-    float fleeTurnRate = 720;  // degrees per second: turning to flee
-    float handReach = 1.0f;    // metres: it touches a defender it goes for with its hand from here
+    float fleeAfter = -1;
+    float fleeTurnRate = 720;  // degrees per second: turning to flee, or away from a touch
+    float handReach =
+        0.5f;  // metres: it touches a defender it goes for from here (0.5: bodies meet)
+    bool homeThroughTheGap = false;  // home through the widest gap in the line, or straight back
 };
 
 // Every number the match scene picks for how a match plays, each with its
@@ -41,17 +45,16 @@ struct MatchTuning {
     // touching and inside the 0.5 m a defender holds within.
     float defenderSpacing = 0.6f;  // metres
     float raiderSpacing = 0.45f;   // metres
+    // From behind the player's team the far half's depth shows at about
+    // half its width: a defender straight ahead looks nearer than one
+    // beside at the same distance. The raider's moves aim at, and his
+    // defenders' amber rings show, those as near as they look, a distance
+    // along the court counting this much of itself.
+    float depthSeen = 0.7f;
 
     // Holds.
     float holdReach = 1.1f;  // metres: a raider still this close when the arms close is held
-    // The player's defenders wind up this long before a hold, as the
-    // computer's do: a raider quick to see it can get away.
-    float defenceWindUpSeconds = 0.4f;
-    float defenceHoldReach = 0.9f;    // metres, their grab's reach
-    float defenceMarkerReach = 2.4f;  // metres: the player's defender is marked and tappable
-    // Metres: a computer defender this near the raider shows an amber ring,
-    // as far as the raider's hand touch reaches.
-    float defenderAlertReach = 1.4f;
+    float defenceMarkerReach = 2.4f;         // metres: the player's defender is marked and tappable
     std::vector<int> grabberSlots = {2, 4};  // team B's slots that also hold with one grab
     float fallSeconds = 1.3f;  // seconds a held raider's fall plays before his raid closes
 
