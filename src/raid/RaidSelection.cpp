@@ -24,6 +24,9 @@ void RaidSelection::ShowPlayerProfile(Vector3 position, int profileIndex) {
     if (team == Team::TeamB) teamValue = finalPlayerData->teamBValue;
     profileObject->setActive(true);
     profileObject->transform().setPosition({position.x, position.y + profileHeight, position.z});
+    shownSlot_ = -1;
+    for (std::size_t i = 0; i < playerIndex.size(); ++i)
+        if (playerIndex[i] == profileIndex) shownSlot_ = static_cast<int>(i);
     const auto& profiles = allPlayerDatabase->team(teamValue).profiles;
     profile->setSprite(profiles.at(static_cast<std::size_t>(profileIndex)).playerProfiles);
 }
@@ -37,6 +40,12 @@ void RaidSelection::PutOut(std::span<const int> slots) {
         GameObject& model = *players.at(static_cast<std::size_t>(slot));
         requireComponent<Animator>(model).setController(animOveride);
         requireComponent<RaidSelectionPlayer>(model).isPlayerOut = true;
+        // The player's card never offers a man on the bench: it goes until
+        // he picks again.
+        if (team == Team::TeamA && slot == shownSlot_) {
+            profileObject->setActive(false);
+            shownSlot_ = -1;
+        }
     }
     outPlayerCount += static_cast<int>(slots.size());
 }

@@ -49,6 +49,7 @@ public:
 
 private:
     OutSlots outs_;
+    int shownSlot_ = -1;  // the slot whose card shows, if one does
 };
 
 }  // namespace kr

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
@@ -91,6 +92,26 @@ TEST_F(PlayByPointerTest, TapARaiderGoAndDragTheStickForward) {
     EXPECT_GT(raider.transform().position().z, startZ + 1.5f)
         << "walked forward over the centre line";
     EXPECT_TRUE(component<PlayerController>().isBackOnCenter);
+}
+
+// The card of a player who has gone out since he was picked (held on his
+// raid, touched on a defence) goes: the next turn never offers him, and
+// Raid! then sends the first player still in.
+TEST_F(PlayByPointerTest, APickedPlayerWhoGoesOutIsNoLongerOffered) {
+    GameObject& model = object("Line-up A 5");
+    player.tap(onScreen(model.transform().position() + Vector3{0, 1.1f, 0})).idle().runAll();
+    ASSERT_TRUE(object("Profile Card A").activeSelf());
+    for (RaidSelection* lineUp : scene().findComponents<RaidSelection>()) {
+        if (lineUp->team != TeamSide::TeamA) continue;
+        for (std::size_t slot = 0; slot < lineUp->players.size(); ++slot)
+            if (lineUp->players[slot].get() == &model)
+                lineUp->PutOut(std::vector<int>{static_cast<int>(slot)});
+    }
+    EXPECT_FALSE(object("Profile Card A").activeSelf()) << "the card offered a man on the bench";
+
+    player.tap(centreOf("Go Raid")).idle(2).runAll();
+    ASSERT_TRUE(object("Player Raid").activeInHierarchy());
+    EXPECT_NE(stored("TeamARaiderIndex"), model.getComponent<RaidSelectionPlayer>()->index);
 }
 
 TEST_F(PlayByPointerTest, HeldBackTheRaiderWalksHomeAsFastAsHeWalkedIn) {
