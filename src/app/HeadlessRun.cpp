@@ -7,6 +7,7 @@
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/media/AudioRecording.h"
+#include "platform/time/StepClock.h"
 #include "scenes/match/MatchScene.h"
 #include "selfplay/Autoplay.h"
 #include "selfplay/MatchReport.h"
@@ -17,7 +18,7 @@
 namespace kr {
 
 namespace {
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kStep = StepClock::kStep;
 
 // The menu is always played by its scripted player: nobody else could.
 MatchReport* attachPlayers(Scene& scene, const Options& options, std::ostream& out,

@@ -1,8 +1,10 @@
 // main() of the browser build. The page passes its query as the command
 // line (?autoplay&seed=3 is --autoplay --seed 3). With --headless the match
 // plays at once without the canvas and prints as the desktop does (the page
-// shows what it printed); otherwise the game runs on the page's canvas, one
-// frame per animation frame of the browser.
+// shows what it printed); otherwise the game runs on the page's canvas: each
+// animation frame of the browser runs the steps of play due by then and
+// paints the picture if it changed. A hidden page gets no animation
+// frames, so it runs none.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <variant>
 
+#include "app/FrameLoop.h"
 #include "app/GameEngine.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
@@ -30,34 +33,23 @@ namespace kr {
 
 namespace {
 
-constexpr double kLongestFrame = 0.1;  // seconds; a hidden tab is not a jump in play
-
 struct PageGame {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<FrontEnd> frontEnd;
-    double last = 0;  // milliseconds, the browser's clock
+    std::unique_ptr<FrameLoop> loop;
+    std::unique_ptr<Play> play;
 };
 
 void runFrame(void* data) {
     auto& game = *static_cast<PageGame*>(data);
-    const double now = emscripten_get_now();
-    const double seconds = std::min(kLongestFrame, (now - game.last) / 1000.0);
-    game.last = now;
-    FrontEndInput into{game.engine->input(), game.engine->screen()};
-    game.frontEnd->pollEvents(into);
-    if (into.closeRequested) game.engine->quit();
-    game.engine->frame(static_cast<float>(seconds));
+    game.loop->frame(*game.play, emscripten_get_now() / 1000.0);
     if (game.engine->hasQuit()) {
         emscripten_cancel_main_loop();
         tellPageGameQuit();
         return;
     }
-    const double stepped = emscripten_get_now();
-    DrawList list;
-    if (const Scene* scene = game.engine->scene()) list = buildDrawList(*scene);
-    const double listed = emscripten_get_now();
-    game.frontEnd->paint(list);
-    kr_page_frame_done(stepped - now, listed - stepped, emscripten_get_now() - listed);
+    const FrameTimes& times = game.loop->lastTimes();
+    if (game.loop->lastSteps() > 0) kr_page_frame_done(times.steps, times.picture, times.paint);
 }
 
 int startOnPage(const Options& options) {
@@ -72,7 +64,8 @@ int startOnPage(const Options& options) {
     game->frontEnd->pollEvents(into);  // the canvas's size, before the scene lays out
     addAutoplay(engine, options);
     openGame(engine);
-    game->last = emscripten_get_now();
+    game->loop = std::make_unique<FrameLoop>(*game->frontEnd);
+    game->play = std::make_unique<Play>(engine);
     emscripten_set_main_loop_arg(runFrame, game, 0, false);
     kr_page_started(game);
     return 0;

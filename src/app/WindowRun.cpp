@@ -1,22 +1,49 @@
 #include "app/WindowRun.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "app/FrameLoop.h"
 #include "app/GameEngine.h"
 #include "frontend/FrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/time/StepClock.h"
 
 namespace kr {
 
 namespace {
 
-constexpr float kLongestFrame = 0.1f;  // seconds; a stall is not a jump in play
-constexpr float kFixedStep = 1.0f / 60.0f;
-// Without vsync the loop still rests between frames.
-constexpr auto kShortestFrame = std::chrono::microseconds(4000);
+constexpr float kFixedStep = StepClock::kStep;
+constexpr double kAwayWait = 0.25;  // seconds between looks at a minimised window
+
+using Clock = std::chrono::steady_clock;
+
+// Holds the loop to the display's rate: a frame waits for its time, one
+// refresh after the last one's. Where vsync holds the loop already (the
+// frame's time has come by the time it was shown) it goes on at once and
+// counts from then; where the display has no vsync, or a driver says vsync
+// but does not wait, the wait keeps it from drawing hundreds of frames a
+// second.
+class Pacer {
+public:
+    explicit Pacer(double refreshRate)
+        : period_(std::chrono::duration_cast<Clock::duration>(
+              std::chrono::duration<double>(1.0 / refreshRate))) {}
+    void waitForNextFrame() {
+        const auto now = Clock::now();
+        next_ += period_;
+        if (next_ <= now) {
+            next_ = now;
+            return;
+        }
+        std::this_thread::sleep_until(next_);
+    }
+
+private:
+    Clock::duration period_;
+    Clock::time_point next_ = Clock::now();
+};
 
 // The window's input goes to the engine; a closed window quits the game.
 void poll(FrontEnd& frontEnd, Engine& engine) {
@@ -44,22 +71,21 @@ int runWindow(const Options& options, std::ostream& err) {
     poll(*frontEnd, *engine);  // the window's size, before the scene lays out
     addAutoplay(*engine, options);
     openGame(*engine);
+    // --seconds counts steps of play, which are fixed.
     const double limit = options.seconds.value_or(1e18);
     double played = 0;
-    auto last = std::chrono::steady_clock::now();
+    FrameLoop loop(*frontEnd);
+    Play game(*engine);
+    Pacer pacer(frontEnd->refreshRate());
+    const auto started = Clock::now();
     while (!engine->hasQuit()) {
-        poll(*frontEnd, *engine);
-        const auto now = std::chrono::steady_clock::now();
-        const float frame =
-            std::min(kLongestFrame, std::chrono::duration<float>(now - last).count());
-        last = now;
-        engine->frame(frame);
-        played += frame;
-        if (engine->hasQuit()) break;
-        paint(*frontEnd, *engine);
-        if (played >= limit) engine->quit();
-        const auto spent = std::chrono::steady_clock::now() - now;
-        if (spent < kShortestFrame) std::this_thread::sleep_for(kShortestFrame - spent);
+        loop.frame(game, std::chrono::duration<double>(Clock::now() - started).count());
+        played += loop.lastSteps() * static_cast<double>(kFixedStep);
+        if (played >= limit && !engine->hasQuit()) game.close();
+        if (loop.away())
+            frontEnd->waitForEvents(kAwayWait);
+        else
+            pacer.waitForNextFrame();
     }
     return 0;
 }

@@ -21,6 +21,9 @@ struct FrontEndInput {
     Input& input;                 // pointers (in canvas units) and keys
     Screen& screen;               // the window's size in pixels
     bool closeRequested = false;  // the window was asked to close
+    bool wentAway = false;        // minimised, or the page hidden: the game is out of sight
+    bool cameBack = false;        // ... and back in sight
+    bool needsRepaint = false;    // what was shown was lost (the window uncovered)
 };
 
 // What a window looks like when it opens.
@@ -50,6 +53,12 @@ public:
     virtual void playOut(AudioMixer& /*audio*/, Device& /*device*/, Log& /*log*/) {}
     // Paints one frame and shows it.
     virtual void paint(const DrawList& list) = 0;
+    // How often the display shows a new picture, frames a second (60 when
+    // the display does not say).
+    virtual double refreshRate() const { return 60; }
+    // Waits until something happens (an event to poll), at most `seconds`:
+    // for a game out of sight, which runs no frames.
+    virtual void waitForEvents(double /*seconds*/) {}
     // Writes the last painted frame as a PNG; false with a reason if not.
     virtual bool saveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
 };

@@ -86,6 +86,11 @@ double SdlAudio::queuedSeconds() const {
     return samples / AudioMixer::kSampleRate;
 }
 
+void SdlAudio::pause(bool paused) {
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    if (paused) SDL_ClearQueuedAudio(device_);
+}
+
 void SdlAudio::queue(const float* samples, std::size_t count) {
     const double queued = queuedSeconds();
     if (queued > kMostQueued) return;

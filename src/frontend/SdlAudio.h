@@ -27,6 +27,8 @@ public:
 
     // Sound queued and not yet played, seconds.
     double queuedSeconds() const;
+    // Stops the device (dropping what is queued) or starts it again.
+    void pause(bool paused);
 
 private:
     SdlAudio(AudioMixer& mixer, std::uint32_t device);

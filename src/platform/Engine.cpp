@@ -64,6 +64,7 @@ void Engine::frame(float frameSeconds) {
     FrameProfile p;
     time_.beginFrame(frameSeconds);
     input_.beginFrame();
+    takeInput();
     Scene* scene = scenes_.current();
     if (scene) routePointers(*scene);
     p.input = timer.lap();
@@ -88,6 +89,37 @@ void Engine::frame(float frameSeconds) {
     p.total = p.input + p.start + p.physics + p.update + p.routines + p.animation + p.lateUpdate +
               p.endOfFrame;
     profile_ = p;
+}
+
+void Engine::takeInput() {
+    const bool resized = !(screen_ == handedScreen_);
+    handedScreen_ = screen_;
+    if (inputTaken.empty()) return;
+    taken_.clear();
+    if (resized) {
+        const Vector2 size{static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
+        taken_.push_back({InputEvent::Kind::Resize, 0, size});
+    }
+    taken_.insert(taken_.end(), input_.frameEvents().begin(), input_.frameEvents().end());
+    inputTaken.raise(taken_);
+}
+
+void Engine::handIn(const InputEvent& event) {
+    if (event.kind != InputEvent::Kind::Resize) return input_.handIn(event);
+    screen_ = Screen{static_cast<int>(event.position.x), static_cast<int>(event.position.y)};
+}
+
+EngineState Engine::state() const {
+    return {random_.state(),    time_.gameTime(), time_.frameCount(),
+            settings_.values(), screen_,          input_.heldKeys()};
+}
+
+void Engine::restore(const EngineState& state) {
+    random_.setState(state.random);
+    time_.setClock(state.gameTime, state.frameCount);
+    for (const auto& [key, value] : state.settings) settings_.setInt(key, value);
+    screen_ = handedScreen_ = state.screen;
+    input_.holdKeys(state.heldKeys);
 }
 
 void Engine::endOfFrame(Scene* scene) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/EngineState.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
@@ -81,6 +82,17 @@ public:
 
     // Runs one frame of `frameSeconds` wall time.
     void frame(float frameSeconds);
+
+    // Raised in each frame's input phase with everything handed in for the
+    // frame, in order (a new screen size first): what a recording keeps.
+    Hook<const std::vector<InputEvent>&> inputTaken;
+    // Hands in one event as a front end would (a replay): a resize sets the
+    // screen, the rest goes to the input.
+    void handIn(const InputEvent& event);
+    // The state a scene built now would start from, and the same put back
+    // on an engine whose settings are its own (kept in memory).
+    EngineState state() const;
+    void restore(const EngineState& state);
     // Runs fixed-step frames until `gameSeconds` of frame time passed or
     // the game quit; returns the frames run.
     std::uint64_t runFixed(float step, double seconds);
@@ -94,6 +106,7 @@ public:
 private:
     void endOfFrame(Scene* scene);
     void routePointers(Scene& scene);
+    void takeInput();
 
     Log log_;
     Random random_;
@@ -112,6 +125,8 @@ private:
     std::unique_ptr<PhysicsWorld> physicsWorld_;
     FrameSystem* physics_ = nullptr;
     FrameProfile profile_;
+    Screen handedScreen_;  // the screen as the last input phase saw it
+    std::vector<InputEvent> taken_;
     bool quitRequested_ = false;
     bool quit_ = false;
 };

@@ -66,6 +66,13 @@ void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels) {
             input.pressKey(kBackKey);
             input.releaseKey(kBackKey);
             break;
+        case PageEventKind::Hidden:
+            into.wentAway = true;
+            break;
+        case PageEventKind::Shown:
+            into.cameBack = true;
+            into.needsRepaint = true;
+            break;
     }
 }
 
@@ -75,7 +82,7 @@ void applyPageEvents(FrontEndInput& into, const float* records, std::size_t coun
     for (std::size_t i = 0; i < count; ++i) {
         const float* r = records + i * kPageEventWords;
         const int kind = static_cast<int>(r[0]);
-        if (kind < 1 || kind > static_cast<int>(PageEventKind::Back)) continue;
+        if (kind < 1 || kind > static_cast<int>(PageEventKind::Shown)) continue;
         applyOne(into, static_cast<PageEventKind>(kind), static_cast<int>(r[1]), {r[2], r[3]});
     }
 }

@@ -18,6 +18,8 @@ enum class PageEventKind {
     KeyUp = 6,
     Resize = 7,  // x, y: the canvas's new size in device pixels
     Back = 8,    // the browser's or the phone's back
+    Hidden = 9,  // the page went out of sight (another tab, the screen off)
+    Shown = 10,  // ... and came back
 };
 
 inline constexpr std::size_t kPageEventWords = 4;
@@ -25,7 +27,8 @@ inline constexpr std::size_t kPageEventWords = 4;
 // Hands `count` records to the input and the screen: the mouse is
 // pointer 0 and each finger a pointer from 1, as on the desktop, so two
 // thumbs work two joysticks; a cancelled pointer is released where it was
-// last seen; the back button is the back key.
+// last seen; the back button is the back key; the page hidden and shown is
+// the game going out of sight and coming back.
 void applyPageEvents(FrontEndInput& into, const float* records, std::size_t count);
 
 }  // namespace kr

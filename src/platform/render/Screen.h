@@ -8,6 +8,8 @@ struct Screen {
     int width = 1280;
     int height = 720;
 
+    bool operator==(const Screen&) const = default;
+
     float aspect() const {
         return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     }

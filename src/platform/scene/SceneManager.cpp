@@ -47,6 +47,7 @@ void SceneManager::loadNow(int index) {
     previous_ = current_ ? std::optional<int>(current_->index()) : std::nullopt;
     unload();
     services_.time().setTimeScale(1);
+    sceneBuilding.raise(index);
     current_ = std::make_unique<Scene>(services_, index, it->second.name);
     try {
         it->second.builder(*current_);

@@ -4,7 +4,7 @@
 // overlay, and the query string as the program's command line.
 Module.krPage = (function () {
   'use strict';
-  var EVENT = { down: 1, move: 2, up: 3, cancel: 4, keyDown: 5, keyUp: 6, resize: 7, back: 8 };
+  var EVENT = { down: 1, move: 2, up: 3, cancel: 4, keyDown: 5, keyUp: 6, resize: 7, back: 8, hidden: 9, shown: 10 };
   var KEYS_KEPT_FROM_THE_PAGE = [32, 37, 38, 39, 40]; // space and the arrows would scroll
 
   var events = [];
@@ -86,6 +86,14 @@ Module.krPage = (function () {
     window.addEventListener('popstate', function () {
       queue(EVENT.back, 0, 0, 0);
       history.pushState({ kabaddi: true }, '');
+    });
+    // A hidden page gets no animation frames, so the game runs none; it
+    // hears of it on the way back (the match opens its pause panel first),
+    // and the sound stops meanwhile.
+    document.addEventListener('visibilitychange', function () {
+      queue(document.hidden ? EVENT.hidden : EVENT.shown, 0, 0, 0);
+      if (!audio) return;
+      if (document.hidden) audio.suspend(); else audio.resume();
     });
     window.addEventListener('resize', fit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);

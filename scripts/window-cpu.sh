@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# What the window costs the machine: runs the game under a virtual display
+# (Xvfb, 1280 x 720, no GPU) with the scripted players, and prints the
+# cores it used (its CPU time, all threads, from /proc/PID/stat) over a
+# stretch of play and then over a stretch on the pause panel.
+#   scripts/window-cpu.sh [--software] [--seconds S] [BINARY]
+# --software paints with SDL's software renderer instead of the
+# accelerated one (Mesa's software GL under Xvfb). S: each stretch's
+# length (default 60). BINARY defaults to build/release/kabaddi.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+seconds=60
+binary=build/release/kabaddi
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --software) export SDL_RENDER_DRIVER=software ;;
+    --seconds) seconds=$2; shift ;;
+    *) binary=$1 ;;
+  esac
+  shift
+done
+[[ -x $binary ]] || { echo "window-cpu: no $binary; build it first" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+game=
+# Xvfb picks a free display itself and says which.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $game "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$scratch/display")
+# Long halves, so the stretches stay in play; the intro and the menu's
+# scripted player take about 20 s to reach the match.
+"$binary" --autoplay --half-length 900 --seed 3 --data-dir "$scratch" >"$scratch/log" 2>&1 &
+game=$!
+ticks=$(getconf CLK_TCK)
+cpu() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+cores() {  # CPU ticks used over `seconds`
+  local before after
+  before=$(cpu)
+  sleep "$seconds"
+  after=$(cpu)
+  awk -v t="$((after - before))" -v hz="$ticks" -v s="$seconds" 'BEGIN { printf "%.3f", t / hz / s }'
+}
+sleep 25
+echo "playing: $(cores) cores over ${seconds} s"
+# The pause button, top right of the match.
+xdotool mousemove 1234 76 click 1
+sleep 2
+echo "pause panel: $(cores) cores over ${seconds} s"

@@ -1,0 +1,98 @@
+#include "app/FrameLoop.h"
+
+#include <chrono>
+
+#include "platform/Engine.h"
+#include "platform/render/DrawListBuilder.h"
+#include "platform/render/DrawListLook.h"
+
+namespace kr {
+
+FrontEndInput Play::input() {
+    return {engine().input(), engine().screen()};
+}
+
+void Play::step() {
+    engine().frame(StepClock::kStep);
+}
+
+void Play::wentAway() {
+    engine().input().goToBackground();
+    step();
+}
+
+void Play::close() {
+    engine().quit();
+    step();
+}
+
+DrawList Play::picture() {
+    if (const Scene* scene = engine().scene()) return buildDrawList(*scene);
+    return {};
+}
+
+bool Play::over() const {
+    return engine().hasQuit();
+}
+
+namespace {
+
+// Milliseconds since the last lap.
+class Lap {
+public:
+    double next() {
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+        return ms;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+void FrameLoop::frame(Play& play, double now) {
+    FrontEndInput into = play.input();
+    frontEnd_.pollEvents(into);
+    play.polled(into);
+    lastSteps_ = 0;
+    if (into.closeRequested) {
+        play.close();
+        return;
+    }
+    if (into.wentAway && !away_) {
+        play.wentAway();
+        away_ = true;
+    }
+    if (into.cameBack && away_) {
+        away_ = false;
+        last_.reset();
+        clock_.reset();
+        shown_.reset();
+    }
+    if (into.needsRepaint) shown_.reset();
+    if (away_ || play.over()) return;
+
+    const double elapsed = last_ ? now - *last_ : 0;
+    last_ = now;
+    times_ = {};
+    Lap lap;
+    const int steps = play.steps(clock_.advance(elapsed));
+    for (; lastSteps_ < steps && !play.over(); ++lastSteps_) play.step();
+    stepped_ = stepped_ || lastSteps_ > 0;
+    times_.steps = lap.next();
+    if (play.over() || !stepped_) return;
+
+    const DrawList picture = play.picture();
+    const std::uint64_t look = lookOf(picture);
+    times_.picture = lap.next();
+    if (shown_ == look) return;
+    frontEnd_.paint(picture);
+    shown_ = look;
+    ++painted_;
+    times_.paint = lap.next();
+}
+
+}  // namespace kr

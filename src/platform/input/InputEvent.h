@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Vector2.h"
+
+namespace kr {
+
+// One thing handed to the engine between frames, as it was handed: what a
+// recording of a run keeps, step by step, and a replay hands in again.
+struct InputEvent {
+    enum class Kind : std::uint8_t {
+        PointerPress,
+        PointerMove,
+        PointerRelease,
+        KeyPress,
+        KeyRelease,
+        Background,  // the game went out of sight (minimised, the page hidden)
+        Resize,      // the screen took a new size
+    };
+    Kind kind = Kind::PointerPress;
+    int id = 0;        // the pointer (0 the mouse, fingers from 1), or the key's number
+    Vector2 position;  // canvas units; for Resize the screen's width and height in pixels
+
+    bool operator==(const InputEvent&) const = default;
+};
+
+}  // namespace kr

@@ -1,0 +1,132 @@
+// The window's and the page's frames, on the real match scene: steps of
+// play from the display's frames, a picture painted only when it changed,
+// and a game out of sight that pauses and runs no frames.
+
+#include "app/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "match/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
+#include "raid/RaidSelectionPlayer.h"
+#include "scenes/match/MatchScene.h"
+#include "tests/match/MatchFixture.h"
+
+namespace kr::test {
+namespace {
+
+// A front end whose next poll brings what the test queued, and which
+// counts what it was given to paint.
+class ScriptedFrontEnd : public FrontEnd {
+public:
+    std::vector<std::function<void(FrontEndInput&)>> next;
+    int paints = 0;
+
+    void pollEvents(FrontEndInput& into) override {
+        for (const auto& happen : next) happen(into);
+        next.clear();
+    }
+    void paint(const DrawList&) override { ++paints; }
+    bool saveScreenshot(const std::filesystem::path&, std::string&) override { return false; }
+};
+
+class FrameLoopTest : public MatchFixture {
+protected:
+    ScriptedFrontEnd screen;
+    FrameLoop loop{screen};
+    Play game{engine};
+    double now = 0;
+
+    // Display frames of `frame` seconds for `seconds`.
+    void display(double seconds, double frame = 1.0 / 60) {
+        for (double t = 0; t < seconds; t += frame) loop.frame(game, now += frame);
+    }
+    void press(const char* button) { object(button).getComponent<Button>()->click(); }
+    float clockLeft() { return component<Timer>().timerDuration; }
+    // A raid under way: a player picked and Raid! pressed.
+    void startARaid() {
+        startFreshMatch(0);
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        press("Go Raid");
+        display(1);
+    }
+    // The raid's stick held forward by the player's thumb.
+    void holdTheStickForward() {
+        const Vector2 stick = object("Raid Joystick")
+                                  .getComponent<UiRect>()
+                                  ->rectIn(CanvasSpace::forScreen(engine.screen()))
+                                  .center();
+        screen.next.push_back([stick](FrontEndInput& into) {
+            into.input.pressPointer(1, stick);
+            into.input.movePointer(1, stick + Vector2{0, -100});
+        });
+    }
+};
+
+TEST_F(FrameLoopTest, APausedMatchIsLeftOnScreenUntilItChanges) {
+    startARaid();
+    holdTheStickForward();
+    const int before = screen.paints;
+    display(1);
+    EXPECT_GT(screen.paints, before + 55) << "a raider walking changes every frame";
+    press("Pause Button");
+    display(0.5);
+    const int paused = screen.paints;
+    display(3);
+    EXPECT_EQ(screen.paints, paused) << "nothing moves: nothing is painted";
+    press(kResumeButton);
+    display(0.5);
+    EXPECT_GT(screen.paints, paused + 15);
+}
+
+TEST_F(FrameLoopTest, OutOfSightTheMatchPausesAndRunsNoFramesUntilItIsBack) {
+    startARaid();
+    screen.next.push_back([](FrontEndInput& into) { into.wentAway = true; });
+    display(1.0 / 60);
+    EXPECT_TRUE(object(kPausePanel).activeSelf()) << "paused as it went";
+    const auto frames = engine.time().frameCount();
+    const float left = clockLeft();
+    const int paints = screen.paints;
+    display(30);
+    EXPECT_EQ(engine.time().frameCount(), frames) << "no frames out of sight";
+    EXPECT_EQ(screen.paints, paints);
+
+    screen.next.push_back([](FrontEndInput& into) {
+        into.cameBack = true;
+        into.needsRepaint = true;
+    });
+    display(0.5);
+    EXPECT_TRUE(object(kPausePanel).activeSelf()) << "back on the pause panel";
+    EXPECT_GT(engine.time().frameCount(), frames) << "frames again";
+    EXPECT_GT(screen.paints, paints) << "shown again";
+    EXPECT_EQ(clockLeft(), left) << "the time away was not played";
+}
+
+// Gone out of sight with a panel waiting for the player, the match stays
+// as it was: no pause panel over the half-time one.
+TEST_F(FrameLoopTest, OutOfSightAtHalfTimeNothingChanges) {
+    startFreshMatch(0, 10);
+    display(20);
+    ASSERT_TRUE(object(kHalfTimePanel).activeSelf());
+    screen.next.push_back([](FrontEndInput& into) { into.wentAway = true; });
+    display(1.0 / 60);
+    EXPECT_FALSE(object(kPausePanel).activeSelf());
+    EXPECT_EQ(engine.time().timeScale(), 1);
+}
+
+TEST_F(FrameLoopTest, AClosedWindowQuitsTheGameWithItsQuitSteps) {
+    startFreshMatch(0);
+    display(0.5);
+    screen.next.push_back([](FrontEndInput& into) { into.closeRequested = true; });
+    display(1.0 / 60);
+    EXPECT_TRUE(engine.hasQuit());
+    EXPECT_EQ(stored("GameHalfIndex"), 0) << "leaving the match as quitting does";
+}
+
+}  // namespace
+}  // namespace kr::test
