@@ -58,7 +58,7 @@ target_link_libraries(kabaddi_frontend PUBLIC kabaddi_platform)
 file(GLOB_RECURSE APP_LIB_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_LIB_SOURCES EXCLUDE REGEX ".*/(main|WebMain|WindowRun)\\.cpp$")
 add_library(kabaddi_app STATIC ${APP_LIB_SOURCES})
-target_link_libraries(kabaddi_app PUBLIC kabaddi_selfplay kabaddi_frontend)
+target_link_libraries(kabaddi_app PUBLIC kabaddi_selfplay kabaddi_frontend PRIVATE kabaddi_version)
 
 set(KABADDI_SITE "${CMAKE_BINARY_DIR}/site")
 set(KABADDI_WEB_JS "${PROJECT_SOURCE_DIR}/src/frontend/web/js")

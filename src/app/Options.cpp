@@ -23,7 +23,9 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--json, --stats, --record-audio, --screenshot, --frames, --help";
+    "--json, --stats, --record-audio, --save-replay, --replay, --screenshot, --frames, --help";
+// The options that change how a match plays, which a replay carries.
+constexpr std::string_view kPlayOptions[] = {"--autoplay", "--half-length"};
 
 // Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
 // checked here because the browser build's library reads no doubles with
@@ -109,7 +111,8 @@ struct Parser {
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
            "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--stats] "
-           "[--record-audio FILE] [--screenshot FILE [--frames N]]\n"
+           "[--record-audio FILE] [--save-replay FILE] [--replay FILE]\n"
+           "       [--screenshot FILE [--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns\n"
            "  --seconds S     stop after S seconds of game time (S > 0)\n"
@@ -121,10 +124,13 @@ std::string usage() {
            "  --team-a I      the scripted player's pick in the menu for your team (0 to 7;\n"
            "                  default: drawn from the seed)\n"
            "  --team-b J      its pick for the computer's team (0 to 7), not yours\n"
-           "  --json          headless: print the match's result as one JSON object\n"
+           "  --json          print the match's result as one JSON object (a window's as it "
+           "closes)\n"
            "  --stats         headless: also report frames, game and wall time, peak memory and\n"
            "                  each frame phase's share (under \"stats\" with --json)\n"
            "  --record-audio FILE  headless: write the run's sound to FILE (WAV, 16-bit mono)\n"
+           "  --save-replay FILE   write the match's replay to FILE as it ends\n"
+           "  --replay FILE   play the replay in FILE (headless: at once, to its result)\n"
            "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
            "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, "
            "default 60)\n"
@@ -202,12 +208,14 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             options.json = true;
         } else if (arg == "--stats") {
             options.stats = true;
-        } else if (arg == "--record-audio") {
+        } else if (arg == "--record-audio" || arg == "--save-replay" || arg == "--replay") {
             const auto text = p.value(arg, error);
             if (!text) return error;
             if (text->empty())
-                return OptionsError{"--record-audio takes a file name, not an empty name"};
-            options.recordAudio = std::string(*text);
+                return OptionsError{std::string(arg) + " takes a file name, not an empty name"};
+            (arg == "--record-audio" ? options.recordAudio
+             : arg == "--replay"     ? options.replay
+                                     : options.saveReplay) = std::string(*text);
         } else {
             return OptionsError{"unknown option '" + shown(arg) + "'; the options are " +
                                 kOptionNames + " (see --help)"};
@@ -216,14 +224,47 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
     if (options.teamA && options.teamA == options.teamB)
         return OptionsError{"--team-b must name another team than --team-a (both are " +
                             std::to_string(*options.teamA) + ")"};
-    if (options.json && !options.headless) return OptionsError{"--json goes with --headless"};
     if (options.stats && !options.headless) return OptionsError{"--stats goes with --headless"};
     if (options.recordAudio && !options.headless)
         return OptionsError{"--record-audio goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
     if (options.screenshot && options.headless)
         return OptionsError{"--screenshot draws the game and cannot go with --headless"};
+    if (options.screenshot && (options.replay || options.saveReplay || options.json))
+        return OptionsError{"--screenshot goes without --replay, --save-replay and --json"};
+    if (options.replay && options.saveReplay)
+        return OptionsError{"--replay plays a replay and cannot save another (--save-replay)"};
+    if (options.replay) {
+        for (int i = 1; i < argc; ++i)
+            for (const std::string_view play :
+                 {"--autoplay", "--half-length", "--seed", "--team-a", "--team-b", "--seconds"})
+                if (argv[i] == play)
+                    return OptionsError{"--replay plays as it was recorded and cannot go with " +
+                                        std::string(play)};
+    }
     return options;
+}
+
+std::vector<std::string> playArguments(const Options& options) {
+    std::vector<std::string> words;
+    if (options.autoplay) words.emplace_back("--autoplay");
+    char half[32];
+    std::snprintf(half, sizeof half, "%.9g", static_cast<double>(options.halfLength));
+    words.emplace_back("--half-length");
+    words.emplace_back(half);
+    return words;
+}
+
+std::variant<Options, OptionsError> parsePlayArguments(const std::vector<std::string>& words) {
+    std::vector<const char*> argv = {"kabaddi"};
+    for (const std::string& word : words) {
+        const bool option = !word.empty() && word[0] == '-';
+        bool plays = false;
+        for (const std::string_view play : kPlayOptions) plays = plays || word == play;
+        if (option && !plays) return OptionsError{"'" + shown(word) + "' does not change play"};
+        argv.push_back(word.c_str());
+    }
+    return parseOptions(static_cast<int>(argv.size()), argv.data());
 }
 
 }  // namespace kr

@@ -192,8 +192,8 @@ private:
     }
 
     Vector2 canvasPoint(const CanvasSpace& canvas, int x, int y) const {
-        return canvas.toCanvas(
-            {static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_});
+        return onPointerGrid(canvas.toCanvas(
+            {static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_}));
     }
 
     void handle(FrontEndInput& into, const SDL_Event& e, const CanvasSpace& canvas) {
@@ -270,7 +270,7 @@ private:
 
     // Fingers are pointers 1 and up, so two thumbs work two joysticks.
     void handleFinger(Input& input, const SDL_TouchFingerEvent& f, const CanvasSpace& canvas) {
-        const Vector2 at{f.x * canvas.width, f.y * canvas.height};
+        const Vector2 at = onPointerGrid({f.x * canvas.width, f.y * canvas.height});
         const int pointer = 1 + static_cast<int>(f.fingerId % 1000);
         if (f.type == SDL_FINGERDOWN) input.pressPointer(pointer, at);
         if (f.type == SDL_FINGERMOTION) input.movePointer(pointer, at);

@@ -69,6 +69,12 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--headless", "--record-audio", ""}, "--record-audio takes a file name"},
         {{"--headless", "--record-audio"}, "--record-audio needs a value"},
         {{"--record-audio", "match.wav"}, "--record-audio goes with --headless"},
+        {{"--save-replay", ""}, "--save-replay takes a file name"},
+        {{"--replay"}, "--replay needs a value"},
+        {{"--replay", "a", "--save-replay", "b"}, "cannot save another"},
+        {{"--replay", "a", "--seed", "3"}, "--replay plays as it was recorded"},
+        {{"--autoplay", "--replay", "a"}, "cannot go with --autoplay"},
+        {{"--screenshot", "a.png", "--replay", "r"}, "--screenshot goes without --replay"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -76,6 +82,30 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         const std::string& message = std::get<OptionsError>(parsed).message;
         EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+// What a replay carries of its run's options reads back as they were, and
+// nothing but options that change play is taken from it.
+TEST(Options, PlayArgumentsReadBackAndNothingElseIsTaken) {
+    Options asked;
+    asked.autoplay = true;
+    asked.halfLength = 45.5f;
+    asked.seed = 9;
+    const auto back = parsePlayArguments(playArguments(asked));
+    ASSERT_TRUE(std::holds_alternative<Options>(back));
+    EXPECT_TRUE(std::get<Options>(back).autoplay);
+    EXPECT_EQ(std::get<Options>(back).halfLength, 45.5f);
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"--data-dir", "/"},
+                                               {"--save-replay", "x"},
+                                               {"--half-length", "--headless"},
+                                               {"--half-length", "5"},
+                                               {"-h"},
+                                               {"stray"}}) {
+        const auto parsed = parsePlayArguments(words);
+        ASSERT_TRUE(std::holds_alternative<OptionsError>(parsed)) << words[0];
+        EXPECT_EQ(std::get<OptionsError>(parsed).message.find('\n'), std::string::npos);
     }
 }
 

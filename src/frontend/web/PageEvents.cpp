@@ -40,7 +40,7 @@ int pointerFor(int browserId) {
 
 void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels) {
     Input& input = into.input;
-    const Vector2 at = CanvasSpace::forScreen(into.screen).toCanvas(pixels);
+    const Vector2 at = onPointerGrid(CanvasSpace::forScreen(into.screen).toCanvas(pixels));
     switch (kind) {
         case PageEventKind::PointerDown:
             input.pressPointer(pointerFor(id), at);

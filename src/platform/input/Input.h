@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -9,6 +10,15 @@
 #include "platform/input/Key.h"
 
 namespace kr {
+
+// Front ends hand in pointer positions on a grid of an eighth of a canvas
+// unit: finer than a pixel of any screen up to 10,000 pixels across, and a
+// recording of them stays small (a replay writes them as whole eighths).
+inline constexpr float kPointerGrid = 8;  // steps a canvas unit
+inline Vector2 onPointerGrid(Vector2 p) {
+    return {std::round(p.x * kPointerGrid) / kPointerGrid,
+            std::round(p.y * kPointerGrid) / kPointerGrid};
+}
 
 // One thing a pointer (the mouse, a finger) did, in canvas units.
 struct PointerEvent {
