@@ -12,8 +12,9 @@ FrontEndInput Play::input() {
     return {engine().input(), engine().screen()};
 }
 
-void Play::step() {
+bool Play::step() {
     engine().frame(StepClock::kStep);
+    return true;
 }
 
 void Play::wentAway() {
@@ -80,10 +81,13 @@ void FrameLoop::frame(Play& play, double now) {
     times_ = {};
     Lap lap;
     const int steps = play.steps(clock_.advance(elapsed));
-    for (; lastSteps_ < steps && !play.over(); ++lastSteps_) play.step();
+    while (lastSteps_ < steps && !play.over()) {
+        ++lastSteps_;
+        if (!play.step()) break;
+    }
     stepped_ = stepped_ || lastSteps_ > 0;
     times_.steps = lap.next();
-    if (play.over() || !stepped_) return;
+    if (play.over() || !stepped_ || !frontEnd_.shows()) return;
 
     const DrawList picture = play.picture();
     const std::uint64_t look = lookOf(picture);

@@ -30,8 +30,8 @@ public:
     virtual void polled(const FrontEndInput& /*what*/) {}
     // Of the `due` steps the clock gives, how many to run now.
     virtual int steps(int due) { return due; }
-    // One step of play.
-    virtual void step();
+    // One step of play; false when no more should run in this frame.
+    virtual bool step();
     // The game went out of sight: the match hears it (it opens its pause
     // panel) within one step, before the frames stop.
     virtual void wentAway();

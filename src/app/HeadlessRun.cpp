@@ -154,8 +154,8 @@ int runHeadless(const Options& asked, std::ostream& out, std::ostream& err,
     // Leaving the run is quitting the game: the quit steps run as on a device.
     engine->quit();
     engine->frame(kStep);
-    match.reset();
     engine.reset();
+    match.reset();
     run.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     run.peakRssBytes = peakResidentBytes();

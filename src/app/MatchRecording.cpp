@@ -34,45 +34,64 @@ void describeReplay(Replay& replay, const MatchResult& result) {
 
 MatchRecording::MatchRecording(Engine& engine, const Options& options)
     : engine_(engine), playArguments_(kr::playArguments(options)), recorder_(engine) {
+    engine.scenes().sceneUnloading.add([this](Scene& scene) { sceneUnloading(scene); });
     engine.scenes().sceneBuilding.add([this](int index) { sceneBuilding(index); });
-    // Before the recorder's own listener (added as it first starts): a step
-    // that begins on the end screen is not the match's any more.
+    // Before the recorder's own listener (added as it first starts): how the
+    // match stood before a step, and a match over by then, are read first.
     engine.inputTaken.add([this](const std::vector<InputEvent>&) { stepBeginning(); });
 }
 
+void MatchRecording::stepBeginning() {
+    Scene* scene = engine_.scene();
+    if (!recorder_.recording() || !scene) return;
+    const bool over = endScreenShows(*scene);
+    standing_ = Standing{recorder_.replay().steps, readResult(*scene, over)};
+    if (over) end(*standing_);
+}
+
+// The match's scene goes in the step now running: the match was left
+// there, unless the second half follows (sceneBuilding says).
+void MatchRecording::sceneUnloading(Scene& scene) {
+    if (!recorder_.recording() || scene.index() != kMatchScene || !standing_) return;
+    leaving_ = standing_;
+    recorder_.stop();
+}
+
 void MatchRecording::sceneBuilding(int index) {
-    if (index != kMatchScene) {
-        recorder_.stop();  // the match was left
+    const bool secondHalf = index == kMatchScene && engine_.settings().getInt("GameHalfIndex") == 1;
+    if (leaving_ && secondHalf) {
+        recorder_.resume();  // the match goes on
+        leaving_.reset();
         return;
     }
-    // The second half is the match going on; anything else starts a new one.
-    const bool secondHalf = engine_.settings().getInt("GameHalfIndex") == 1;
-    if (secondHalf && recorder_.recording()) return;
+    if (leaving_) end(*leaving_);
+    if (index != kMatchScene) return;
     recorder_.start(kMatchScene);
+    standing_.reset();
+    last_.reset();
     lastResult_.reset();
-    started_ = true;
 }
 
-void MatchRecording::stepBeginning() {
-    const Scene* scene = engine_.scene();
-    if (recorder_.recording() && scene && endScreenShows(*scene)) end(true);
-}
-
-void MatchRecording::end(bool finished) {
-    if (Scene* scene = engine_.scene()) lastResult_ = readResult(*scene, finished);
+void MatchRecording::end(Standing standing) {
     recorder_.stop();
-    if (matchEnded) matchEnded(*replay());
+    leaving_.reset();
+    lastResult_ = standing.result;
+    last_ = described(recorder_.replayUpTo(standing.steps), standing.result);
+    standing_.reset();
+    if (matchEnded) matchEnded(*last_);
 }
 
 void MatchRecording::finish() {
-    stepBeginning();
-    const Scene* scene = engine_.scene();
-    if (recorder_.recording()) end(scene && endScreenShows(*scene));
+    if (leaving_) return end(*leaving_);
+    if (!recorder_.recording()) return;
+    stepBeginning();  // how it stands now, all its steps played
+    if (recorder_.recording() && standing_) end(*standing_);
 }
 
 std::optional<MatchResult> MatchRecording::result() const {
     Scene* scene = engine_.scene();
-    if (recorder_.recording() && scene) return readResult(*scene, endScreenShows(*scene));
+    if (recorder_.recording() && scene && scene->index() == kMatchScene)
+        return readResult(*scene, endScreenShows(*scene));
     return lastResult_;
 }
 
@@ -84,14 +103,13 @@ Replay MatchRecording::described(Replay replay, const std::optional<MatchResult>
 }
 
 std::optional<Replay> MatchRecording::replay() const {
-    if (!started_) return std::nullopt;
-    return described(recorder_.replay(), result());
+    if (recorder_.recording()) return described(recorder_.replay(), result());
+    return last_;
 }
 
 std::optional<Replay> MatchRecording::replayBeforeThisStep() const {
-    if (!recorder_.recording()) return std::nullopt;
-    const std::uint64_t steps = recorder_.replay().steps;
-    return described(recorder_.replayUpTo(steps > 0 ? steps - 1 : 0), result());
+    if (!recorder_.recording() || !standing_) return std::nullopt;
+    return described(recorder_.replayUpTo(standing_->steps), standing_->result);
 }
 
 }  // namespace kr

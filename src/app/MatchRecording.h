@@ -21,7 +21,9 @@ std::string_view gameVersion();
 // was left. The recording holds what decides the match: the game's version,
 // the options that change play, the state it started from (the settings,
 // with the teams, squads and toss; the chance; the clock) and each input at
-// its step. It lives as long as the engine it listens to.
+// its step. A match left by a step (a quit, Home) ends before that step,
+// as it stood then: played again, it stands the same at its end. It lives
+// as long as the engine it listens to.
 class MatchRecording {
 public:
     MatchRecording(Engine& engine, const Options& options);
@@ -45,16 +47,24 @@ public:
     void finish();
 
 private:
+    // Where a match stood as a step began: its steps before it, its result.
+    struct Standing {
+        std::uint64_t steps = 0;
+        MatchResult result;
+    };
+    void sceneUnloading(Scene& scene);
     void sceneBuilding(int index);
     void stepBeginning();
     Replay described(Replay replay, const std::optional<MatchResult>& result) const;
-    void end(bool finished);
+    void end(Standing standing);  // a copy: it may be one of the recording's own
 
     Engine& engine_;
     std::vector<std::string> playArguments_;
     ReplayRecorder recorder_;
-    std::optional<MatchResult> lastResult_;  // of the match that ended last
-    bool started_ = false;
+    std::optional<Standing> standing_;  // the match on now, as this step began
+    std::optional<Standing> leaving_;   // the match's scene went: left, or reloaded
+    std::optional<Replay> last_;        // the match that ended last
+    std::optional<MatchResult> lastResult_;
 };
 
 // Notes that describe a replay to a person: the teams and the score, how

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,10 @@ std::variant<Replay, ReplayRefusal> readReplayFile(const std::filesystem::path& 
 // Writes a replay whole: to a temporary file beside `file`, then renamed
 // over it, so a crash never leaves half a replay. False with a reason.
 bool writeReplayFile(const std::filesystem::path& file, const Replay& replay, std::string& error);
+
+// A regular file's bytes, if it has at most `largest`; nothing otherwise
+// (not there, not a file, too large, unreadable).
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::size_t largest);
 
 // The same for any bytes: the one way the game writes a file of its output.
 bool writeWholeFile(const std::filesystem::path& file, const std::string& bytes,

@@ -5,9 +5,12 @@
 
 #include "app/FrameLoop.h"
 #include "app/GameEngine.h"
+#include "app/GameSession.h"
+#include "app/ReplayFiles.h"
 #include "frontend/FrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/store/FileSettingsBackend.h"
 #include "platform/time/StepClock.h"
 
 namespace kr {
@@ -56,9 +59,55 @@ void paint(FrontEnd& frontEnd, Engine& engine) {
     if (const Scene* scene = engine.scene()) frontEnd.paint(buildDrawList(*scene));
 }
 
+// The game with its settings and replays in the data directory; with
+// --replay, only that replay, the run over when it is left.
+GameSession::Parts sessionParts(const Options& options) {
+    const std::filesystem::path data =
+        options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
+    GameSession::Parts parts;
+    parts.makeGame = [options] { return makeGameEngine(options); };
+    parts.replays = replayFilesIn(data / "replays");
+    parts.endAfterOpenedReplay = options.replay.has_value();
+    return parts;
+}
+
+// The game, or the replay asked for; false after a line when it cannot be
+// played. With --save-replay each match's replay is written as it ends.
+bool openFirst(GameSession& session, const Options& options, std::ostream& err) {
+    if (options.replay) {
+        auto read = readReplayFile(*options.replay);
+        const auto* replay = std::get_if<Replay>(&read);
+        const std::optional<std::string> refused =
+            replay ? session.watch(*replay) : std::get<ReplayRefusal>(read).line;
+        if (refused) err << "kabaddi: " << *refused << '\n';
+        return !refused;
+    }
+    session.openGame();
+    if (options.saveReplay)
+        session.recording()->matchEnded = [&err, file = *options.saveReplay](const Replay& r) {
+            std::string error;
+            if (!writeReplayFile(file, r, error)) err << "kabaddi: " << error << '\n';
+        };
+    return true;
+}
+
+// The run is over: a match still on is written as far as it was played
+// (--save-replay), and --json prints how the last match stood.
+int finishWindow(GameSession& session, const Options& options, std::ostream& out,
+                 std::ostream& err) {
+    MatchRecording* recording = session.recording();
+    if (!recording) return 0;
+    recording->finish();
+    const std::optional<MatchResult> result = recording->result();
+    if (options.json && result) out << toJson(*result) << '\n';
+    if (!result && (options.json || options.saveReplay))
+        err << "kabaddi: no match was played, so there is no result or replay to give\n";
+    return 0;
+}
+
 }  // namespace
 
-int runWindow(const Options& options, std::ostream& err) {
+int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
     // The window first: a run that cannot show one leaves the saved state alone.
     std::string error;
     auto frontEnd = openSdlFrontEnd(WindowConfig{}, error);
@@ -66,28 +115,25 @@ int runWindow(const Options& options, std::ostream& err) {
         err << "kabaddi: cannot open a window (" << error << "); try --headless\n";
         return 1;
     }
-    auto engine = makeGameEngine(options);
-    frontEnd->playOut(engine->audio(), engine->device(), engine->log());
-    poll(*frontEnd, *engine);  // the window's size, before the scene lays out
-    addAutoplay(*engine, options);
-    openGame(*engine);
+    GameSession session(options, *frontEnd, sessionParts(options));
+    if (!openFirst(session, options, err)) return 1;
     // --seconds counts steps of play, which are fixed.
     const double limit = options.seconds.value_or(1e18);
     double played = 0;
     FrameLoop loop(*frontEnd);
-    Play game(*engine);
     Pacer pacer(frontEnd->refreshRate());
     const auto started = Clock::now();
-    while (!engine->hasQuit()) {
-        loop.frame(game, std::chrono::duration<double>(Clock::now() - started).count());
+    while (!session.over()) {
+        loop.frame(session.play(), std::chrono::duration<double>(Clock::now() - started).count());
+        session.afterFrame();
         played += loop.lastSteps() * static_cast<double>(kFixedStep);
-        if (played >= limit && !engine->hasQuit()) game.close();
+        if (played >= limit && !session.over()) session.play().close();
         if (loop.away())
             frontEnd->waitForEvents(kAwayWait);
         else
             pacer.waitForNextFrame();
     }
-    return 0;
+    return finishWindow(session, options, out, err);
 }
 
 int runScreenshot(const Options& options, std::ostream& err) {

@@ -20,5 +20,5 @@ int main(int argc, char** argv) {
     }
     if (options.headless) return kr::runHeadless(options, std::cout, std::cerr, started);
     if (options.screenshot) return kr::runScreenshot(options, std::cerr);
-    return kr::runWindow(options, std::cerr);
+    return kr::runWindow(options, std::cout, std::cerr);
 }

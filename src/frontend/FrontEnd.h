@@ -48,11 +48,16 @@ public:
     // window size, a request to close.
     virtual void pollEvents(FrontEndInput& into) = 0;
     // From now on plays what `audio` renders and passes on the buzzes of
-    // `device`; says in `log` when it cannot. A front end without speakers
-    // (or a screenshot) stays silent.
+    // `device`, instead of any it played before; says in `log` when it
+    // cannot. A front end without speakers (or a screenshot) stays silent.
     virtual void playOut(AudioMixer& /*audio*/, Device& /*device*/, Log& /*log*/) {}
+    // Plays nothing more of the mixer it played: before that mixer goes.
+    virtual void stopPlayingOut() {}
     // Paints one frame and shows it.
     virtual void paint(const DrawList& list) = 0;
+    // Whether it shows what it is given to paint (a null front end does not,
+    // and its frames need no picture).
+    virtual bool shows() const { return true; }
     // How often the display shows a new picture, frames a second (60 when
     // the display does not say).
     virtual double refreshRate() const { return 60; }
@@ -68,6 +73,7 @@ class NullFrontEnd : public FrontEnd {
 public:
     void pollEvents(FrontEndInput&) override {}
     void paint(const DrawList&) override { ++framesPainted_; }
+    bool shows() const override { return false; }
     bool saveScreenshot(const std::filesystem::path&, std::string& error) override {
         error = "the null front end has no picture";
         return false;

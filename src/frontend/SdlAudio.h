@@ -29,6 +29,7 @@ public:
     double queuedSeconds() const;
     // Stops the device (dropping what is queued) or starts it again.
     void pause(bool paused);
+    bool plays(const AudioMixer& mixer) const { return &mixer_ == &mixer; }
 
 private:
     SdlAudio(AudioMixer& mixer, std::uint32_t device);

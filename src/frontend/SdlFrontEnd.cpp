@@ -141,8 +141,12 @@ public:
     }
 
     void playOut(AudioMixer& audio, Device&, Log& log) override {
-        if (shown_ && !audio_) audio_ = startSdlAudio(audio, log);
+        if (!shown_ || (audio_ && audio_->plays(audio))) return;
+        audio_.reset();
+        audio_ = startSdlAudio(audio, log);
     }
+
+    void stopPlayingOut() override { audio_.reset(); }
 
     void paint(const DrawList& list) override {
         painter_->paint(list);

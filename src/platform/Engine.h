@@ -14,6 +14,7 @@
 #include "platform/media/RenderTexture.h"
 #include "platform/physics/PhysicsBodies.h"
 #include "platform/render/Screen.h"
+#include "platform/replay/ReplayShelf.h"
 #include "platform/scene/FrameSystem.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -70,6 +71,9 @@ public:
     Resources& resources() override { return resources_; }
     // Every sound playing; moved on at the end of each frame.
     AudioMixer& audio() override { return audio_; }
+    // The empty shelf unless the program gives one, which outlives the engine.
+    ReplayShelf& replays() override { return *shelf_; }
+    void setReplays(ReplayShelf& shelf) { shelf_ = &shelf; }
     // The surface drawn on; the front end keeps it to the window's size.
     Screen& screen() { return screen_; }
     const Screen& screen() const override { return screen_; }
@@ -120,6 +124,8 @@ private:
     SceneManager scenes_;
     RenderTargets renderTargets_;
     Device device_;
+    ReplayShelf noReplays_;
+    ReplayShelf* shelf_ = &noReplays_;
     Screen screen_;
     PointerRouter pointers_;
     std::unique_ptr<PhysicsWorld> physicsWorld_;

@@ -22,6 +22,9 @@ public:
     void start(int scene);
     // No more steps are added; what was recorded stays.
     void stop() { recording_ = false; }
+    // Steps are added again, after those recorded: the scene went and came
+    // back within one step (the second half of a match).
+    void resume() { recording_ = true; }
     bool recording() const { return recording_; }
 
     // What was recorded: the steps so far (or up to the stop) and their input.

@@ -52,8 +52,8 @@ TEST(WindowRun, WithoutADisplayExitsBeforeTouchingTheSavedState) {
 
     Options options;
     options.dataDir = (dir / "data").string();
-    std::ostringstream err;
-    EXPECT_EQ(runWindow(options, err), 1);
+    std::ostringstream out, err;
+    EXPECT_EQ(runWindow(options, out, err), 1);
     EXPECT_NE(err.str().find("cannot open a window"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(dir / "data"));
     fs::remove_all(dir);

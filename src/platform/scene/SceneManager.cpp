@@ -33,6 +33,7 @@ void SceneManager::load(const std::string& name) {
 
 void SceneManager::unload() {
     if (!current_) return;
+    sceneUnloading.raise(*current_);
     current_->teardown();
     current_.reset();
 }

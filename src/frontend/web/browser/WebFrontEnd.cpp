@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "frontend/web/PageEvents.h"
@@ -35,10 +36,20 @@ public:
     WebFrontEnd() : events_(kEventsPerTake * kPageEventWords) {}
 
     void playOut(AudioMixer& audio, Device& device, Log&) override {
-        audio.addSink([](const float* samples, std::size_t count) {
+        if (mixer_ == &audio) return;
+        stopPlayingOut();
+        mixer_ = &audio;
+        sink_ = audio.addSink([](const float* samples, std::size_t count) {
             kr_page_audio(samples, static_cast<int>(count), AudioMixer::kSampleRate);
         });
+        if (std::find(buzzing_.begin(), buzzing_.end(), &device) != buzzing_.end()) return;
+        buzzing_.push_back(&device);
         device.vibrated.add([] { kr_page_vibrate(); });
+    }
+
+    void stopPlayingOut() override {
+        if (mixer_) mixer_->removeSink(sink_);
+        mixer_ = nullptr;
     }
 
     void pollEvents(FrontEndInput& into) override {
@@ -65,6 +76,9 @@ public:
 private:
     std::vector<float> events_;
     PaintFrame frame_;
+    AudioMixer* mixer_ = nullptr;  // the one played out
+    int sink_ = 0;
+    std::vector<const Device*> buzzing_;  // devices whose buzz is passed on
 };
 
 }  // namespace
