@@ -33,19 +33,15 @@ ReplayShelf::Kept keptAs(const std::string& id, const Replay& replay) {
     return kept;
 }
 
-bool GameReplays::canKeep() const {
-    return recording_.matchOn();
-}
-
-std::string GameReplays::keep() {
-    const std::optional<Replay> replay = recording_.replayBeforeThisStep();
-    if (!replay) return "No match is being recorded";
+ReplayShelf::Keeping GameReplays::keep() {
+    const std::optional<Replay> replay = recording_.keepable();
+    if (!replay) return {false, "There is no match to keep"};
     const std::string bytes = encodeReplay(*replay);
     const std::string name = freshReplayName(store_);
     std::string error;
-    if (!store_.write(name, bytes, error)) return "The replay could not be kept: " + error;
+    if (!store_.write(name, bytes, error)) return {false, "It could not be saved: " + error};
     if (onKept) onKept(name, bytes);
-    return "Replay saved: watch it from the teams page";
+    return {true, "Watch it from the teams page, under Replays"};
 }
 
 std::vector<ReplayShelf::Kept> GameReplays::kept() const {

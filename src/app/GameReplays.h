@@ -23,8 +23,8 @@ public:
     GameReplays(MatchRecording& recording, ReplayStore& store)
         : recording_(recording), store_(store) {}
 
-    bool canKeep() const override;
-    std::string keep() override;
+    bool keeps() const override { return true; }
+    Keeping keep() override;
     std::vector<Kept> kept() const override;
     std::string play(const std::string& id) override;
 

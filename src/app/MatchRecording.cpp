@@ -107,9 +107,12 @@ std::optional<Replay> MatchRecording::replay() const {
     return last_;
 }
 
-std::optional<Replay> MatchRecording::replayBeforeThisStep() const {
-    if (!recorder_.recording() || !standing_) return std::nullopt;
-    return described(recorder_.replayUpTo(standing_->steps), standing_->result);
+std::optional<Replay> MatchRecording::keepable() const {
+    if (recorder_.recording() && standing_)
+        return described(recorder_.replayUpTo(standing_->steps), standing_->result);
+    const Scene* scene = engine_.scene();
+    if (!recorder_.recording() && scene && scene->index() == kMatchScene) return last_;
+    return std::nullopt;
 }
 
 }  // namespace kr

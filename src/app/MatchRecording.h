@@ -34,9 +34,10 @@ public:
     bool matchOn() const { return recorder_.recording(); }
     // The match on now or the last one, as a replay; none before the first.
     std::optional<Replay> replay() const;
-    // The match on now as played before the step now running: a press that
-    // asks for it to be kept is not in it.
-    std::optional<Replay> replayBeforeThisStep() const;
+    // The match on now as played before the step now running (a press that
+    // asks for it to be kept is not in it), or, on its end screen, the match
+    // just ended.
+    std::optional<Replay> keepable() const;
     // How the match on now stands, or how the last one ended.
     std::optional<MatchResult> result() const;
 

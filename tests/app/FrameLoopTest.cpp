@@ -6,34 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
 #include "match/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "scenes/match/MatchScene.h"
+#include "tests/app/ScriptedFrontEnd.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {
 namespace {
-
-// A front end whose next poll brings what the test queued, and which
-// counts what it was given to paint.
-class ScriptedFrontEnd : public FrontEnd {
-public:
-    std::vector<std::function<void(FrontEndInput&)>> next;
-    int paints = 0;
-
-    void pollEvents(FrontEndInput& into) override {
-        for (const auto& happen : next) happen(into);
-        next.clear();
-    }
-    void paint(const DrawList&) override { ++paints; }
-    bool saveScreenshot(const std::filesystem::path&, std::string&) override { return false; }
-};
 
 class FrameLoopTest : public MatchFixture {
 protected:

@@ -19,14 +19,22 @@ public:
         std::string detail;  // how it ended and when
     };
 
+    // How keeping a match went, and the line to show about it.
+    struct Keeping {
+        bool kept = false;
+        std::string line;
+    };
+
     virtual ~ReplayShelf() = default;
 
-    // Whether the match on now can be kept.
-    virtual bool canKeep() const { return false; }
+    // Whether this run keeps replays at all (a replay being watched, a
+    // headless run or a test do not): the controls that keep and list them
+    // show only where it does.
+    virtual bool keeps() const { return false; }
     // Keeps the match on now as far as it was played before this step (a
-    // press that asks for it is no part of it). The line to show: that it
-    // was kept, or why not.
-    virtual std::string keep() { return "No replay is being recorded"; }
+    // press that asks for it is no part of it), or on its end screen the
+    // match just played.
+    virtual Keeping keep() { return {false, "This game keeps no replays"}; }
     // The replays kept, newest first.
     virtual std::vector<Kept> kept() const { return {}; }
     // Asks for a kept replay to be played, once this frame is over. Empty

@@ -28,6 +28,9 @@ inline constexpr const char* kHomeButton = "Home Button";
 inline constexpr const char* kQuitButton = "Quit Button";
 inline constexpr const char* kPausePanel = "Pause Panel";
 inline constexpr const char* kResumeButton = "Resume Button";
+inline constexpr const char* kSaveReplayOnPause = "Save Replay Paused";
+inline constexpr const char* kSaveReplayAtTheEnd = "Save Replay Full Time";
+inline constexpr const char* kSaveReplayCaption = "Save replay";
 inline constexpr const char* kPauseButton = "Pause Button";
 inline constexpr const char* kSoundSwitch = "Sound Switch";
 
