@@ -77,8 +77,9 @@ target_link_options(kabaddi PRIVATE
   -sINITIAL_MEMORY=33554432
   -sINVOKE_RUN=0
   -sEXIT_RUNTIME=0
-  -sEXPORTED_RUNTIME_METHODS=callMain
+  -sEXPORTED_RUNTIME_METHODS=callMain,FS
   "SHELL:--pre-js ${KABADDI_WEB_JS}/painter.js"
+  "SHELL:--pre-js ${KABADDI_WEB_JS}/replays.js"
   "SHELL:--pre-js ${KABADDI_WEB_JS}/page.js")
 
 # The page's own files go beside the program.

@@ -79,8 +79,9 @@ void ReplayControls::draw(DrawList& picture, const ReplayState& state) const {
     std::string line =
         "Replay " + minutesAndSeconds(state.played) + " / " + minutesAndSeconds(state.length);
     if (state.ended) line = "The end, " + minutesAndSeconds(state.length);
-    const float lineX = kMargin + (kBack + kGap) * (sharing_ ? 2.0f : 1.0f) + 4;
-    UiText where = caption({lineX, kMargin + kHeight + kGap, 220, kHeight}, line, kLine, ui::kSoft);
+    // A third row, under the buttons: clear of the scoreboard however many.
+    const float lineY = kMargin + 2 * (kHeight + kGap);
+    UiText where = caption({kMargin + 4, lineY, 300, kLine + 8}, line, kLine, ui::kSoft);
     where.align = Text::Align::Left;
     picture.ui.emplace_back(where);
 }

@@ -12,9 +12,11 @@ namespace kr {
 namespace {
 
 constexpr const char* kExtension = ".kreplay";
-constexpr const char* kPageIndex = "Replays";  // the page's names, newest first, a line each
-constexpr const char* kPageEntry = "Replay ";  // before a name: the key of its bytes
-constexpr std::size_t kMostInPage = 30;        // replays a page keeps (its storage is small)
+// The page's names, newest first, a line each; and before a name, the key
+// of its bytes. Beside the settings' "kabaddi-raid/settings".
+constexpr const char* kPageIndex = "kabaddi-raid/replays";
+constexpr const char* kPageEntry = "kabaddi-raid/replay/";
+constexpr std::size_t kMostInPage = 30;  // replays a page keeps (its storage is small)
 
 class ReplayFiles : public ReplayStore {
 public:

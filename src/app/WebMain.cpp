@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -15,15 +16,18 @@
 
 #include "app/FrameLoop.h"
 #include "app/GameEngine.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRun.h"
+#include "app/MatchRecording.h"
 #include "app/Options.h"
+#include "app/ReplayFiles.h"
+#include "app/ReplayStore.h"
 #include "frontend/web/WebFrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/store/BrowserSettingsBackend.h"
 #include "platform/ui/UiRect.h"
-#include "selfplay/Autoplay.h"
 
 EM_JS(void, kr_page_frame_done, (double step, double list, double paint),
       { Module.krPage.frameDone(step, list, paint); });
@@ -34,16 +38,19 @@ namespace kr {
 namespace {
 
 struct PageGame {
-    std::unique_ptr<Engine> engine;
     std::unique_ptr<FrontEnd> frontEnd;
+    std::unique_ptr<PageStorage> replays;  // the page's storage, where replays are kept
+    std::unique_ptr<GameSession> session;
     std::unique_ptr<FrameLoop> loop;
-    std::unique_ptr<Play> play;
+
+    Engine& showing() const { return session->play().engine(); }
 };
 
 void runFrame(void* data) {
     auto& game = *static_cast<PageGame*>(data);
-    game.loop->frame(*game.play, emscripten_get_now() / 1000.0);
-    if (game.engine->hasQuit()) {
+    game.loop->frame(game.session->play(), emscripten_get_now() / 1000.0);
+    game.session->afterFrame();
+    if (game.session->over()) {
         emscripten_cancel_main_loop();
         tellPageGameQuit();
         return;
@@ -52,20 +59,41 @@ void runFrame(void* data) {
     if (game.loop->lastSteps() > 0) kr_page_frame_done(times.steps, times.picture, times.paint);
 }
 
+// The game with its settings and replays in the page's storage; a replay
+// kept is offered as a download too, and one shared goes as a link.
+std::unique_ptr<GameSession> pageSession(const Options& options, PageGame& game) {
+    GameSession::Parts parts;
+    parts.makeGame = [options] {
+        return makeGameEngine(options,
+                              std::make_unique<BrowserSettingsBackend>(openLocalStorage()));
+    };
+    parts.replays = replaysInPage(*game.replays);
+    parts.sharing = true;
+    auto session = std::make_unique<GameSession>(options, *game.frontEnd, std::move(parts));
+    session->kept = [](const std::string& name, const std::string& bytes) {
+        offerReplayDownload(name, bytes);
+    };
+    session->share = [](const std::string& bytes) { shareReplayLink(bytes); };
+    return session;
+}
+
 int startOnPage(const Options& options) {
     // Lives as long as the page: the browser calls runFrame until the game quits.
     auto* game = new PageGame;
-    game->engine =
-        makeGameEngine(options, std::make_unique<BrowserSettingsBackend>(openLocalStorage()));
     game->frontEnd = openWebFrontEnd();
-    Engine& engine = *game->engine;
-    game->frontEnd->playOut(engine.audio(), engine.device(), engine.log());
-    FrontEndInput into{engine.input(), engine.screen()};
-    game->frontEnd->pollEvents(into);  // the canvas's size, before the scene lays out
-    addAutoplay(engine, options);
-    openGame(engine);
+    game->replays = openLocalStorage();
+    game->session = pageSession(options, *game);
+    // A replay from a link or a file the page was opened with plays first;
+    // then the game.
+    std::optional<std::string> refused;
+    if (options.replay) {
+        auto read = readReplayFile(*options.replay);
+        const auto* replay = std::get_if<Replay>(&read);
+        refused = replay ? game->session->watch(*replay) : std::get<ReplayRefusal>(read).line;
+        if (refused) tellPage(*refused);
+    }
+    if (!options.replay || refused) game->session->openGame();
     game->loop = std::make_unique<FrameLoop>(*game->frontEnd);
-    game->play = std::make_unique<Play>(engine);
     emscripten_set_main_loop_arg(runFrame, game, 0, false);
     kr_page_started(game);
     return 0;
@@ -92,7 +120,7 @@ Vector2 pixelsOf(const Engine& engine, const GameObject& object) {
 // whether it shows. Writes pixel x, y and world x, y, z to `out`; returns
 // 0 when there is no such object, 1 when it is inactive, 2 when it shows.
 extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_locate(void* game, const char* name, float* out) {
-    const kr::Engine& engine = *static_cast<kr::PageGame*>(game)->engine;
+    const kr::Engine& engine = static_cast<kr::PageGame*>(game)->showing();
     const kr::GameObject* object = engine.scene() ? engine.scene()->find(name) : nullptr;
     if (!object) return 0;
     const kr::Vector2 pixels = kr::pixelsOf(engine, *object);
@@ -100,6 +128,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_locate(void* game, const char* name, 
     const float values[] = {pixels.x, pixels.y, world.x, world.y, world.z};
     std::copy(std::begin(values), std::end(values), out);
     return object->activeInHierarchy() ? 2 : 1;
+}
+
+// A replay's bytes the page was given (a file dropped on it): it plays now,
+// whatever was playing. Returns 0 when it does, else the line saying why not
+// (the page frees it).
+extern "C" EMSCRIPTEN_KEEPALIVE char* kr_web_watch(void* game, const char* bytes, int length) {
+    auto& page = *static_cast<kr::PageGame*>(game);
+    auto read = kr::decodeReplay(
+        std::string_view(bytes, static_cast<std::size_t>(std::max(length, 0))), kr::gameVersion());
+    const auto* replay = std::get_if<kr::Replay>(&read);
+    const std::optional<std::string> refused =
+        replay ? page.session->watch(*replay) : std::get<kr::ReplayRefusal>(read).line;
+    return refused ? strdup(refused->c_str()) : nullptr;
+}
+
+// What plays: 0 the game, 1 a replay playing, 2 paused, 3 at its end.
+extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_watching(void* game) {
+    const kr::ReplayViewer* viewer = static_cast<kr::PageGame*>(game)->session->viewer();
+    if (!viewer) return 0;
+    const kr::ReplayState state = viewer->state();
+    return state.ended ? 3 : state.paused ? 2 : 1;
 }
 
 int main(int argc, char** argv) {

@@ -243,15 +243,15 @@ private:
         }
     }
 
+    // Minimised is out of sight. (Hidden and shown are not: a new window
+    // is hidden until it is first shown.)
     void handleWindow(FrontEndInput& into, Uint8 event) {
         switch (event) {
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN:
                 goAway(into, true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN:
                 goAway(into, false);
                 break;
             case SDL_WINDOWEVENT_EXPOSED:

@@ -3,9 +3,9 @@
 #include "platform/input/Input.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -34,6 +34,16 @@ constexpr std::uint64_t kMostFrames = std::uint64_t{1} << 53;
 // from the pointer's last position.
 constexpr float kGrid = kPointerGrid;
 constexpr double kLargestGridValue = 1 << 24;
+
+// The bits of a number as another type of its size (the browser's library
+// has no std::bit_cast).
+template <class To, class From>
+To sameBits(From from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 constexpr std::uint8_t kKindBits = 0x07;
 constexpr std::uint8_t kRawPosition = 0x08;
@@ -92,8 +102,8 @@ public:
     void fixed(std::uint64_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) byte(static_cast<std::uint8_t>(v >> (8 * i)));
     }
-    void real(double v) { fixed(std::bit_cast<std::uint64_t>(v), 8); }
-    void real32(float v) { fixed(std::bit_cast<std::uint32_t>(v), 4); }
+    void real(double v) { fixed(sameBits<std::uint64_t>(v), 8); }
+    void real32(float v) { fixed(sameBits<std::uint32_t>(v), 4); }
     void text(std::string_view s) {
         varint(s.size());
         out_ += s;
@@ -148,8 +158,8 @@ public:
         for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint64_t>(byte()) << (8 * i);
         return v;
     }
-    double real() { return std::bit_cast<double>(fixed(8)); }
-    float real32() { return std::bit_cast<float>(static_cast<std::uint32_t>(fixed(4))); }
+    double real() { return sameBits<double>(fixed(8)); }
+    float real32() { return sameBits<float>(static_cast<std::uint32_t>(fixed(4))); }
     std::string text(std::size_t longest, const char* what) {
         const std::uint64_t size = count(longest, what);
         if (!ok()) return {};

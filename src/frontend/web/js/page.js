@@ -200,7 +200,10 @@ Module.krPage = (function () {
     if (stats.recent.length > 600) stats.recent.shift();
   }
 
-  function started(running) { game = running; }
+  function started(running) {
+    game = running;
+    Module.krReplays.started(running);
+  }
 
   // Where the game draws the object named `name`, in the page's CSS pixels,
   // and where it stands in the world; null when there is no such object.
@@ -274,6 +277,10 @@ Module.krPage = (function () {
     var exit = Module.callMain(args);
     output.textContent = printed.join('\n');
     output.hidden = false;
+    // A replay the run saved (--save-replay FILE) is there to take away.
+    var saved = args.indexOf('--save-replay');
+    if (saved >= 0 && FS.analyzePath(args[saved + 1]).exists)
+      output.dataset.replay = btoa(String.fromCharCode.apply(null, FS.readFile(args[saved + 1])));
     output.dataset.exit = String(exit);
   }
 
@@ -285,13 +292,17 @@ Module.krPage = (function () {
   Module.onRuntimeInitialized = function () {
     stats.readyAt = performance.now();
     var args = commandLine();
-    if (args.indexOf('--headless') >= 0) {
-      runHeadless(args);
-      return;
-    }
-    status.textContent = 'Tap to start';
-    overlay.classList.add('ready');
-    overlay.addEventListener('click', function () { start(args); }, { once: true });
+    // A replay in the address (a shared link) plays before the game.
+    Module.krReplays.fromAddress().then(function (replay) {
+      if (replay) args.push('--replay', replay);
+      if (args.indexOf('--headless') >= 0) {
+        runHeadless(args);
+        return;
+      }
+      status.textContent = replay ? 'Tap to watch the replay' : 'Tap to start';
+      overlay.classList.add('ready');
+      overlay.addEventListener('click', function () { start(args); }, { once: true });
+    });
   };
 
   return {
