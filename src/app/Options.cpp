@@ -127,7 +127,8 @@ std::string usage() {
            "  --json          print the match's result as one JSON object (a window's as it "
            "closes)\n"
            "  --stats         headless: also report frames, game and wall time, peak memory and\n"
-           "                  each frame phase's share (under \"stats\" with --json)\n"
+           "                  each frame phase's share (under \"stats\" with --json); in a\n"
+           "                  window, its frames' times as it closes\n"
            "  --record-audio FILE  headless: write the run's sound to FILE (WAV, 16-bit mono)\n"
            "  --save-replay FILE   write the match's replay to FILE as it ends\n"
            "  --replay FILE   play the replay in FILE (headless: at once, to its result)\n"
@@ -224,7 +225,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
     if (options.teamA && options.teamA == options.teamB)
         return OptionsError{"--team-b must name another team than --team-a (both are " +
                             std::to_string(*options.teamA) + ")"};
-    if (options.stats && !options.headless) return OptionsError{"--stats goes with --headless"};
+    if (options.stats && options.screenshot)
+        return OptionsError{"--stats goes with --headless or a window, not --screenshot"};
     if (options.recordAudio && !options.headless)
         return OptionsError{"--record-audio goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};

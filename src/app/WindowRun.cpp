@@ -1,7 +1,10 @@
 #include "app/WindowRun.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "app/FrameLoop.h"
 #include "app/GameEngine.h"
@@ -46,6 +49,35 @@ public:
 private:
     Clock::duration period_;
     Clock::time_point next_ = Clock::now();
+};
+
+// What the window's frames cost (--stats): each frame that ran steps, its
+// steps, picture and painting together, and how many were painted.
+class FrameTimeTally {
+public:
+    void add(const FrameLoop& loop) {
+        if (loop.lastSteps() == 0) return;
+        times_.push_back(loop.lastTimes().total());
+        painted_ = loop.painted();
+    }
+    std::string line() {
+        if (times_.empty()) return "no frames";
+        std::sort(times_.begin(), times_.end());
+        auto at = [&](double share) {
+            return times_[static_cast<std::size_t>(share * static_cast<double>(times_.size() - 1))];
+        };
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "%zu frames of play, %llu painted; frame time median %.2f ms, 99th "
+                      "percentile %.2f ms, worst %.2f ms",
+                      times_.size(), static_cast<unsigned long long>(painted_), at(0.5), at(0.99),
+                      times_.back());
+        return text;
+    }
+
+private:
+    std::vector<double> times_;  // milliseconds
+    std::uint64_t painted_ = 0;
 };
 
 // The window's input goes to the engine; a closed window quits the game.
@@ -123,8 +155,10 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
     FrameLoop loop(*frontEnd);
     Pacer pacer(frontEnd->refreshRate());
     const auto started = Clock::now();
+    FrameTimeTally tally;
     while (!session.over()) {
         loop.frame(session.play(), std::chrono::duration<double>(Clock::now() - started).count());
+        if (options.stats) tally.add(loop);
         session.afterFrame();
         played += loop.lastSteps() * static_cast<double>(kFixedStep);
         if (played >= limit && !session.over()) session.play().close();
@@ -133,6 +167,7 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
         else
             pacer.waitForNextFrame();
     }
+    if (options.stats) err << "kabaddi: " << tally.line() << '\n';
     return finishWindow(session, options, out, err);
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "match/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -65,6 +67,40 @@ TEST_F(FrameLoopTest, APausedMatchIsLeftOnScreenUntilItChanges) {
     press(kResumeButton);
     display(0.5);
     EXPECT_GT(screen.paints, paused + 15);
+}
+
+// Where the raider is drawn in the last picture painted: the middle of his
+// triangles, in pixels.
+Vector2 raiderOnScreen(const DrawList& picture) {
+    Vector2 sum;
+    int n = 0;
+    for (const WorldItem& item : picture.world)
+        if (const auto* t = std::get_if<WorldTriangle>(&item); t && t->object == "Raider") {
+            sum = sum + t->points[0];
+            ++n;
+        }
+    return n ? sum / static_cast<float>(n) : Vector2{};
+}
+
+// From a thumb on the stick to the raider moving on screen: the steps the
+// frame the press comes in runs (at 144 Hz some frames run none, and the
+// press waits for the next that does), and the picture painted after
+// them: never more than two frames of 60 Hz, whatever the frame's phase.
+TEST_F(FrameLoopTest, TheRaiderMovesOnScreenWithinTwoFramesOfTheThumb) {
+    for (const double frame : {1.0 / 60, 1.0 / 144})
+        for (int phase = 0; phase < 3; ++phase) {
+            startARaid();
+            display(0.5 + phase * frame, frame);
+            const Vector2 before = raiderOnScreen(screen.last);
+            holdTheStickForward();
+            int frames = 0;
+            while (frames < 10 && raiderOnScreen(screen.last) == before) {
+                display(frame * 0.999, frame);
+                ++frames;
+            }
+            EXPECT_LE(frames * frame, 2.0 / 60 + 1e-9)
+                << frames << " frames of " << frame << " s, phase " << phase;
+        }
 }
 
 TEST_F(FrameLoopTest, OutOfSightTheMatchPausesAndRunsNoFramesUntilItIsBack) {

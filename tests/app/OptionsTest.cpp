@@ -61,7 +61,7 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--team-a", "8"}, "--team-a takes a team from 0 to 7"},
         {{"--team-a", "2", "--team-b", "2"}, "--team-b must name another team than --team-a"},
-        {{"--stats"}, "--stats goes with --headless"},
+        {{"--stats", "--screenshot", "a.png"}, "--stats goes with --headless or a window"},
         // What the line quotes back cannot break it.
         {{"--team-a", "\n"}, "--team-a takes a team from 0 to 7, not '\\x0A'"},
         {{"--seed", "1\r\n2"}, "not '1\\x0D\\x0A2'"},

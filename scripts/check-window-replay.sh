@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# A match played in the window replays headless to the same result: runs
+# the release build's window under a virtual display (Xvfb) with the
+# scripted players and a pointer that pauses and resumes the match and
+# drags the stick (xdotool), writing the match's replay and its result as
+# the run ends; then plays the replay headless and fails unless it prints
+# the same JSON byte for byte. Run after the release build (./test does).
+set -uo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+binary=build/release/kabaddi
+[[ -x $binary ]] || { echo "window replay: $binary is missing; build it first" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+game=
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $game "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$scratch/display")
+
+# The intro and the menu take about 17 s; the run stops 30 s of play in,
+# in the match's first half.
+"$binary" --autoplay --half-length 20 --seed 7 --seconds 30 --json --data-dir "$scratch/data" \
+  --save-replay "$scratch/window.kreplay" >"$scratch/window.json" 2>"$scratch/window.log" &
+game=$!
+sleep 20
+xdotool mousemove 1234 76 click 1    # pause
+sleep 1
+xdotool mousemove 506 420 click 1    # Resume
+sleep 0.5
+xdotool mousemove 260 460 mousedown 1 mousemove 260 380 sleep 0.5 mousemove 260 520 mouseup 1
+if ! wait "$game"; then
+  echo "window replay: the window run failed:" >&2
+  cat "$scratch/window.log" >&2
+  exit 1
+fi
+game=
+if ! "$binary" --headless --json --replay "$scratch/window.kreplay" >"$scratch/replayed.json"; then
+  echo "window replay: the replay would not play headless" >&2
+  exit 1
+fi
+if ! cmp -s "$scratch/window.json" "$scratch/replayed.json" || [[ ! -s $scratch/window.json ]]; then
+  echo "window replay: the window's match and its replay ended differently:" >&2
+  diff "$scratch/window.json" "$scratch/replayed.json" >&2
+  exit 1
+fi
+echo "window replay: a match played in the window replays headless to the same result"
