@@ -10,13 +10,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 binary=build/release/kabaddi
 [[ -x $binary ]] || { echo "window replay: $binary is missing; build it first" >&2; exit 1; }
 
-scratch=$(mktemp -d)
-game=
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $game "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$scratch/display")
+source scripts/virtual-display.sh
+start_virtual_display
 
 # The intro and the menu take about 17 s; the run stops 30 s of play in,
 # in the match's first half.

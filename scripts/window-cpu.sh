@@ -25,14 +25,8 @@ while [[ $# -gt 0 ]]; do
 done
 [[ -x $binary ]] || { echo "window-cpu: no $binary; build it first" >&2; exit 1; }
 
-scratch=$(mktemp -d)
-game=
-# Xvfb picks a free display itself and says which.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $game "$xvfb" 2>/dev/null || true; rm -rf "$scratch"' EXIT
-for _ in $(seq 50); do [[ -s $scratch/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$scratch/display")
+source scripts/virtual-display.sh
+start_virtual_display
 # Long halves, so the stretches stay in play; the intro and the menu's
 # scripted player take about 20 s to reach the match.
 "$binary" --autoplay --half-length 900 --seed 3 --data-dir "$scratch" "${extra[@]}" >"$scratch/log" 2>&1 &

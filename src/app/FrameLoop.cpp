@@ -1,8 +1,7 @@
 #include "app/FrameLoop.h"
 
-#include <chrono>
-
 #include "platform/Engine.h"
+#include "platform/core/LapTimer.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/render/DrawListLook.h"
 
@@ -36,24 +35,6 @@ bool Play::over() const {
     return engine().hasQuit();
 }
 
-namespace {
-
-// Milliseconds since the last lap.
-class Lap {
-public:
-    double next() {
-        const auto now = std::chrono::steady_clock::now();
-        const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
-        last_ = now;
-        return ms;
-    }
-
-private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-};
-
-}  // namespace
-
 void FrameLoop::frame(Play& play, double now) {
     FrontEndInput into = play.input();
     frontEnd_.pollEvents(into);
@@ -79,24 +60,24 @@ void FrameLoop::frame(Play& play, double now) {
     const double elapsed = last_ ? now - *last_ : 0;
     last_ = now;
     times_ = {};
-    Lap lap;
+    LapTimer lap;
     const int steps = play.steps(clock_.advance(elapsed));
     while (lastSteps_ < steps && !play.over()) {
         ++lastSteps_;
         if (!play.step()) break;
     }
     stepped_ = stepped_ || lastSteps_ > 0;
-    times_.steps = lap.next();
+    times_.steps = lap.lap() / 1000;
     if (play.over() || !stepped_ || !frontEnd_.shows()) return;
 
     const DrawList picture = play.picture();
     const std::uint64_t look = lookOf(picture);
-    times_.picture = lap.next();
+    times_.picture = lap.lap() / 1000;
     if (shown_ == look) return;
     frontEnd_.paint(picture);
     shown_ = look;
     ++painted_;
-    times_.paint = lap.next();
+    times_.paint = lap.lap() / 1000;
 }
 
 }  // namespace kr

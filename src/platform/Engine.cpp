@@ -1,8 +1,8 @@
 #include "platform/Engine.h"
 
-#include <chrono>
 #include <cmath>
 
+#include "platform/core/LapTimer.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace kr {
@@ -11,19 +11,6 @@ namespace {
 std::unique_ptr<SettingsBackend> takeBackend(EngineOptions& options) {
     return std::move(options.settingsBackend);
 }
-
-class PhaseTimer {
-public:
-    double lap() {
-        const auto now = std::chrono::steady_clock::now();
-        const double us = std::chrono::duration<double, std::micro>(now - last_).count();
-        last_ = now;
-        return us;
-    }
-
-private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-};
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -60,7 +47,7 @@ void Engine::routePointers(Scene& scene) {
 
 void Engine::frame(float frameSeconds) {
     if (quit_) return;
-    PhaseTimer timer;
+    LapTimer timer;
     FrameProfile p;
     time_.beginFrame(frameSeconds);
     input_.beginFrame();

@@ -4,6 +4,7 @@
 // emulation (390 x 844 with touch, both ways round, once the scripted
 // player is through the menu and plays the match), at full speed and with
 // the processor slowed four times as DevTools does for a mid-range phone.
+// Then what the page costs the machine, playing and paused.
 // Run through ./test --web --measure.
 import { launch, openPage, phone, startGame, waitUntilShown } from './browser.mjs';
 
@@ -78,4 +79,36 @@ for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }
                 `frame mean ${f.mean.toFixed(2)} ms (step ${f.step.toFixed(2)}, draw list ${f.list.toFixed(2)}, paint ${f.paint.toFixed(2)}), p95 ${f.p95.toFixed(2)} ms, worst ${f.worst.toFixed(2)} ms (${f.count} frames)`);
   }
 }
+// What the page costs the machine over a minute of play, then a minute on
+// the pause panel: the CPU time of all of Chromium's processes (the page's
+// renderer, the GPU process drawing WebGL in software, the browser), as
+// Chromium itself counts it; and the frames' median and 99th percentile
+// over the minute of play.
+async function cpu(seconds = 60) {
+  const { context, page, touch } = await openPage(browser, '?autoplay&half-length=900', phone);
+  const system = await browser.newBrowserCDPSession();
+  const used = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo
+    .reduce((sum, p) => sum + p.cpuTime, 0);
+  await startGame(page, 1);
+  await waitUntilShown(page, 'Pause Button', 120000);
+  await page.waitForTimeout(5000);
+  let before = await used();
+  await page.evaluate(() => { window.krStats.recent.length = 0; });
+  await page.waitForTimeout(seconds * 1000);
+  const playing = (await used() - before) / seconds;
+  const recent = await page.evaluate(() => window.krStats.recent);
+  const pause = await page.evaluate(() => window.krLocate('Pause Button'));
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ id: 1, x: pause.x, y: pause.y }] });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(2000);
+  before = await used();
+  await page.waitForTimeout(seconds * 1000);
+  const paused = (await used() - before) / seconds;
+  await context.close();
+  return { playing, paused, median: percentile(recent, 0.5), p99: percentile(recent, 0.99), count: recent.length };
+}
+const c = await cpu();
+console.log(`844x390 x3, a minute of play: ${c.playing.toFixed(2)} cores; a minute on the pause panel: ` +
+            `${c.paused.toFixed(2)} cores; frame median ${c.median.toFixed(2)} ms, 99th percentile ` +
+            `${c.p99.toFixed(2)} ms (${c.count} frames)`);
 await browser.close();
