@@ -38,6 +38,7 @@ std::optional<std::string> GameSession::watch(Replay replay) {
     if (const auto* refused = std::get_if<ReplayRefusal>(&opened)) return refused->line;
     viewer_.reset();
     viewer_ = std::get<std::unique_ptr<ReplayViewer>>(std::move(opened));
+    if (engine_) viewer_->showIn(engine_->screen());
     viewer_->share = [this](const std::string& bytes) {
         if (share) share(bytes);
     };
@@ -52,6 +53,7 @@ Play& GameSession::play() {
 void GameSession::afterFrame() {
     if (viewer_ && viewer_->over()) {
         const bool closed = viewer_->closed();
+        if (engine_) engine_->screen() = viewer_->window();
         viewer_.reset();
         if (closed || (!engine_ && parts_.endAfterOpenedReplay)) {
             ended_ = true;

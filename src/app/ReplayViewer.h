@@ -45,6 +45,10 @@ public:
 
     // The window was closed while it played (not just the replay left).
     bool closed() const { return closed_; }
+    // The size of the window it shows in, as the front end last said (a
+    // front end that tells only of changes, the page's, told the game).
+    const Screen& window() const { return viewerScreen_; }
+    void showIn(const Screen& window) { viewerScreen_ = window; }
     ReplayState state() const;
     void act(ReplayAction action);
     // The page's Share: what to do with the replay's bytes.

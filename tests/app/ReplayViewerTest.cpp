@@ -11,34 +11,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/GameEngine.h"
-#include "app/MatchRecording.h"
-#include "match/SceneIndex.h"
 #include "platform/render/DrawListFit.h"
+#include "tests/app/Recordings.h"
 #include "tests/app/ScriptedFrontEnd.h"
-#include "tests/scenes/MatchSetUp.h"
 
 namespace kr::test {
 namespace {
-
-constexpr float kStep = 1.0f / 60.0f;
-
-// Some seconds of a scripted match, recorded on a screen of `screen`.
-Replay aRecording(Screen screen, int steps = 600) {
-    Options options;
-    options.autoplay = true;
-    options.halfLength = 10;
-    auto engine = makeGameEngine(options, nullptr);
-    engine->screen() = screen;
-    MatchRecording recording(*engine, options);
-    addAutoplay(*engine, options);
-    saveSetUp(engine->settings(), 0, 3, 0);
-    engine->settings().setInt("Fresh Game", 1);
-    engine->scenes().loadNow(kMatchScene);
-    for (int i = 0; i < steps; ++i) engine->frame(kStep);
-    recording.finish();
-    return *recording.replay();
-}
 
 class ReplayViewerTest : public ::testing::Test {
 protected:
