@@ -13,16 +13,16 @@ binary=build/release/kabaddi
 source scripts/virtual-display.sh
 start_virtual_display
 
-# The intro and the menu take about 17 s; the run stops 30 s of play in,
-# in the match's first half.
+# The intro and the menu take about 17 s of play; the run stops at 30 s,
+# in the match's first half. The pointer starts in the match, with a margin
+# for a machine whose play falls a little behind the clock.
 "$binary" --autoplay --half-length 20 --seed 7 --seconds 30 --json --data-dir "$scratch/data" \
   --save-replay "$scratch/window.kreplay" >"$scratch/window.json" 2>"$scratch/window.log" &
 game=$!
-sleep 20
+sleep 21
 xdotool mousemove 1234 76 click 1    # pause
-sleep 1
-xdotool mousemove 506 420 click 1    # Resume
 sleep 0.5
+xdotool mousemove 506 420 click 1    # Resume
 xdotool mousemove 260 460 mousedown 1 mousemove 260 380 sleep 0.5 mousemove 260 520 mouseup 1
 if ! wait "$game"; then
   echo "window replay: the window run failed:" >&2

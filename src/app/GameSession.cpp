@@ -55,6 +55,7 @@ void GameSession::afterFrame() {
         const bool closed = viewer_->closed();
         if (engine_) engine_->screen() = viewer_->window();
         viewer_.reset();
+        if (closed && gamePlay_) gamePlay_->close();  // the game quits with the window
         if (closed || (!engine_ && parts_.endAfterOpenedReplay)) {
             ended_ = true;
             return;

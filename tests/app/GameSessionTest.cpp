@@ -76,6 +76,19 @@ TEST_F(GameSessionTest, AReplayWatchedFromTheGameShowsInTheGamesWindowAndGivesIt
     EXPECT_GT(session->game()->time().frameCount(), gameFrames) << "and the game goes on";
 }
 
+// The window closed while a replay plays closes the game too, with its
+// quit steps, as closing it over the game does.
+TEST_F(GameSessionTest, TheWindowClosedOverAReplayQuitsTheGame) {
+    session->openGame();
+    frames(5);
+    ASSERT_FALSE(session->watch(aRecording({1280, 720}, 120)));
+    frames(5);
+    window.next.push_back([](FrontEndInput& into) { into.closeRequested = true; });
+    frames(1);
+    EXPECT_TRUE(session->over());
+    EXPECT_TRUE(session->game()->hasQuit());
+}
+
 // Opened first (the window's --replay), the replay is the run: when it is
 // left the run is over; the page's opens the game instead.
 TEST_F(GameSessionTest, AReplayOpenedFirstEndsTheRunOrOpensTheGame) {

@@ -1,8 +1,9 @@
 // Replays in the browser, as a phone shows them: a replay made natively
 // plays the same in the page and one made in the page natively; a match
-// played with fingers is saved from the pause panel as a download, opens
+// played with fingers, hidden mid-play, comes back on the pause panel
+// (the page ran no frames meanwhile), is saved there as a download, opens
 // from its link and when dropped on the page, and its controls answer
-// fingers; a hidden page runs no frames and comes back paused.
+// fingers.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -67,13 +68,31 @@ test('a replay made natively plays the same in the page, and one made in the pag
 // of a canvas of 1.625 pixels a unit.
 const pauseControl = { x: 44 * 1.625 / 3, y: 42 * 1.625 / 3 };
 
-test('a match saved from the pause panel downloads, opens from its link and dropped, and its controls answer fingers', async () => {
+// A hidden page gets no frames of play (even where the browser still
+// gives it animation frames): the match was paused as it went.
+async function hideAndShow(page) {
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  await page.waitForTimeout(300);
+  const frames = await page.evaluate(() => window.krStats.frames);
+  await page.waitForTimeout(1000);
+  assert.equal(await page.evaluate(() => window.krStats.frames), frames, 'no frames while hidden');
+  await setHidden(false);
+  await page.waitForFunction((n) => window.krStats.frames > n, frames);
+}
+
+test('a match hidden mid-play comes back paused; saved there it downloads, opens from its link and dropped, and its controls answer fingers', async () => {
   const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5');
   await startGame(page);
   await toTheTeams(page, touch);
   await throughTheMenu(page, touch);
   await page.waitForTimeout(1500);
-  await tapOn(page, touch, 'Pause Button');
+  await hideAndShow(page);
+  await waitUntilShown(page, 'Pause Panel');
+
   const downloading = page.waitForEvent('download');
   await tapOn(page, touch, 'Save Replay Paused');
   const download = await downloading;
@@ -110,29 +129,5 @@ test('a match saved from the pause panel downloads, opens from its link and drop
   assert.deepEqual(linked.messages.errors, []);
   assert.deepEqual(messages.errors, []);
   await linked.context.close();
-  await context.close();
-});
-
-// A hidden page gets no frames of play (even where the browser still
-// gives it animation frames); the match was paused as it went.
-test('a page hidden mid-match runs no frames and comes back on the pause panel', async () => {
-  const { context, page, messages, touch } = await openPage(browser, '?seed=2');
-  await startGame(page);
-  await toTheTeams(page, touch);
-  await throughTheMenu(page, touch);
-  const setHidden = (hidden) => page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  await setHidden(true);
-  await page.waitForTimeout(300);
-  const frames = await page.evaluate(() => window.krStats.frames);
-  await page.waitForTimeout(1000);
-  assert.equal(await page.evaluate(() => window.krStats.frames), frames, 'no frames while hidden');
-  await setHidden(false);
-  await page.waitForFunction((n) => window.krStats.frames > n, frames);
-  await waitUntilShown(page, 'Pause Panel');
-  assert.equal((await locate(page, 'Pause Panel')).shows, true);
-  assert.deepEqual(messages.errors, []);
   await context.close();
 });
