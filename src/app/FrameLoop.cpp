@@ -35,9 +35,23 @@ bool Play::over() const {
     return engine().hasQuit();
 }
 
+// A picture that has not changed for a while (a paused match, a still
+// menu) is built only every few frames, unless the player did something:
+// building it is most of what such a frame costs, and something that
+// starts moving by itself shows at most those few frames late.
+bool FrameLoop::lookAgainLater() {
+    constexpr int kStill = 30;     // frames unchanged before looking less often
+    constexpr int kLookEvery = 4;  // frames
+    if (still_ < kStill) return false;
+    return ++skipped_ % kLookEvery != 0;
+}
+
 void FrameLoop::frame(Play& play, double now) {
     FrontEndInput into = play.input();
+    const Screen before = into.screen;
     frontEnd_.pollEvents(into);
+    const bool touched = into.input.handedAnything() || !(into.screen == before) ||
+                         into.needsRepaint || into.cameBack;
     play.polled(into);
     lastSteps_ = 0;
     if (into.closeRequested) {
@@ -69,10 +83,12 @@ void FrameLoop::frame(Play& play, double now) {
     stepped_ = stepped_ || lastSteps_ > 0;
     times_.steps = lap.lap() / 1000;
     if (play.over() || !stepped_ || !frontEnd_.shows()) return;
+    if (!touched && lookAgainLater()) return;
 
     const DrawList picture = play.picture();
     const std::uint64_t look = lookOf(picture);
     times_.picture = lap.lap() / 1000;
+    still_ = shown_ == look ? still_ + 1 : 0;
     if (shown_ == look) return;
     frontEnd_.paint(picture);
     shown_ = look;

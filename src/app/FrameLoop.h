@@ -60,7 +60,8 @@ struct FrameTimes {
 
 // Display frames of a play: its steps come from a step clock, so the play
 // is the same at any frame rate, and the picture is painted only when it
-// changed (a paused match, a still menu cost no painting). Out of sight (a
+// changed (a paused match, a still menu cost no painting; a picture still
+// for a while is looked at only every few frames). Out of sight (a
 // minimised window, a hidden page) it runs no frames at all; back in
 // sight it goes on from there, the time away dropped.
 class FrameLoop {
@@ -77,11 +78,15 @@ public:
     std::uint64_t painted() const { return painted_; }
 
 private:
+    bool lookAgainLater();
+
     FrontEnd& frontEnd_;
     StepClock clock_;
     std::optional<double> last_;
     std::optional<std::uint64_t> shown_;  // the look on screen
-    bool stepped_ = false;                // a scene is drawn once its first step ran
+    int still_ = 0;                       // pictures built in a row with that look
+    int skipped_ = 0;
+    bool stepped_ = false;  // a scene is drawn once its first step ran
     bool away_ = false;
     int lastSteps_ = 0;
     FrameTimes times_;

@@ -51,26 +51,29 @@ private:
     Clock::time_point next_ = Clock::now();
 };
 
-// What the window's frames cost (--stats): each frame that ran steps, its
-// steps, picture and painting together, and how many were painted.
+// What the window's frames cost (--stats): each frame that painted a
+// picture, its steps, picture and painting together (a frame whose
+// picture had not changed costs next to nothing, and would hide the
+// others in the figures), and how many frames ran steps.
 class FrameTimeTally {
 public:
     void add(const FrameLoop& loop) {
-        if (loop.lastSteps() == 0) return;
-        times_.push_back(loop.lastTimes().total());
+        if (loop.lastSteps() > 0) ++stepped_;
+        if (loop.painted() == painted_) return;
         painted_ = loop.painted();
+        times_.push_back(loop.lastTimes().total());
     }
     std::string line() {
-        if (times_.empty()) return "no frames";
+        if (times_.empty()) return "no frames painted";
         std::sort(times_.begin(), times_.end());
         auto at = [&](double share) {
             return times_[static_cast<std::size_t>(share * static_cast<double>(times_.size() - 1))];
         };
         char text[160];
         std::snprintf(text, sizeof text,
-                      "%zu frames of play, %llu painted; frame time median %.2f ms, 99th "
-                      "percentile %.2f ms, worst %.2f ms",
-                      times_.size(), static_cast<unsigned long long>(painted_), at(0.5), at(0.99),
+                      "%llu frames of play, %zu painted: median %.2f ms, 99th percentile %.2f ms, "
+                      "worst %.2f ms",
+                      static_cast<unsigned long long>(stepped_), times_.size(), at(0.5), at(0.99),
                       times_.back());
         return text;
     }
@@ -78,6 +81,7 @@ public:
 private:
     std::vector<double> times_;  // milliseconds
     std::uint64_t painted_ = 0;
+    std::uint64_t stepped_ = 0;
 };
 
 // The window's input goes to the engine; a closed window quits the game.

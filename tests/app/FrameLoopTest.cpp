@@ -69,6 +69,33 @@ TEST_F(FrameLoopTest, APausedMatchIsLeftOnScreenUntilItChanges) {
     EXPECT_GT(screen.paints, paused + 15);
 }
 
+// The game, counting the pictures it is asked for.
+class CountedPlay : public Play {
+public:
+    using Play::Play;
+    int pictures = 0;
+    DrawList picture() override {
+        ++pictures;
+        return Play::picture();
+    }
+};
+
+// A picture still for half a second is looked at only every fourth frame
+// after, and at once when the player does something.
+TEST_F(FrameLoopTest, AStillPictureIsLookedAtLessOftenUntilThePlayerActs) {
+    startARaid();
+    CountedPlay counted(engine);
+    press("Pause Button");
+    for (int i = 0; i < 60; ++i) loop.frame(counted, now += 1.0 / 60);
+    const int looked = counted.pictures;
+    for (int i = 0; i < 120; ++i) loop.frame(counted, now += 1.0 / 60);
+    EXPECT_EQ(counted.pictures - looked, 30) << "two seconds of still frames, one in four";
+    screen.next.push_back([](FrontEndInput& into) { into.input.pressPointer(3, {10, 10}); });
+    const int beforeTheTouch = counted.pictures;
+    loop.frame(counted, now += 1.0 / 60);
+    EXPECT_EQ(counted.pictures, beforeTheTouch + 1) << "a touch is looked at in its frame";
+}
+
 // Where the raider is drawn in the last picture painted: the middle of his
 // triangles, in pixels.
 Vector2 raiderOnScreen(const DrawList& picture) {

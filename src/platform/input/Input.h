@@ -56,6 +56,8 @@ public:
     // Whether the game went out of sight just before this frame.
     bool wentToBackground() const { return background_; }
 
+    // Whether anything was handed in since the last frame began.
+    bool handedAnything() const { return !handed_.empty(); }
     // Everything handed in for this frame, in order, as it was handed.
     const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
     // The keys held as this frame began, before what came after it.
