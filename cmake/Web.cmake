@@ -2,8 +2,9 @@
 # web front end instead of SDL. Configured through the "web" preset, whose
 # toolchain file is Emscripten's; scripts/web-build.sh prepares Bullet first.
 #
-# Out: build/web/site/, the page to serve (index.html, the game's .js and
-# .wasm, the manifest and the icon).
+# Out: build/web/site/, the page to serve (index.html, its loading.js, the
+# game's .js and .wasm, the manifest, the icons, and sw.js, which keeps them
+# for offline starts).
 
 # scripts/web-bullet.sh names the folder after Debian's Bullet version.
 file(GLOB KABADDI_WEB_BULLETS "${PROJECT_SOURCE_DIR}/build/web-deps/bullet-*/lib/libLinearMath.a")
@@ -54,9 +55,10 @@ file(GLOB_RECURSE FRONTEND_SOURCES CONFIGURE_DEPENDS src/frontend/web/*.cpp)
 add_library(kabaddi_frontend STATIC ${FRONTEND_SOURCES})
 target_link_libraries(kabaddi_frontend PUBLIC kabaddi_platform)
 
-# The program's parts that do not open a window; WebMain.cpp is main().
+# The program's parts that do not open a window; WebMain.cpp is main() (the
+# desktop's, Program.cpp, starts windows).
 file(GLOB_RECURSE APP_LIB_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
-list(FILTER APP_LIB_SOURCES EXCLUDE REGEX ".*/(main|WebMain|WindowRun)\\.cpp$")
+list(FILTER APP_LIB_SOURCES EXCLUDE REGEX ".*/(main|WebMain|WindowRun|Program)\\.cpp$")
 add_library(kabaddi_app STATIC ${APP_LIB_SOURCES})
 target_link_libraries(kabaddi_app PUBLIC kabaddi_selfplay kabaddi_frontend PRIVATE kabaddi_version)
 
@@ -78,14 +80,43 @@ target_link_options(kabaddi PRIVATE
   -sINVOKE_RUN=0
   -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=callMain,FS
+  "SHELL:--pre-js ${KABADDI_WEB_JS}/resolution.js"
   "SHELL:--pre-js ${KABADDI_WEB_JS}/painter.js"
   "SHELL:--pre-js ${KABADDI_WEB_JS}/replays.js"
   "SHELL:--pre-js ${KABADDI_WEB_JS}/page.js")
 
-# The page's own files go beside the program.
-file(GLOB KABADDI_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/*)
+# The page's own files go beside the program (the templates, *.in, are
+# filled in below).
+set(KABADDI_WEB "${PROJECT_SOURCE_DIR}/web")
+file(GLOB KABADDI_PAGE_FILES CONFIGURE_DEPENDS ${KABADDI_WEB}/*)
+list(FILTER KABADDI_PAGE_FILES EXCLUDE REGEX "\\.in$")
 add_custom_target(kabaddi_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory "${KABADDI_SITE}"
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KABADDI_PAGE_FILES} "${KABADDI_SITE}"
   DEPENDS ${KABADDI_PAGE_FILES}
   COMMENT "Copying the page")
+
+# The icons a phone's home screen and an installed game take as pictures:
+# 192 and 512 pixels square, and one for launchers that cut their own shape.
+find_program(KABADDI_RSVG_CONVERT rsvg-convert REQUIRED)
+set(KABADDI_ICONS "${KABADDI_SITE}/icon-192.png" "${KABADDI_SITE}/icon-512.png"
+    "${KABADDI_SITE}/icon-maskable-512.png")
+add_custom_command(OUTPUT ${KABADDI_ICONS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${KABADDI_SITE}"
+  COMMAND ${KABADDI_RSVG_CONVERT} -w 192 -h 192 -o "${KABADDI_SITE}/icon-192.png" "${KABADDI_WEB}/icon.svg"
+  COMMAND ${KABADDI_RSVG_CONVERT} -w 512 -h 512 -o "${KABADDI_SITE}/icon-512.png" "${KABADDI_WEB}/icon.svg"
+  COMMAND ${KABADDI_RSVG_CONVERT} -w 512 -h 512 -o "${KABADDI_SITE}/icon-maskable-512.png"
+          "${KABADDI_WEB}/icon-maskable.svg"
+  DEPENDS "${KABADDI_WEB}/icon.svg" "${KABADDI_WEB}/icon-maskable.svg"
+  COMMENT "Drawing the icons")
+add_custom_target(kabaddi_icons ALL DEPENDS ${KABADDI_ICONS})
+
+# Last, with every file in place: the loading bar's sizes and the offline
+# cache's version (cmake/WebOffline.cmake).
+add_custom_target(kabaddi_offline ALL
+  COMMAND ${CMAKE_COMMAND} "-DSITE=${KABADDI_SITE}" "-DTEMPLATES=${KABADDI_WEB}"
+          "-DVERSION=${PROJECT_VERSION}" -P "${PROJECT_SOURCE_DIR}/cmake/WebOffline.cmake"
+  DEPENDS "${KABADDI_WEB}/sw.js.in" "${KABADDI_WEB}/loading.js.in"
+          "${PROJECT_SOURCE_DIR}/cmake/WebOffline.cmake"
+  COMMENT "Versioning the offline files")
+add_dependencies(kabaddi_offline kabaddi kabaddi_page kabaddi_icons)

@@ -31,7 +31,8 @@ done
 url="$(grep -o 'http://[^ ]*' "$log" | head -n1)"
 [[ -n "$url" ]] || { cat "$log" >&2; exit 1; }
 
-export KABADDI_URL="$url" KABADDI_NODE_MODULES="$modules" KABADDI_NATIVE="$root/build/release/kabaddi"
+export KABADDI_URL="$url" KABADDI_NODE_MODULES="$modules" KABADDI_NATIVE="$root/build/release/kabaddi" \
+  KABADDI_SITE="$root/build/web/site"
 if [[ "${1:-}" == "--measure" ]]; then
   node tests/web/measure.mjs
 else

@@ -7,9 +7,11 @@
 #include "platform/Engine.h"
 #include "platform/store/FileSettingsBackend.h"
 #include "presentation/HighlightTemplate.h"
+#include "scenes/DeviceSettings.h"
 #include "scenes/GameScenes.h"
 #include "selfplay/Autoplay.h"
 #include "selfplay/MenuAutoplay.h"
+#include "selfplay/NoviceAutoplay.h"
 
 namespace kr {
 
@@ -25,6 +27,8 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
     engineOptions.settingsBackend = std::move(settings);
     engineOptions.seed = options.seed;
     auto engine = std::make_unique<Engine>(std::move(engineOptions));
+    if (options.difficulty)
+        engine->settings().setInt(kDifficultyKey, static_cast<int>(*options.difficulty));
     registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});
     // The application's resources: the "Highlight" shell the presentation
     // steps wrap objects in, and the textures the court and the kits name.
@@ -34,6 +38,7 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
 }
 
 void openGame(Engine& engine) {
+    applyDeviceSettings(engine);
     engine.scenes().loadNow(kIntroScene);
 }
 
@@ -46,8 +51,12 @@ void addAutoplay(Engine& engine, const Options& options) {
     if (!options.autoplay) return;
     engine.scenes().sceneLoaded.add([options](Scene& scene) {
         addMenuPlayer(scene, options);
-        if (scene.index() == kMatchScene)
-            scene.createObject("Scripted Player").addComponent<Autoplay>();
+        if (scene.index() != kMatchScene) return;
+        GameObject& player = scene.createObject("Scripted Player");
+        if (options.novice)
+            player.addComponent<NoviceAutoplay>();
+        else
+            player.addComponent<Autoplay>();
     });
 }
 

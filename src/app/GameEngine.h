@@ -17,8 +17,9 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options);
 std::unique_ptr<Engine> makeGameEngine(const Options& options,
                                        std::unique_ptr<SettingsBackend> settings);
 
-// Opens the game where a player meets it: the intro, which hands over to
-// the menu, which writes the set-up.
+// Opens the game where a player meets it, with the sound and the vibration
+// as he left them: the intro, which hands over to the menu, which writes
+// the set-up.
 void openGame(Engine& engine);
 
 // The menu's scripted player, on the menu scene: it picks the teams of

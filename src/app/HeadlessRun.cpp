@@ -1,5 +1,7 @@
 #include "app/HeadlessRun.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -9,6 +11,7 @@
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/ReplayRecorder.h"
+#include "platform/core/Quote.h"
 #include "platform/media/AudioRecording.h"
 #include "platform/time/StepClock.h"
 #include "scenes/match/MatchScene.h"
@@ -16,6 +19,7 @@
 #include "selfplay/MatchReport.h"
 #include "selfplay/MatchResult.h"
 #include "selfplay/MatchStats.h"
+#include "selfplay/NoviceAutoplay.h"
 #include "selfplay/RunStats.h"
 
 namespace kr {
@@ -29,10 +33,12 @@ MatchReport* attachPlayers(Scene& scene, const Options& options, std::ostream& o
                            MatchStatsTotal& stats) {
     addMenuPlayer(scene, options);
     if (scene.index() != kMatchScene) return nullptr;
+    const bool autoplay = options.autoplay;
     GameObject& players = scene.createObject("Console Players");
-    if (options.autoplay) players.addComponent<Autoplay>();
+    if (autoplay && options.novice) players.addComponent<NoviceAutoplay>();
+    if (autoplay && !options.novice) players.addComponent<Autoplay>();
     players.addComponent<MatchStats>(stats);
-    return &players.addComponent<MatchReport>(out, options.autoplay || options.replay);
+    return &players.addComponent<MatchReport>(out, autoplay || options.replay);
 }
 
 // What a headless run plays: the game from its start, or a replay (with
@@ -45,8 +51,11 @@ struct HeadlessPlay {
     std::optional<ReplayPlayback> replay;
 };
 
-std::optional<HeadlessPlay> preparePlay(const Options& options, std::ostream& err) {
-    if (!options.replay) return HeadlessPlay{options, makeGameEngine(options), std::nullopt};
+using EngineMaker = std::function<std::unique_ptr<Engine>(const Options&)>;
+
+std::optional<HeadlessPlay> preparePlay(const Options& options, const EngineMaker& makeEngine,
+                                        std::ostream& err) {
+    if (!options.replay) return HeadlessPlay{options, makeEngine(options), std::nullopt};
     auto read = readReplayFile(*options.replay);
     if (const auto* refused = std::get_if<ReplayRefusal>(&read)) {
         err << "kabaddi: " << refused->line << '\n';
@@ -55,7 +64,7 @@ std::optional<HeadlessPlay> preparePlay(const Options& options, std::ostream& er
     Replay& replay = std::get<Replay>(read);
     auto recorded = parsePlayArguments(replay.options);
     if (const auto* error = std::get_if<OptionsError>(&recorded)) {
-        err << "kabaddi: " << quotedPath(*options.replay)
+        err << "kabaddi: " << quote(*options.replay)
             << ": this replay is damaged (its options: " << error->message << ")\n";
         return std::nullopt;
     }
@@ -107,11 +116,9 @@ bool finishRecording(Engine& engine, std::ostream& err, AudioRecording& recordin
     return false;
 }
 
-}  // namespace
-
-int runHeadless(const Options& asked, std::ostream& out, std::ostream& err,
-                std::chrono::steady_clock::time_point started, RunStats* statsOut) {
-    std::optional<HeadlessPlay> play = preparePlay(asked, err);
+int play(const Options& asked, const EngineMaker& makeEngine, std::ostream& out, std::ostream& err,
+         std::chrono::steady_clock::time_point started, RunStats* statsOut) {
+    std::optional<HeadlessPlay> play = preparePlay(asked, makeEngine, err);
     if (!play) return 1;
     const Options& options = play->options;
     if (!options.autoplay && !options.replay)
@@ -145,12 +152,13 @@ int runHeadless(const Options& asked, std::ostream& out, std::ostream& err,
     // A match stopped early reports the scores so far; a game that quit on
     // its own left nothing to read.
     std::optional<MatchResult> result;
-    if (engine->scene()) result = readResult(*engine->scene(), endScreenShows(*engine->scene()));
+    if (Scene* scene = engine->scene())
+        result = readResultWithRaids(*scene, endScreenShows(*scene), stats, autoplayName(options));
     const bool recorded = !recording || finishRecording(*engine, err, *recording);
     if (match) match->finish();
     if (match && !match->replay())
         err << "kabaddi: no match was played, so there is no replay to write to "
-            << quotedPath(*options.saveReplay) << '\n';
+            << quote(*options.saveReplay) << '\n';
     // Leaving the run is quitting the game: the quit steps run as on a device.
     engine->quit();
     engine->frame(kStep);
@@ -169,6 +177,20 @@ int runHeadless(const Options& asked, std::ostream& out, std::ostream& err,
     if (!options.json) printPhases(out, run);
     if (!options.json && options.stats) printRun(out, run);
     return recorded && replaySaved ? 0 : 1;
+}
+
+}  // namespace
+
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
+                std::chrono::steady_clock::time_point started, RunStats* stats) {
+    return play(
+        options, [](const Options& o) { return makeGameEngine(o); }, out, err, started, stats);
+}
+
+int runHeadlessSavingNothing(const Options& options, std::ostream& out, std::ostream& err) {
+    return play(
+        options, [](const Options& o) { return makeGameEngine(o, nullptr); }, out, err,
+        std::chrono::steady_clock::now(), nullptr);
 }
 
 }  // namespace kr

@@ -20,4 +20,9 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err,
                 std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now(),
                 struct RunStats* stats = nullptr);
 
+// The same run with its settings in memory only, read from nothing and
+// saved nowhere, and so never a word about saving: a browser's run, which
+// has no data directory, and must not take the player's own settings.
+int runHeadlessSavingNothing(const Options& options, std::ostream& out, std::ostream& err);
+
 }  // namespace kr

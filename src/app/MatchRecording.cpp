@@ -33,7 +33,15 @@ void describeReplay(Replay& replay, const MatchResult& result) {
 }
 
 MatchRecording::MatchRecording(Engine& engine, const Options& options)
-    : engine_(engine), playArguments_(kr::playArguments(options)), recorder_(engine) {
+    : engine_(engine),
+      playArguments_(kr::playArguments(options)),
+      autoplay_(autoplayName(options)),
+      recorder_(engine) {
+    // Each half counts its raids, for the result as a headless run gives it.
+    engine.scenes().sceneLoaded.add([this](Scene& scene) {
+        if (scene.index() == kMatchScene && recorder_.recording())
+            scene.createObject("Match Count").addComponent<MatchStats>(halves_);
+    });
     engine.scenes().sceneUnloading.add([this](Scene& scene) { sceneUnloading(scene); });
     engine.scenes().sceneBuilding.add([this](int index) { sceneBuilding(index); });
     // Before the recorder's own listener (added as it first starts): how the
@@ -45,7 +53,7 @@ void MatchRecording::stepBeginning() {
     Scene* scene = engine_.scene();
     if (!recorder_.recording() || !scene) return;
     const bool over = endScreenShows(*scene);
-    standing_ = Standing{recorder_.replay().steps, readResult(*scene, over)};
+    standing_ = Standing{recorder_.replay().steps, readNow(*scene, over)};
     if (over) end(*standing_);
 }
 
@@ -67,6 +75,7 @@ void MatchRecording::sceneBuilding(int index) {
     if (leaving_) end(*leaving_);
     if (index != kMatchScene) return;
     recorder_.start(kMatchScene);
+    halves_ = {};
     standing_.reset();
     last_.reset();
     lastResult_.reset();
@@ -91,8 +100,12 @@ void MatchRecording::finish() {
 std::optional<MatchResult> MatchRecording::result() const {
     Scene* scene = engine_.scene();
     if (recorder_.recording() && scene && scene->index() == kMatchScene)
-        return readResult(*scene, endScreenShows(*scene));
+        return readNow(*scene, endScreenShows(*scene));
     return lastResult_;
+}
+
+MatchResult MatchRecording::readNow(Scene& scene, bool finished) const {
+    return readResultWithRaids(scene, finished, halves_, autoplay_);
 }
 
 Replay MatchRecording::described(Replay replay, const std::optional<MatchResult>& result) const {

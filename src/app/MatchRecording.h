@@ -8,6 +8,7 @@
 #include "platform/ReplayRecorder.h"
 #include "platform/replay/Replay.h"
 #include "selfplay/MatchResult.h"
+#include "selfplay/MatchStats.h"
 
 namespace kr {
 
@@ -59,8 +60,12 @@ private:
     Replay described(Replay replay, const std::optional<MatchResult>& result) const;
     void end(Standing standing);  // a copy: it may be one of the recording's own
 
+    MatchResult readNow(Scene& scene, bool finished) const;
+
     Engine& engine_;
     std::vector<std::string> playArguments_;
+    std::string autoplay_;    // who plays the player's side, as the result says
+    MatchStatsTotal halves_;  // the raids of the match's halves gone
     ReplayRecorder recorder_;
     std::optional<Standing> standing_;  // the match on now, as this step began
     std::optional<Standing> leaving_;   // the match's scene went: left, or reloaded

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "content/Teams.h"
+#include "platform/core/Quote.h"
 
 namespace kr {
 
@@ -23,8 +24,10 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--json, --stats, --record-audio, --save-replay, --replay, --screenshot, --frames, --help";
-// The options that change how a match plays, which a replay carries.
+    "--difficulty, --json, --stats, --record-audio, --save-replay, --replay, --screenshot, "
+    "--frames, --help";
+// The options that change how a match plays, which a replay carries (the
+// difficulty is a setting, and the settings go with a replay whole).
 constexpr std::string_view kPlayOptions[] = {"--autoplay", "--half-length"};
 
 // Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
@@ -47,23 +50,6 @@ bool plainDecimal(std::string_view text) {
         if (run() == 0) return false;
     }
     return i == text.size();
-}
-
-// A value as an error line quotes it: control characters, which would
-// break the line or the terminal, as \xNN.
-std::string shown(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte != 0x7f) {
-            out += c;
-            continue;
-        }
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(byte));
-        out += escape;
-    }
-    return out;
 }
 
 std::optional<double> number(std::string_view text) {
@@ -109,12 +95,15 @@ struct Parser {
 }  // namespace
 
 std::string usage() {
-    return "usage: kabaddi [--headless] [--autoplay] [--seconds S] [--half-length S] "
-           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--json] [--stats] "
-           "[--record-audio FILE] [--save-replay FILE] [--replay FILE]\n"
+    return "usage: kabaddi [--headless] [--autoplay [expert|novice]] [--seconds S] [--half-length "
+           "S] [--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--difficulty D] [--json] "
+           "[--stats] [--record-audio FILE] [--save-replay FILE] [--replay FILE]\n"
            "       [--screenshot FILE [--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
-           "  --autoplay      scripted players take the player's turns\n"
+           "  --autoplay      scripted players take the player's turns: the expert (the\n"
+           "                  default) steers by where everyone is; the novice plays as a\n"
+           "                  first-time person, by the pointer and keys, from what the screen "
+           "shows\n"
            "  --seconds S     stop after S seconds of game time (S > 0)\n"
            "  --half-length S length of a half in seconds (" +
            halfRange() +
@@ -124,6 +113,7 @@ std::string usage() {
            "  --team-a I      the scripted player's pick in the menu for your team (0 to 7;\n"
            "                  default: drawn from the seed)\n"
            "  --team-b J      its pick for the computer's team (0 to 7), not yours\n"
+           "  --difficulty D  easy, normal or hard: how the computer plays (kept in the settings)\n"
            "  --json          print the match's result as one JSON object (a window's as it "
            "closes)\n"
            "  --stats         headless: also report frames, game and wall time, peak memory and\n"
@@ -149,6 +139,20 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+            if (p.i + 1 < argc) {
+                const std::string_view who = argv[p.i + 1];
+                if (who == "novice" || who == "expert") {
+                    options.novice = who == "novice";
+                    ++p.i;
+                }
+            }
+        } else if (arg == "--difficulty") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            options.difficulty = difficultyNamed(*text);
+            if (!options.difficulty)
+                return OptionsError{"--difficulty takes easy, normal or hard, not '" +
+                                    escaped(*text) + "'"};
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seconds") {
@@ -156,7 +160,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!text) return error;
             const auto seconds = positiveSeconds(*text);
             if (!seconds)
-                return OptionsError{"--seconds takes seconds above 0, not '" + shown(*text) + "'"};
+                return OptionsError{"--seconds takes seconds above 0, not '" + escaped(*text) +
+                                    "'"};
             options.seconds = *seconds;
         } else if (arg == "--half-length") {
             const auto text = p.value(arg, error);
@@ -164,7 +169,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto seconds = halfSeconds(*text);
             if (!seconds)
                 return OptionsError{"--half-length takes seconds " + halfRange() + ", not '" +
-                                    shown(*text) + "'"};
+                                    escaped(*text) + "'"};
             options.halfLength = static_cast<float>(*seconds);
         } else if (arg == "--data-dir") {
             const auto text = p.value(arg, error);
@@ -179,7 +184,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!seed)
                 return OptionsError{
                     "--seed takes a whole number from 0 to 18446744073709551615, not '" +
-                    shown(*text) + "'"};
+                    escaped(*text) + "'"};
             options.seed = *seed;
         } else if (arg == "--screenshot") {
             const auto text = p.value(arg, error);
@@ -193,7 +198,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const auto frames = unsignedNumber(*text);
             if (!frames || *frames < 1 || *frames > 100000)
                 return OptionsError{"--frames takes a whole number from 1 to 100000, not '" +
-                                    shown(*text) + "'"};
+                                    escaped(*text) + "'"};
             framesGiven = true;
             options.frames = static_cast<int>(*frames);
         } else if (arg == "--team-a" || arg == "--team-b") {
@@ -203,7 +208,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             const int last = teamCount() - 1;
             if (!team || *team > static_cast<std::uint64_t>(last))
                 return OptionsError{std::string(arg) + " takes a team from 0 to " +
-                                    std::to_string(last) + ", not '" + shown(*text) + "'"};
+                                    std::to_string(last) + ", not '" + escaped(*text) + "'"};
             (arg == "--team-a" ? options.teamA : options.teamB) = static_cast<int>(*team);
         } else if (arg == "--json") {
             options.json = true;
@@ -218,7 +223,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
              : arg == "--replay"     ? options.replay
                                      : options.saveReplay) = std::string(*text);
         } else {
-            return OptionsError{"unknown option '" + shown(arg) + "'; the options are " +
+            return OptionsError{"unknown option '" + escaped(arg) + "'; the options are " +
                                 kOptionNames + " (see --help)"};
         }
     }
@@ -238,8 +243,8 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         return OptionsError{"--replay plays a replay and cannot save another (--save-replay)"};
     if (options.replay) {
         for (int i = 1; i < argc; ++i)
-            for (const std::string_view play :
-                 {"--autoplay", "--half-length", "--seed", "--team-a", "--team-b", "--seconds"})
+            for (const std::string_view play : {"--autoplay", "--half-length", "--seed", "--team-a",
+                                                "--team-b", "--seconds", "--difficulty"})
                 if (argv[i] == play)
                     return OptionsError{"--replay plays as it was recorded and cannot go with " +
                                         std::string(play)};
@@ -249,7 +254,10 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
 
 std::vector<std::string> playArguments(const Options& options) {
     std::vector<std::string> words;
-    if (options.autoplay) words.emplace_back("--autoplay");
+    if (options.autoplay) {
+        words.emplace_back("--autoplay");
+        words.emplace_back(autoplayName(options));
+    }
     char half[32];
     std::snprintf(half, sizeof half, "%.9g", static_cast<double>(options.halfLength));
     words.emplace_back("--half-length");
@@ -263,10 +271,15 @@ std::variant<Options, OptionsError> parsePlayArguments(const std::vector<std::st
         const bool option = !word.empty() && word[0] == '-';
         bool plays = false;
         for (const std::string_view play : kPlayOptions) plays = plays || word == play;
-        if (option && !plays) return OptionsError{"'" + shown(word) + "' does not change play"};
+        if (option && !plays) return OptionsError{quote(word) + " does not change play"};
         argv.push_back(word.c_str());
     }
     return parseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+const char* autoplayName(const Options& options) {
+    if (!options.autoplay) return "none";
+    return options.novice ? "novice" : "expert";
 }
 
 }  // namespace kr

@@ -6,12 +6,15 @@
 #include <variant>
 #include <vector>
 
+#include "match/Difficulty.h"
+
 namespace kr {
 
 // What the command line asked for.
 struct Options {
     bool headless = false;
     bool autoplay = false;
+    bool novice = false;  // with autoplay: a first-time person plays the player's side
     bool help = false;
     std::optional<double> seconds;  // game seconds to run at most
     float halfLength = 300.0f;      // seconds of a half
@@ -24,6 +27,7 @@ struct Options {
     bool json = false;         // print the result as one JSON object
     bool stats = false;        // headless: also report the run's speed, memory and frame phases
     std::optional<std::string> recordAudio;  // headless: the run's sound into this WAV file
+    std::optional<Difficulty> difficulty;    // kept in the settings for this run and after
     std::optional<std::string> saveReplay;   // the match's replay into this file as it ends
     std::optional<std::string> replay;       // play this replay instead of the game
 };
@@ -34,6 +38,8 @@ struct OptionsError {
 
 std::variant<Options, OptionsError> parseOptions(int argc, const char* const* argv);
 std::string usage();
+// "none", "expert" or "novice": who plays the player's side.
+const char* autoplayName(const Options& options);
 
 // The options of a run that change how it plays, as command-line words: a
 // replay carries them, and plays with them again.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/ReplayFiles.h"
+#include "platform/core/OutputFile.h"
 #include "platform/store/PageStorage.h"
 
 namespace kr {
@@ -43,7 +44,7 @@ public:
         std::error_code ec;
         std::filesystem::create_directories(directory_, ec);
         std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, ec);
-        return writeWholeFile(fileOf(name), bytes, error);
+        return writeOutputFile(fileOf(name), bytes, error);
     }
 
 private:

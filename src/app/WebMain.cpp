@@ -158,6 +158,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& options = std::get<kr::Options>(parsed);
-    if (options.headless) return kr::runHeadless(options, std::cout, std::cerr);
+    if (options.headless) return kr::runHeadlessSavingNothing(options, std::cout, std::cerr);
     return kr::startOnPage(options);
 }

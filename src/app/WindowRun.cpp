@@ -172,6 +172,7 @@ int runWindow(const Options& options, std::ostream& out, std::ostream& err) {
             pacer.waitForNextFrame();
     }
     if (options.stats) err << "kabaddi: " << tally.line() << '\n';
+    // The session stops the speakers before its engines go, then the window closes.
     return finishWindow(session, options, out, err);
 }
 

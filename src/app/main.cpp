@@ -1,24 +1,17 @@
 #include <chrono>
-#include <iostream>
-#include <variant>
 
-#include "app/HeadlessRun.h"
-#include "app/Options.h"
-#include "app/WindowRun.h"
+#include "app/Program.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The window's X11 path opens a D-Bus connection inside SDL that libdbus
+// never frees: not the game's memory, so the leak check of a sanitizer
+// build leaves it out rather than failing every window run that quits.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();  // --stats counts wall time from here
-    const auto parsed = kr::parseOptions(argc, argv);
-    if (const auto* error = std::get_if<kr::OptionsError>(&parsed)) {
-        std::cerr << "kabaddi: " << error->message << '\n';
-        return 2;
-    }
-    const auto& options = std::get<kr::Options>(parsed);
-    if (options.help) {
-        std::cout << kr::usage();
-        return 0;
-    }
-    if (options.headless) return kr::runHeadless(options, std::cout, std::cerr, started);
-    if (options.screenshot) return kr::runScreenshot(options, std::cerr);
-    return kr::runWindow(options, std::cout, std::cerr);
+    return kr::runProgram(argc, argv, started);
 }

@@ -43,25 +43,32 @@ AnimationClip holdClip() {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> playerDefender() {
-    return AnimatorControllerBuilder()
-        .state("Move", locomotion(kBackSpeed))
+std::shared_ptr<const AnimatorController> playerDefender(float windUpSeconds) {
+    AnimatorControllerBuilder defender;
+    defender.state("Move", locomotion(kBackSpeed))
         .state("Run", clip("Run", 0.6f, true, {0, 0, kRunSpeed}))
+        .state("Wind Up", clip("Wind Up", windUpSeconds, false, {0, 0, kWindUpStep}))
+        .exitTo("Hold")
         .state("Hold", holdClip())
         .exitTo("Move")
         .onTrigger("Idle", "Move")
         .onTrigger("Run", "Run")
-        .onTrigger("Hold", "Hold")
-        .build();
+        .onTrigger("Hold", "Wind Up")
+        .onTriggerFrom("Hold", "Hold", "Hold");
+    for (const char* trigger : {"Idle", "Run", "Hold"})
+        defender.onTriggerFrom("Wind Up", trigger, "Wind Up");
+    return defender.build();
 }
 
-std::shared_ptr<const AnimatorController> computerDefender() {
+std::shared_ptr<const AnimatorController> computerDefender(float windUpSeconds) {
     // Defenders of team B stand turned to face -z, so forward is -z.
-    return AnimatorControllerBuilder()
-        .state("Idle", clip("Idle", 1.2f, true))
+    AnimatorControllerBuilder defender;
+    defender.state("Idle", clip("Idle", 1.2f, true))
         .state("Front", clip("Step Front", 0.8f, true, {0, 0, kStepSpeed}))
         .state("Back", clip("Step Back", 0.8f, true, {0, 0, -kStepSpeed}))
         .state("Run", clip("Run", 0.6f, true, {0, 0, kRunSpeed}))
+        .state("Wind Up", clip("Wind Up", windUpSeconds, false, {0, 0, kWindUpStep}))
+        .exitTo("Hold")
         .state("Hold", withEvents(clip("Hold", 0.8f, false, {0, 0, 1.0f}),
                                   {{kHoldReachCheck, "HoldReach"}}))
         .exitTo("Idle")
@@ -69,8 +76,11 @@ std::shared_ptr<const AnimatorController> computerDefender() {
         .onTrigger("Front", "Front")
         .onTrigger("Back", "Back")
         .onTrigger("Run", "Run")
-        .onTrigger("Hold", "Hold")
-        .build();
+        .onTrigger("Hold", "Wind Up");
+    for (const char* committed : {"Wind Up", "Hold"})
+        for (const char* trigger : {"Idle", "Front", "Back", "Run", "Hold"})
+            defender.onTriggerFrom(committed, trigger, committed);
+    return defender.build();
 }
 
 std::vector<AnimationClip> handClips(bool left) {
@@ -121,9 +131,12 @@ std::shared_ptr<const AnimatorController> playerRaider() {
 }
 
 std::shared_ptr<const AnimatorController> computerRaider() {
+    // A hold that misses still knocks him down; he is up again and on his
+    // way a moment later.
     return AnimatorControllerBuilder()
         .state("Raid", clip("Raid", 1.0f, true, {0, 0, kRaidSpeed}))
-        .state("Fall", clip("Fall", 1.2f, false))
+        .state("Fall", clip("Fall", kStumbleTime, false))
+        .exitTo("Raid")
         .onTrigger("Fall", "Fall")
         .build();
 }

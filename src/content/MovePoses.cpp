@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/PortableMath.h"
@@ -170,7 +172,10 @@ const PoseTable& computerRaiderPoses() {
 }
 
 const PoseTable& defenderPoses() {
-    static const PoseTable table = build({{"Hold", bothArms(lean(20, 0), limb(80, 10))}});
+    static const PoseTable table = build({
+        {"Wind Up", bothArms(lean(28, 0), limb(45, 30))},  // crouched, arms ready
+        {"Hold", bothArms(lean(20, 0), limb(80, 10))},
+    });
     return table;
 }
 
@@ -198,6 +203,16 @@ const std::shared_ptr<const Mesh>& sideStepping(int step) {
         return t;
     }();
     return table[wrapped(step, kStrideSteps)];
+}
+
+std::shared_ptr<const Mesh> turnedPose(const std::shared_ptr<const Mesh>& pose, int turn) {
+    const std::size_t heading = wrapped(turn, kTurnSteps);
+    if (!pose || heading == 0) return pose;
+    // A figure's moves are a few dozen meshes; each is turned once per heading it is shown at.
+    static std::map<std::pair<const Mesh*, std::size_t>, std::shared_ptr<const Mesh>> turnedOnce;
+    std::shared_ptr<const Mesh>& kept = turnedOnce[{pose.get(), heading}];
+    if (!kept) kept = turned(*pose, kTurnStepDegrees * static_cast<float>(heading));
+    return kept;
 }
 
 const PoseTable& umpirePoses() {

@@ -27,7 +27,7 @@ const PoseTable& raiderPoses();
 const ReachTable& raiderReaches();
 // The computer's raider, felled when held.
 const PoseTable& computerRaiderPoses();
-// A defender's hold, arms out for the raider.
+// A defender's hold, arms out for the raider, and the crouch before it.
 const PoseTable& defenderPoses();
 // The umpire's signals: one arm straight out to its side and up a little.
 const PoseTable& umpirePoses();
@@ -46,5 +46,8 @@ inline constexpr float kTurnStepDegrees = 360.0f / kTurnSteps;
 const std::shared_ptr<const Mesh>& walking(int step, int turn);
 // Stepping to one side, facing ahead, each leg out in turn.
 const std::shared_ptr<const Mesh>& sideStepping(int step);
+// A move's pose turned `turn` of kTurnSteps headings about the feet towards
+// its right: a hand touch or kick aimed at a defender off the figure's facing.
+std::shared_ptr<const Mesh> turnedPose(const std::shared_ptr<const Mesh>& pose, int turn);
 
 }  // namespace kr::poses

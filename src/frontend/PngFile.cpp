@@ -2,11 +2,12 @@
 
 #include <SDL_image.h>
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
+
+#include "platform/core/OutputFile.h"
 
 namespace kr {
 
@@ -71,32 +72,14 @@ bool encodePng(SDL_Surface* surface, MemorySink& sink, std::string& error) {
     return false;
 }
 
-bool writeFile(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& file,
-               std::string& error) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) {
-        error = "cannot write " + file.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    int reason = ok ? 0 : errno;
-    if (std::fflush(out) != 0 && ok) {
-        ok = false;
-        reason = errno;
-    }
-    if (std::fclose(out) != 0 && ok) {
-        ok = false;
-        reason = errno;
-    }
-    if (!ok) error = "cannot write " + file.string() + ": " + std::strerror(reason);
-    return ok;
-}
-
 }  // namespace
 
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
     MemorySink sink;
-    return encodePng(surface, sink, error) && writeFile(sink.bytes, file, error);
+    if (!encodePng(surface, sink, error)) return false;
+    const std::string_view bytes(reinterpret_cast<const char*>(sink.bytes.data()),
+                                 sink.bytes.size());
+    return writeOutputFile(file, bytes, error);
 }
 
 }  // namespace kr

@@ -70,13 +70,14 @@ std::unique_ptr<SdlAudio> SdlAudio::open(AudioMixer& mixer, std::string& error) 
     return audio;
 }
 
-SdlAudio::SdlAudio(AudioMixer& mixer, std::uint32_t device) : mixer_(mixer), device_(device) {
-    sink_ =
-        mixer_.addSink([this](const float* samples, std::size_t count) { queue(samples, count); });
-}
+SdlAudio::SdlAudio(AudioMixer& mixer, std::uint32_t device)
+    : device_(device),
+      mixer_(&mixer),
+      sink_(mixer.addSink(
+          [this](const float* samples, std::size_t count) { queue(samples, count); })) {}
 
 SdlAudio::~SdlAudio() {
-    mixer_.removeSink(sink_);
+    sink_.disconnect();
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

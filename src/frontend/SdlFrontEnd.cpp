@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -48,19 +49,48 @@ bool haveDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// The video driver was named by whoever started the game (a test, a script).
+bool driverNamed() {
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    return named && *named;
+}
+
+// Every video driver SDL has but Wayland, which cannot connect without a
+// runtime directory and whose library then complains on standard error
+// before the game can say why there is no window.
+std::string driversButWayland() {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "wayland") continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    return drivers;
+}
+
+// The drivers SDL tries when nobody named one; empty for SDL's own order.
+std::string driversToTry(bool hidden) {
+    // With no display at all, a hidden window goes straight to the offscreen
+    // driver: probing the others only fills the terminal with their complaints.
+    if (hidden && !haveDisplay()) return "offscreen";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || *runtime != '/') return driversButWayland();
+    return {};
+}
+
 // Starts SDL's video; a hidden window may do without a display.
 bool startVideo(bool hidden, std::string& error) {
     // A hidden window is drawn by the software renderer straight into its
     // surface; no GL context is made for it (nor loaded at all).
     if (hidden) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // With no display at all, a hidden window goes straight to the offscreen
-    // driver: probing the others only fills the terminal with their
-    // complaints (Wayland's about XDG_RUNTIME_DIR).
-    if (hidden && !std::getenv("SDL_VIDEODRIVER") && !haveDisplay())
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!driverNamed()) {
+        const std::string drivers = driversToTry(hidden);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? nullptr : drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     error = SDL_GetError();
-    if (!hidden || std::getenv("SDL_VIDEODRIVER")) return false;
+    if (!hidden || driverNamed()) return false;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     error += std::string("; offscreen: ") + SDL_GetError();
@@ -105,9 +135,10 @@ public:
             error = "no video: " + error;
             return false;
         }
-        // Without a display SDL may settle for a driver that shows nothing.
+        // Without a display SDL may settle for a driver that shows nothing;
+        // one named on purpose (a test's dummy driver) is taken as it is.
         const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-        if (!config.hidden && (driver == "offscreen" || driver == "dummy")) {
+        if (!config.hidden && !driverNamed() && (driver == "offscreen" || driver == "dummy")) {
             error = "no display to show a window on (SDL video driver '" + driver + "')";
             return false;
         }

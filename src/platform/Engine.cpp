@@ -23,7 +23,9 @@ Engine::Engine(EngineOptions options)
     log_.setEcho(options.echoLog);
     // A frame's setting changes are written once, at its end; those of the
     // start-up (the scene's set-up and first steps) with the first frame's.
+    // The writing itself runs beside the frames, which never wait for it.
     settings_.holdWrites();
+    settings_.saveInBackground();
 }
 
 Engine::~Engine() {
@@ -52,6 +54,7 @@ void Engine::frame(float frameSeconds) {
     time_.beginFrame(frameSeconds);
     input_.beginFrame();
     takeInput();
+    input_.setMidFrame(true);
     Scene* scene = scenes_.current();
     if (scene) routePointers(*scene);
     p.input = timer.lap();
@@ -72,6 +75,7 @@ void Engine::frame(float frameSeconds) {
     endOfFrame(scene);
     audio_.advance(frameSeconds);
     settings_.flush();
+    input_.setMidFrame(false);
     p.endOfFrame = timer.lap();
     p.total = p.input + p.start + p.physics + p.update + p.routines + p.animation + p.lateUpdate +
               p.endOfFrame;

@@ -49,7 +49,8 @@ struct EngineOptions {
 // (keys, then pointers routed to the UI and to taps on objects), start
 // steps, physics, update, routines whose wait ended, animation, late update,
 // then removals, the application quit, a pending scene load, and the
-// frame's setting changes written to the store in one save.
+// frame's setting changes handed to the store as one save, which runs
+// beside the next frames.
 class Engine final : public Services {
 public:
     explicit Engine(EngineOptions options = {});

@@ -114,7 +114,7 @@ void PlayerController::touchDefender(GameObject& defender) {
     identy.isTouched = true;
     if (random().range(0, kHoldChances) <= kHoldLastWin)
         requireComponent<Animator>(defender).setTrigger("Hold");
-    services().device().vibrate();
+    services().device().vibrate(Buzz::Short);
 }
 
 void PlayerController::RaidComplete() {
@@ -157,7 +157,7 @@ void PlayerController::raiderOut() {
     selfGameplayers->OutPlayer(1);
     teamA->OutSidePlayer(1);
     selfPlayerInScore->UnActivePlayer(1);
-    services().device().vibrate();
+    services().device().vibrate(Buzz::Long);
 }
 
 void PlayerController::Catched() {

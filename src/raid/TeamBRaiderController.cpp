@@ -57,7 +57,7 @@ void TeamBRaiderController::touchDefender(GameObject& defender) {
     requireComponent<TeamADefendPlayer>(defender).Touched();
     ++touchedPlayersList;
     identy.isTouched = true;
-    services().device().vibrate();
+    services().device().vibrate(Buzz::Short);
 }
 
 void TeamBRaiderController::RaidComplete() {
@@ -88,7 +88,7 @@ void TeamBRaiderController::RaidComplete() {
         teamBStanding->OutSidePlayer(1);
         selfPlayerInScore->UnActivePlayer(1);
         emptyRaid = 0;
-        services().device().vibrate();
+        services().device().vibrate(Buzz::Long);
     }
     rearmLineMarkers(scoreLines);
 }

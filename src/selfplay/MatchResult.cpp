@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/Teams.h"
+#include "match/Difficulty.h"
 #include "match/Score.h"
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
@@ -52,7 +53,7 @@ std::string quoted(const std::string& text) {
 std::string teamJson(const TeamResult& t) {
     return "{\"name\":" + quoted(t.name) + ",\"total\":" + std::to_string(t.total) +
            ",\"raid\":" + std::to_string(t.raid) + ",\"tackle\":" + std::to_string(t.tackle) +
-           ",\"allout\":" + std::to_string(t.allout) + "}";
+           ",\"allout\":" + std::to_string(t.allout) + ",\"raids\":" + t.raids.json() + "}";
 }
 
 void printTeam(std::ostream& out, const TeamResult& t) {
@@ -63,8 +64,11 @@ void printTeam(std::ostream& out, const TeamResult& t) {
 }  // namespace
 
 MatchResult readResult(Scene& scene, bool finished) {
-    MatchResult m{
-        teamResult(scene, "A", "Team A Score"), teamResult(scene, "B", "Team B Score"), {}};
+    MatchResult m;
+    m.teamA = teamResult(scene, "A", "Team A Score");
+    m.teamB = teamResult(scene, "B", "Team B Score");
+    m.difficulty =
+        difficultyName(difficultyFrom(scene.services().settings().getInt(kDifficultyKey)));
     m.result = !finished                       ? "unfinished"
                : m.teamA.total > m.teamB.total ? "won"
                : m.teamA.total < m.teamB.total ? "lost"
@@ -79,7 +83,9 @@ bool endScreenShows(const Scene& scene) {
 
 std::string toJson(const MatchResult& m) {
     return "{\"teamA\":" + teamJson(m.teamA) + ",\"teamB\":" + teamJson(m.teamB) +
-           ",\"result\":" + quoted(m.result) + "}";
+           ",\"result\":" + quoted(m.result) + ",\"difficulty\":" + quoted(m.difficulty) +
+           ",\"autoplay\":" + quoted(m.autoplay) +
+           (m.events.empty() ? "" : ",\"events\":" + m.events) + "}";
 }
 
 std::string toJson(const MatchResult& m, const RunStats& stats) {

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "selfplay/RaidTally.h"
+
 namespace kr {
 
 class Scene;
@@ -17,12 +19,16 @@ struct TeamResult {
     int raid = 0;
     int tackle = 0;
     int allout = 0;
+    RaidTally raids;
 };
 
 struct MatchResult {
     TeamResult teamA;
     TeamResult teamB;
-    std::string result;  // "won", "lost", "draw" or "unfinished"
+    std::string result;      // "won", "lost", "draw" or "unfinished"
+    std::string difficulty;  // "easy", "normal" or "hard", as the match was played
+    std::string autoplay;    // who played the player's side: "none", "expert" or "novice"
+    std::string events;      // both sides' raid events as a JSON object; empty: left out
 };
 
 // Read before leaving the match, which zeroes the stored half: on the end

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "raid/PlayerController.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/behaviours/RaidAftermath.h"
 
 namespace kr {
 
@@ -18,6 +19,8 @@ MatchStats::Counts& MatchStats::Counts::operator+=(const Counts& o) {
     doOrDieOuts += o.doOrDieOuts;
     superRaids += o.superRaids;
     superTackles += o.superTackles;
+    raidsA += o.raidsA;
+    raidsB += o.raidsB;
     return *this;
 }
 
@@ -51,6 +54,13 @@ void MatchStats::onBegin() {
         c->superRaid.add([this] { ++counts_.superRaids; });
         c->superTackle.add([this] { ++counts_.superTackles; });
         watchForEmpty(*c, computerEndTold_);
+    }
+    // Each raid over, by how it ended, once its record is whole.
+    if (auto* aftermath = scene.findComponent<RaidAftermath>()) {
+        Ref<RaidAftermath> a = *aftermath;
+        aftermath->raidOver.add([this, a] {
+            (a->raid.playerRaided ? counts_.raidsA : counts_.raidsB).count(howItEnded(a->raid));
+        });
     }
     // A tally raises all-out on every later out too: count each team once.
     for (PlayerInScore* tally : scene.findComponents<PlayerInScore>()) {
@@ -97,6 +107,28 @@ void printCounts(std::ostream& out, const MatchStats::Counts& c) {
         << " empty raids, " << c.tackles << " tackles, " << c.allOuts << " all-outs, "
         << c.doOrDieOuts << " do-or-die outs, " << c.superRaids << " super raids, "
         << c.superTackles << " super tackles\n";
+}
+
+std::string eventsJson(const MatchStats::Counts& c) {
+    auto field = [](const char* name, int value) {
+        return std::string("\"") + name + "\":" + std::to_string(value);
+    };
+    return "{" + field("touches", c.touches) + "," + field("bonuses", c.bonuses) + "," +
+           field("emptyRaids", c.emptyRaids) + "," + field("tackles", c.tackles) + "," +
+           field("allOuts", c.allOuts) + "," + field("doOrDieOuts", c.doOrDieOuts) + "," +
+           field("superRaids", c.superRaids) + "," + field("superTackles", c.superTackles) + "}";
+}
+
+MatchResult readResultWithRaids(Scene& scene, bool finished, const MatchStatsTotal& halvesGone,
+                                std::string autoplay) {
+    MatchResult result = readResult(scene, finished);
+    MatchStats::Counts raids = halvesGone.counts;
+    if (const auto* live = scene.findComponent<MatchStats>()) raids += live->counts();
+    result.teamA.raids = raids.raidsA;
+    result.teamB.raids = raids.raidsB;
+    result.autoplay = std::move(autoplay);
+    result.events = eventsJson(raids);
+    return result;
 }
 
 }  // namespace kr

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
+#include "selfplay/MatchResult.h"
+#include "selfplay/RaidTally.h"
 
 namespace kr {
 
@@ -30,6 +33,8 @@ public:
         int doOrDieOuts = 0;
         int superRaids = 0;
         int superTackles = 0;
+        RaidTally raidsA;  // the player's raids, by how each ended
+        RaidTally raidsB;  // the computer's
         Counts& operator+=(const Counts& o);
     };
 
@@ -60,5 +65,15 @@ struct MatchStatsTotal {
 };
 
 void printCounts(std::ostream& out, const MatchStats::Counts& c);
+// {"touches":…,"bonuses":…,"emptyRaids":…,"tackles":…,"allOuts":…,"doOrDieOuts":…,
+// "superRaids":…,"superTackles":…}: both sides' events together.
+std::string eventsJson(const MatchStats::Counts& c);
+
+// The match's result as `readResult` reads it, with both sides' raids and
+// their events: those of the halves gone (`halvesGone`) and the live
+// half's, counted by the MatchStats on `scene`; and who played the
+// player's side.
+MatchResult readResultWithRaids(Scene& scene, bool finished, const MatchStatsTotal& halvesGone,
+                                std::string autoplay);
 
 }  // namespace kr

@@ -44,6 +44,7 @@ std::string outcomeOf(Engine& engine) {
     text += ' ' + std::to_string(engine.time().gameTime());
     std::uint64_t places = 0;
     for (const auto& object : scene.objects()) {
+        if (object->name() == "Match Count") continue;  // the recording's own, no part of play
         const Vector3 p = object->transform().position();
         for (const float v : {p.x, p.y, p.z})
             places = places * 31 + std::bit_cast<std::uint32_t>(v);

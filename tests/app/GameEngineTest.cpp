@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
+#include "platform/core/Device.h"
+#include "platform/media/AudioMixer.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/store/MemorySettingsBackend.h"
 #include "platform/ui/Text.h"
 #include "presentation/CommonActions.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/intro/IntroScene.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/menu/MenuScene.h"
@@ -107,6 +111,72 @@ TEST(GameEngine, TheApplicationsResourcesHoldTheHighlightShell) {
     GameObject& shell = CommonActions(*engine).Highlight(boxes);
     EXPECT_EQ(shell.transform().parent(), &box.transform());
     EXPECT_EQ(engine->log().errorCount(), 0);
+}
+
+}  // namespace
+}  // namespace kr::test
+
+namespace kr::test {
+namespace {
+
+std::unique_ptr<Engine> openedOn(std::unique_ptr<MemorySettingsBackend> settings) {
+    Options options;
+    auto engine = makeGameEngine(options, std::move(settings));
+    engine->log().setEcho(false);
+    openGame(*engine);
+    return engine;
+}
+
+// The pause panel's switches as the player last left them, from the
+// stored text, before the intro makes its first sound.
+TEST(GameEngine, OpensWithTheSoundAndTheVibrationAsThePlayerLeftThem) {
+    struct Case {
+        const char* stored;
+        float volume;
+        bool vibration;
+    };
+    const Case cases[] = {
+        {"", 1, true},
+        {"SoundOff=1\n", 0, true},
+        {"VibrationOff=1\n", 1, false},
+        {"SoundOff=1\nVibrationOff=1\n", 0, false},
+        {"SoundOff=0\nVibrationOff=0\n", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto settings = std::make_unique<MemorySettingsBackend>();
+        settings->text = std::string("kabaddi-raid settings 1\n") + c.stored;
+        auto engine = openedOn(std::move(settings));
+        EXPECT_EQ(engine->audio().listenerVolume(), c.volume);
+        EXPECT_EQ(engine->device().vibrationOn(), c.vibration);
+    }
+}
+
+// Saves that fail are told on the screen once, from the menu on (the
+// first start's save fails in the intro), however often they fail after.
+TEST(GameEngine, APlayerWhoseProgressCannotBeSavedIsToldOnceInTheMenu) {
+    auto settings = std::make_unique<MemorySettingsBackend>();
+    settings->failWrites = true;
+    auto engine = openedOn(std::move(settings));
+    int framesShown = 0;
+    std::string said;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        engine->frame(1.0f / 60.0f);
+        // Each frame's save done before the next, as a real frame's time
+        // leaves the writer; the store hears how it went at that frame.
+        engine->settings().waitForSaves();
+        if (frame % 60 == 0) engine->settings().setInt("Tries", frame);  // a save a second
+        if (engine->scene()->index() == kIntroScene) {
+            EXPECT_EQ(engine->scene()->find(kSaveNoticeLine), nullptr);
+            continue;
+        }
+        if (!shows(*engine, kSaveNoticeLine)) continue;
+        ++framesShown;
+        said = text(*engine, kSaveNoticeLine);
+    }
+    EXPECT_EQ(said, "Progress cannot be saved on this computer");
+    EXPECT_NEAR(framesShown, 6 * 60, 2) << "shown for six seconds, once";
+    EXPECT_EQ(engine->log().errorCount(), 1) << "and said once in the log";
 }
 
 }  // namespace

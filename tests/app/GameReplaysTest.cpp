@@ -64,15 +64,17 @@ protected:
         for (int i = 0; i < n && !engine->hasQuit(); ++i) engine->frame(kStep);
     }
     bool over() { return engine->scene() && endScreenShows(*engine->scene()); }
-    // The result of playing `replay` on an engine of its own, to its end.
+    // The result of playing `replay` on an engine of its own, to its end,
+    // read as the recording reads a match's (its raids counted).
     static std::string replayed(const Replay& replay) {
         Options play = std::get<Options>(parsePlayArguments(replay.options));
         auto other = makeGameEngine(play, nullptr);
+        MatchRecording counted(*other, play);
         addAutoplay(*other, play);
         ReplayPlayback playback(replay);
         playback.begin(*other);
         while (playback.handInNext(*other)) other->frame(kStep);
-        return toJson(readResult(*other->scene(), endScreenShows(*other->scene())));
+        return toJson(*counted.result());
     }
 };
 
@@ -125,7 +127,7 @@ TEST_F(GameReplaysTest, AMatchLeftInItsSecondHalfEndsAsItStoodBeforeLeaving) {
         steps(1);   // the scripted player presses for the second half
     steps(60 * 5);  // into the second half
     ASSERT_EQ(engine->settings().getInt("GameHalfIndex"), 1) << "in the second half";
-    const std::string before = toJson(readResult(*engine->scene(), false));
+    const std::string before = toJson(*recording->result());
     ASSERT_GT(engine->settings().getInt("AtotalScore") + engine->settings().getInt("BtotalScore"),
               0)
         << "a first half with points to lose";
@@ -176,6 +178,10 @@ public:
         return true;
     }
     void remove(const std::string& key) override { values.erase(key); }
+    bool copy(const std::string& from, const std::string& to) override {
+        const auto it = values.find(from);
+        return it != values.end() && set(to, it->second);
+    }
 };
 
 TEST(PageReplays, KeepsTheNewestAndSaysWhenThePageRefuses) {

@@ -8,9 +8,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/HeadlessRun.h"
 #include "content/Teams.h"
+#include "match/Difficulty.h"
 #include "platform/Engine.h"
 #include "platform/store/FileSettingsBackend.h"
 
@@ -35,9 +38,14 @@ protected:
     // unless a test asks for other teams.
     std::optional<int> teamA = 0, teamB = 1;
 
+    bool novice = false;  // the novice plays the player's side
+    std::optional<Difficulty> difficulty;
+
     std::string run(bool autoplay, float halfLength = 5, bool json = false, std::uint64_t seed = 1,
                     std::optional<double> seconds = {}, bool stats = false) {
         Options options;
+        options.novice = novice;
+        options.difficulty = difficulty;
         options.teamA = teamA;
         options.teamB = teamB;
         options.json = json;
@@ -103,9 +111,13 @@ TEST_F(HeadlessRunTest, JsonIsOneObjectAndTheSameSeedPlaysTheSameMatch) {
     const std::string first = run(true, 40, true, 5);
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
     const std::regex shape(
-        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
-        R"re("teamB":\{"name":"Saffron Stallions","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
-        R"re("result":"(won|lost|draw)"\}\n)re");
+        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re("raids":\{"total":\d+,"scored":\d+,"empty":\d+,"held":\d+,"doOrDieOut":\d+,"timeOut":\d+\}\},)re"
+        R"re("teamB":\{"name":"Saffron Stallions","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re("raids":\{"total":\d+,"scored":\d+,"empty":\d+,"held":\d+,"doOrDieOut":\d+,"timeOut":\d+\}\},)re"
+        R"re("result":"(won|lost|draw)","difficulty":"normal","autoplay":"expert",)re"
+        R"re("events":\{"touches":\d+,"bonuses":\d+,"emptyRaids":\d+,"tackles":\d+,"allOuts":\d+,)re"
+        R"re("doOrDieOuts":\d+,"superRaids":\d+,"superTackles":\d+\}\}\n)re");
     EXPECT_TRUE(std::regex_match(first, shape)) << first;
     EXPECT_EQ(run(true, 40, true, 5), first) << "same seed, same match, byte for byte";
     std::set<std::string> others;
@@ -119,7 +131,7 @@ TEST_F(HeadlessRunTest, StatsAddTheRunsFiguresAndChangeNothingElse) {
     const std::string plain = run(true, 40, true, 5);
     const std::string withStats = run(true, 40, true, 5, {}, true);
     const std::regex shape(
-        R"re((\{.*"result":"[a-z]+"),"stats":\{"simulatedSeconds":([0-9.]+),"frames":(\d+),)re"
+        R"re((\{.*"events":\{[^}]*\}),"stats":\{"simulatedSeconds":([0-9.]+),"frames":(\d+),)re"
         R"re("wallSeconds":([0-9.]+),"peakRssBytes":(\d+),"phases":\{"input":([0-9.]+),)re"
         R"re("start":([0-9.]+),"physics":([0-9.]+),"update":([0-9.]+),"routines":([0-9.]+),)re"
         R"re("animation":([0-9.]+),"lateUpdate":([0-9.]+),"endOfFrame":([0-9.]+)\}\}\}\n)re");
@@ -148,18 +160,56 @@ TEST_F(HeadlessRunTest, PlainSummaryEndsWithTheFramePhases) {
 
 // Every point of the match is of one kind: raid (touches and bonus),
 // tackle or all-out, for either team, in whichever way the raids go.
+// Each side's points add up by kind, and its raids by how they ended: every
+// raid once, and each of the player's raiders out gives the computer a
+// tackle point, as each computer raider held or out on its third empty
+// raid gives the player one (a computer raid out of time keeps its
+// raider in).
 TEST_F(HeadlessRunTest, EveryTeamsBreakdownAddsUpToItsTotalOverSeededMatches) {
     const std::regex team(
-        R"re("(teamA|teamB)":\{"name":"[^"]*","total":(\d+),"raid":(\d+),"tackle":(\d+),"allout":(\d+)\})re");
+        R"re("(teamA|teamB)":\{"name":"[^"]*","total":(\d+),"raid":(\d+),"tackle":(\d+),"allout":(\d+),)re"
+        R"re("raids":\{"total":(\d+),"scored":(\d+),"empty":(\d+),"held":(\d+),"doOrDieOut":(\d+),"timeOut":(\d+)\}\})re");
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         const std::string json = run(true, 30, true, seed);
-        int teams = 0;
-        for (std::sregex_iterator m(json.begin(), json.end(), team), end; m != end; ++m, ++teams) {
-            const auto n = [&](int i) { return std::stoi((*m)[i].str()); };
-            EXPECT_EQ(n(2), n(3) + n(4) + n(5))
+        std::vector<std::vector<int>> sides;
+        for (std::sregex_iterator m(json.begin(), json.end(), team), end; m != end; ++m) {
+            std::vector<int> n;
+            for (std::size_t i = 2; i < m->size(); ++i) n.push_back(std::stoi((*m)[i].str()));
+            const int raids = n[4], scored = n[5], empty = n[6], held = n[7], out = n[8],
+                      late = n[9];
+            EXPECT_EQ(n[0], n[1] + n[2] + n[3])
                 << "seed " << seed << ", " << (*m)[1] << ": " << json;
+            EXPECT_EQ(raids, scored + empty + held + out + late) << "seed " << seed << ": " << json;
+            EXPECT_GT(raids, 0) << json;
+            sides.push_back(n);
         }
-        EXPECT_EQ(teams, 2) << json;
+        ASSERT_EQ(sides.size(), 2u) << json;
+        const std::vector<int>&a = sides[0], &b = sides[1];
+        EXPECT_EQ(b[2], a[7] + a[8] + a[9])
+            << "the computer's tackle points, seed " << seed << ": " << json;
+        EXPECT_EQ(a[2], b[7] + b[8]) << "the player's tackle points, seed " << seed << ": " << json;
+    }
+}
+
+// The novice plays whole matches by the pointer and keys alone: he raids
+// and touches, his raids and the computer's are counted, and the level the
+// run was asked for is the one played.
+TEST_F(HeadlessRunTest, TheNovicePlaysWholeMatchesAtTheLevelAskedFor) {
+    novice = true;
+    const std::regex counted(
+        R"re("teamA":\{[^{]*"raids":\{"total":(\d+),"scored":(\d+).*"teamB":\{[^{]*"raids":\{"total":(\d+),)re"
+        R"re(.*"result":"(won|lost|draw)","difficulty":"([a-z]+)","autoplay":"novice","events":\{"touches":(\d+))re");
+    for (const auto& [level, name] :
+         {std::pair{Difficulty::Easy, "easy"}, std::pair{Difficulty::Hard, "hard"}}) {
+        difficulty = level;
+        const std::string json = run(true, 40, true, 4);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(json, m, counted)) << json;
+        EXPECT_GT(std::stoi(m[1]), 1) << "his raids: " << json;
+        EXPECT_GT(std::stoi(m[3]), 1) << "the computer's: " << json;
+        EXPECT_GT(std::stoi(m[6]), 0) << "touches: " << json;
+        EXPECT_EQ(m[5].str(), name);
+        EXPECT_EQ(stored(kDifficultyKey), static_cast<int>(level)) << "kept in the settings";
     }
 }
 
@@ -167,9 +217,11 @@ TEST_F(HeadlessRunTest, EveryTeamsBreakdownAddsUpToItsTotalOverSeededMatches) {
 // the stored first half included once the second is on, and no result.
 TEST_F(HeadlessRunTest, AMatchStoppedEarlyPrintsItsScoresSoFarAsUnfinished) {
     const std::regex shape(
-        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
-        R"re("teamB":\{"name":"Saffron Stallions","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+\},)re"
-        R"re("result":"unfinished"\}\n)re");
+        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re("raids":\{[^}]*\}\},)re"
+        R"re("teamB":\{"name":"Saffron Stallions","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re("raids":\{[^}]*\}\},)re"
+        R"re("result":"unfinished","difficulty":"normal","autoplay":"expert","events":\{[^}]*\}\}\n)re");
     struct Case {
         double seconds;
         bool inSecondHalf;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <variant>
@@ -75,6 +76,8 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--replay", "a", "--seed", "3"}, "--replay plays as it was recorded"},
         {{"--autoplay", "--replay", "a"}, "cannot go with --autoplay"},
         {{"--screenshot", "a.png", "--replay", "r"}, "--screenshot goes without --replay"},
+        {{"--difficulty", "brutal"}, "--difficulty takes easy, normal or hard, not 'brutal'"},
+        {{"--difficulty"}, "--difficulty needs a value"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -90,15 +93,17 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
 TEST(Options, PlayArgumentsReadBackAndNothingElseIsTaken) {
     Options asked;
     asked.autoplay = true;
+    asked.novice = true;
     asked.halfLength = 45.5f;
     asked.seed = 9;
     const auto back = parsePlayArguments(playArguments(asked));
     ASSERT_TRUE(std::holds_alternative<Options>(back));
-    EXPECT_TRUE(std::get<Options>(back).autoplay);
+    EXPECT_STREQ(autoplayName(std::get<Options>(back)), "novice");
     EXPECT_EQ(std::get<Options>(back).halfLength, 45.5f);
     for (const std::vector<std::string>& words :
          std::vector<std::vector<std::string>>{{"--data-dir", "/"},
                                                {"--save-replay", "x"},
+                                               {"--difficulty", "hard"},
                                                {"--half-length", "--headless"},
                                                {"--half-length", "5"},
                                                {"-h"},
@@ -106,6 +111,32 @@ TEST(Options, PlayArgumentsReadBackAndNothingElseIsTaken) {
         const auto parsed = parsePlayArguments(words);
         ASSERT_TRUE(std::holds_alternative<OptionsError>(parsed)) << words[0];
         EXPECT_EQ(std::get<OptionsError>(parsed).message.find('\n'), std::string::npos);
+    }
+}
+
+// --autoplay alone is the expert; a name after it says who plays; the
+// difficulty is named.
+TEST(Options, AutoplayNamesWhoPlaysAndDifficultyHowHardTheComputerIs) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* autoplay;
+        std::optional<Difficulty> difficulty;
+    };
+    const Case cases[] = {
+        {{"--seed", "3"}, "none", std::nullopt},
+        {{"--autoplay"}, "expert", std::nullopt},
+        {{"--autoplay", "--seed", "3"}, "expert", std::nullopt},
+        {{"--autoplay", "expert"}, "expert", std::nullopt},
+        {{"--autoplay", "novice", "--difficulty", "easy"}, "novice", Difficulty::Easy},
+        {{"--difficulty", "hard", "--autoplay", "novice"}, "novice", Difficulty::Hard},
+        {{"--difficulty", "normal"}, "none", Difficulty::Normal},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << c.args[0];
+        const Options& o = std::get<Options>(parsed);
+        EXPECT_STREQ(autoplayName(o), c.autoplay) << c.args.size();
+        EXPECT_EQ(o.difficulty, c.difficulty);
     }
 }
 

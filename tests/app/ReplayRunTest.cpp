@@ -56,14 +56,22 @@ protected:
     }
 };
 
+// The expert plays by calls on the match; the novice by the pointer and
+// keys from inside the frames, which play again with him, not from the
+// replay.
 TEST_F(ReplayRunTest, AMatchSavedAsItEndsReplaysToTheSameResult) {
-    for (const std::uint64_t seed : {1, 4}) {
-        Options recorded = match(seed);
+    struct Case {
+        std::uint64_t seed;
+        bool novice;
+    };
+    for (const Case c : {Case{1, false}, Case{4, false}, Case{2, true}}) {
+        Options recorded = match(c.seed);
+        recorded.novice = c.novice;
         recorded.saveReplay = (dir / "match.replay").string();
         const std::string json = run(recorded);
         ASSERT_EQ(status, 0) << err;
         ASSERT_EQ(json.find("unfinished"), std::string::npos) << "played to its end: " << json;
-        EXPECT_EQ(run(replaying(dir / "match.replay")), json) << "seed " << seed;
+        EXPECT_EQ(run(replaying(dir / "match.replay")), json) << "seed " << c.seed;
         EXPECT_EQ(status, 0) << err;
         EXPECT_EQ(err, "");
     }

@@ -3,60 +3,83 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
-#include <optional>
-#include <sstream>
+#include <iostream>
 #include <string>
 
 #include "app/Options.h"
+#include "tests/app/ForkedGame.h"
 
 namespace kr::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable (or unsets it) until the scope ends.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
+class WindowRunTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kabaddi-window-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
     }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
+    void TearDown() override { fs::remove_all(dir); }
 
-private:
-    const char* name_;
-    std::optional<std::string> old_;
+    Options windowed() const {
+        Options options;
+        options.dataDir = (dir / "data").string();
+        return options;
+    }
 };
 
-TEST(WindowRun, WithoutADisplayExitsBeforeTouchingTheSavedState) {
-    std::string pattern = (fs::temp_directory_path() / "kabaddi-window-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
-    // What SDL settles for when no display can be reached.
-    const ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-    const ScopedEnv display("DISPLAY", nullptr);
-    const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+// A window on SDL's dummy drivers has speakers that play the engine's
+// mixer; leaving, by the clock or by a SIGTERM, closes them with nothing
+// freed under them (the sanitizer build sees any use after free).
+TEST_F(WindowRunTest, AWindowWithSoundQuitsCleanlyWhicheverWayItIsLeft) {
+    struct Way {
+        const char* name;
+        bool terminated;
+    };
+    for (const Way way : {Way{"after its seconds", false}, Way{"on SIGTERM", true}}) {
+        SCOPED_TRACE(way.name);
+        Options options = windowed();
+        ForkOptions fork;
+        if (way.terminated) {
+            fork.terminateAfter = std::chrono::milliseconds(1500);
+        } else {
+            options.seconds = 0.5;
+        }
+        const ForkedRun run = runForked(
+            [&] {
+                setenv("SDL_VIDEODRIVER", "dummy", 1);
+                setenv("SDL_AUDIODRIVER", "dummy", 1);
+                return runWindow(options, std::cout, std::cerr);
+            },
+            fork);
+        EXPECT_TRUE(run.exited) << run.err;
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("no sound"), std::string::npos)
+            << "the speakers opened: " << run.err;
+    }
+}
 
-    Options options;
-    options.dataDir = (dir / "data").string();
-    std::ostringstream out, err;
-    EXPECT_EQ(runWindow(options, out, err), 1);
-    EXPECT_NE(err.str().find("cannot open a window"), std::string::npos) << err.str();
+// With no display, no runtime directory and no driver named, SDL settles
+// for one that shows nothing: the player reads one line, the game's, and
+// the saved state is left alone.
+TEST_F(WindowRunTest, WithoutADisplayItSaysSoInOneLineAndLeavesTheSavedStateAlone) {
+    const Options options = windowed();
+    const ForkedRun run = runForked([&] {
+        for (const char* name :
+             {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            unsetenv(name);
+        return runWindow(options, std::cout, std::cerr);
+    });
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.err.rfind("kabaddi: cannot open a window", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_FALSE(fs::exists(dir / "data"));
-    fs::remove_all(dir);
 }
 
 }  // namespace

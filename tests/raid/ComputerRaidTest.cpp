@@ -47,7 +47,7 @@ TEST_F(ComputerRaidTest, TouchingTheSameDefenderTwiceCountsOnceAndTurnsItsMarker
     touchDefender(3);
     touchDefender(3);
     EXPECT_EQ(cpu->touchedPlayersList, 1);
-    EXPECT_EQ(engine.device().vibrations(), 1);
+    EXPECT_EQ(engine.device().vibrations(Buzz::Short), 1);
     auto& defence = *a.courtPlayers[3]->getComponent<TeamADefendPlayer>();
     EXPECT_TRUE(defence.GotTouched);
     EXPECT_EQ(defence.tetra->getComponent<Renderer>()->drawnMaterial(0)->color, Color::red());
@@ -139,6 +139,7 @@ TEST_F(ComputerRaidTest, TheThirdEmptyRaidPutsTheRaiderOutWithoutDoOrDie) {
     EXPECT_EQ(scoreB->raid, 1) << "team B keeps that raid's touch";
     EXPECT_EQ(tallyB->outPlayerCount, 1);
     EXPECT_EQ(pattern(b.benchModels), "1000000") << "an empty-raid out shows at once";
+    EXPECT_EQ(engine.device().vibrations(Buzz::Long), 1) << "the raider's out buzzes long";
 }
 
 TEST_F(ComputerRaidTest, ClosedFromOutsideWhileAcrossItScoresLikeAReturn) {

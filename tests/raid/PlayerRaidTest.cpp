@@ -70,6 +70,8 @@ TEST_P(RaidOutcomeTest, ScoresOutsAndTheEmptyCountFollowTheRaidsEnd) {
     EXPECT_EQ(umpireSignal(), c.signal);
     EXPECT_EQ(superRaids, c.superRaid ? 1 : 0);
     EXPECT_EQ(engine.device().vibrations(), c.vibrations);
+    EXPECT_EQ(engine.device().vibrations(Buzz::Long), c.teamAOut)
+        << "a long buzz as the raider goes out, a short one for each touch";
 }
 
 TEST_P(RaidOutcomeTest, EveryEndPutsTheRaiderBackAndHandsTheTurnToTheComputer) {
@@ -201,7 +203,7 @@ TEST_F(PlayerRaidTest, LinesCountEveryTouchAndEachDefenderOnce) {
     EXPECT_EQ(bonuses, 1);
     EXPECT_EQ(touched, 2);
     EXPECT_EQ(player->touchedPlayersList, 2);
-    EXPECT_EQ(engine.device().vibrations(), 2);
+    EXPECT_EQ(engine.device().vibrations(Buzz::Short), 2);
     EXPECT_TRUE(player->isPointTaken && player->isBonusTaken && player->isBackOnCenter);
 }
 
@@ -238,7 +240,7 @@ TEST_F(PlayerRaidTest, ACatchFellsTheRaiderWithTheClipDrawnAtTheRaidsStart) {
     player->Catched();
     EXPECT_TRUE(body->isKinematic);
     EXPECT_EQ(catches, 1);
-    EXPECT_EQ(engine.device().vibrations(), 1);
+    EXPECT_EQ(engine.device().vibrations(Buzz::Long), 1) << "a hold buzzes long";
     frames(1);
     EXPECT_EQ(raiderAnim->currentStateName(), "Fall");
     EXPECT_EQ(raiderAnim->currentClip()->name, "Fall C");

@@ -13,6 +13,7 @@
 #include "platform/ui/Joystick.h"
 #include "raid/Identy.h"
 #include "scenes/behaviours/ClipPose.h"
+#include "scenes/match/MatchScene.h"
 #include "scenes/match/MatchTuning.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
@@ -103,6 +104,8 @@ TEST_F(FigureMotionTest, ADefenderSteppingAsideKeepsFacingTheRaiderAndStepsLegOu
 class BodySpacingTest : public FigureMotionTest {
 protected:
     const MatchTuning tuning{};
+    // Frames a defender's hold takes to land once he goes for it: his wind-up, then the grab.
+    const int toHold = static_cast<int>(60 * (MatchSettings{}.levels.normal.windUpSeconds + 0.5f));
     float apart(const char* a, const char* b) {
         Vector3 gap = object(a).transform().position() - object(b).transform().position();
         gap.y = 0;
@@ -130,7 +133,7 @@ TEST_F(BodySpacingTest, TheRaiderWalkingIntoADefenderMeetsHisBodyTouchesHimAndCa
         const Vector3 stands = defender.transform().position();
         float nearest = 10;
         auto& stick = *object("Raid Joystick").getComponent<Joystick>();
-        for (int i = 0; i < 90 && !raider().isCatched; ++i) {
+        for (int i = 0; i < 60 + toHold && !raider().isCatched; ++i) {
             stick.holdValue({0, 1});
             frames(1);
             nearest = std::min(nearest, apart("Raider", "Enemy 4"));
@@ -151,7 +154,7 @@ TEST_F(BodySpacingTest, AHoldTakesTheDefenderInToTheRaider) {
     defender.transform().setPosition(object("Raider").transform().position() + Vector3{0, 0, 0.9f});
     defender.getComponent<TeamBNCPController>()->Hold();
     float nearest = 10;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < toHold; ++i) {
         frames(1);
         nearest = std::min(nearest, apart("Raider", "Enemy 4"));
     }

@@ -9,6 +9,7 @@
 #include "match/GameManager.h"
 #include "match/Timer.h"
 #include "platform/ScriptedInput.h"
+#include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -20,6 +21,7 @@
 #include "raid/Identy.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
+#include "scenes/DeviceSettings.h"
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
@@ -169,6 +171,7 @@ TEST_F(MatchSoundTest, TheSoundSwitchOnThePausePanelSilencesTheGameAndBringsItBa
     tap(kSoundSwitch);
     EXPECT_EQ(engine.audio().listenerVolume(), 0);
     EXPECT_EQ(caption(kSoundSwitch), "Sound: off");
+    EXPECT_EQ(engine.settings().getInt(kSoundOffKey), 1) << "kept for the next time";
     const std::size_t muted = ears.now();
     tap(kResumeButton);
     frames(10);
@@ -183,11 +186,35 @@ TEST_F(MatchSoundTest, TheSoundSwitchOnThePausePanelSilencesTheGameAndBringsItBa
     tap(kSoundSwitch);
     EXPECT_EQ(engine.audio().listenerVolume(), 1);
     EXPECT_EQ(caption(kSoundSwitch), "Sound: on");
+    EXPECT_EQ(engine.settings().getInt(kSoundOffKey), 0);
     const std::size_t on = ears.now();
     tap(kResumeButton);
     EXPECT_NEAR(loudestBetween(ears.heard, *sounds::kept(sounds::buttonClick), on, on + 1000),
                 effects(), 0.2f)
         << "the resume clicks again";
+}
+
+// Its neighbour stops the phone's buzz, and it stays stopped, in this
+// half's scene, the next and the next time the game opens.
+TEST_F(MatchSoundTest, TheVibrationSwitchStopsTheBuzzAndKeepsItStopped) {
+    start(0);
+    tap(kPauseButton);
+    EXPECT_EQ(caption(kVibrationSwitch), "Vibration: on");
+    tap(kVibrationSwitch);
+    EXPECT_EQ(caption(kVibrationSwitch), "Vibration: off");
+    EXPECT_FALSE(engine.device().vibrationOn());
+    EXPECT_EQ(engine.settings().getInt(kVibrationOffKey), 1);
+    EXPECT_EQ(engine.audio().listenerVolume(), 1) << "the sound is the other switch's";
+    tap(kResumeButton);
+
+    engine.scenes().loadNow(kMatchScene);
+    frames(2);
+    tap(kPauseButton);
+    EXPECT_EQ(caption(kVibrationSwitch), "Vibration: off");
+    tap(kVibrationSwitch);
+    EXPECT_TRUE(engine.device().vibrationOn());
+    EXPECT_EQ(caption(kVibrationSwitch), "Vibration: on");
+    EXPECT_EQ(engine.settings().getInt(kVibrationOffKey), 0);
 }
 
 }  // namespace

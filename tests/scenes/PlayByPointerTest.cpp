@@ -20,6 +20,7 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
+#include "scenes/behaviours/ClipPose.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
 
@@ -146,6 +147,62 @@ TEST_F(PlayByPointerTest, HLAndFPlayTheirMoveTouchWithItAndHandTheStickBack) {
     }
 }
 
+// A move aims: pressed beside a defender whom it would miss square on, it
+// turns to him, box and pose, and touches him; a farther defender out of
+// its reach is left alone.
+TEST_F(PlayByPointerTest, AMoveTurnsToTheNearestDefenderInItsReach) {
+    struct Case {
+        Key key;
+        Vector3 defenderFromRaider;  // metres, where the move square on does not reach
+        bool toHisLeft;
+    };
+    const Case cases[] = {
+        {Key::H, {-0.85f, 0, 0.5f}, true},  // the hand reaches ahead and right
+        {Key::L, {-0.9f, 0, -0.2f}, true},  // the kick goes out to his right
+        {Key::F, {0.95f, 0, 0.9f}, false},  // the dive goes straight ahead
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        engine.random().queueInt(2);   // the raid's fall: forward
+        engine.random().queueInt(30);  // the touched defender does not hold at once
+        raidOverTheLine();
+        GameObject& defender = defenderAt(c.defenderFromRaider);
+        GameObject& far = object("Enemy 2");
+        far.getComponent<Animator>()->setSpeed(0);
+        far.transform().setPosition(object("Raider").transform().position() + Vector3{0, 0, 3});
+        player.idle(3).runAll();
+        ASSERT_FALSE(defender.getComponent<Identy>()->isTouched) << "out of the body's reach";
+
+        player.key(c.key).idle(30).runAll();
+        EXPECT_TRUE(defender.getComponent<Identy>()->isTouched);
+        EXPECT_FALSE(far.getComponent<Identy>()->isTouched);
+        EXPECT_EQ(component<PlayerController>().touchedPlayersList, 1);
+        const float turned = object("Raider").getComponent<ClipPose>()->moveTurn;
+        EXPECT_EQ(turned < 0, c.toHisLeft) << "the move shows turned his way: " << turned;
+    }
+}
+
+// A tap on a defender within the hand's reach plays the hand touch at him;
+// one out of reach is no touch, and the raider walks on.
+TEST_F(PlayByPointerTest, ATapOnADefenderInReachTouchesHim) {
+    struct Case {
+        Vector3 defenderFromRaider;
+        bool touched;
+    };
+    for (const Case& c : {Case{{-0.6f, 0, 0.8f}, true}, Case{{0.4f, 0, 2.6f}, false}}) {
+        engine.random().queueInt(2);
+        engine.random().queueInt(30);
+        raidOverTheLine();
+        GameObject& defender = defenderAt(c.defenderFromRaider);
+        player.idle(2).runAll();
+        player.tap(onScreen(defender.transform().position() + Vector3{0, 1.0f, 0}))
+            .idle(30)
+            .runAll();
+        EXPECT_EQ(defender.getComponent<Identy>()->isTouched, c.touched);
+        EXPECT_EQ(component<PlayerController>().touchedPlayersList, c.touched ? 1 : 0);
+    }
+}
+
 TEST_F(PlayByPointerTest, AHeldRaidersFallTouchesNobody) {
     engine.random().queueInt(2);  // the raid's fall: forward, over the defender
     raidOverTheLine();
@@ -172,6 +229,49 @@ TEST_F(PlayByPointerTest, TapAMarkedDefenderAndHeRunsAtTheRaider) {
     EXPECT_TRUE(marked->tetra->activeSelf()) << "its marker shows";
     player.tap(onScreen(marked->transform().position() + Vector3{0, 1.0f, 0})).idle().runAll();
     EXPECT_TRUE(marked->isHoldPressed) << "the tap sent him";
+}
+
+// The defence stick answers every drag, whenever in the defence it comes:
+// a moment after Defend!, a moment after Resume, late in the defence, in
+// quick frames or slow ones.
+TEST_F(PlayByPointerTest, TheDefenceStickTakesEveryDrag) {
+    struct Case {
+        const char* what;
+        float afterDefend;  // seconds from the tap on Defend! to the press (or to the pause)
+        bool paused;        // paused and resumed first, then pressed `afterResume` later
+        float afterResume;
+        float frame;  // seconds a frame lasts
+    };
+    const Case cases[] = {
+        {"at once after Defend!", 0, false, 0, kFrame},
+        {"0.1 s after Defend!", 0.1f, false, 0, kFrame},
+        {"0.35 s after Defend!", 0.35f, false, 0, kFrame},
+        {"1.2 s after Defend!", 1.2f, false, 0, kFrame},
+        {"0.35 s after Defend!, slow frames", 0.35f, false, 0, 1.0f / 15},
+        {"0.1 s after Resume", 0.6f, true, 0.1f, kFrame},
+        {"at once after Resume, slow frames", 0.6f, true, 0, 1.0f / 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start(1);
+        auto framesFor = [&](float seconds) { return static_cast<int>(seconds / c.frame + 0.5f); };
+        player.tap(centreOf("Go Defend")).idle(framesFor(c.afterDefend)).runAll(c.frame);
+        if (c.paused) {
+            player.tap(centreOf(kPauseButton)).idle(3).runAll(c.frame);
+            ASSERT_TRUE(object(kPausePanel).activeInHierarchy());
+            player.tap(centreOf(kResumeButton)).idle(framesFor(c.afterResume)).runAll(c.frame);
+        }
+        ASSERT_TRUE(object("Player Defence").activeInHierarchy());
+        const Vector2 stick = centreOf("Defence Joystick");
+        player.press(stick).moveTo(stick + Vector2{60, -40}).idle(2).runAll(c.frame);
+        const Joystick& defence = *object("Defence Joystick").getComponent<Joystick>();
+        EXPECT_TRUE(defence.dragging());
+        EXPECT_GT(defence.value().x, 0.3f) << "the knob follows the finger";
+        EXPECT_GT(object("Player 4").getComponent<Animator>()->getFloat("Side Walk"), 0.3f)
+            << "the line walks";
+        player.release(stick + Vector2{60, -40}).idle().runAll(c.frame);
+        EXPECT_FALSE(defence.dragging());
+    }
 }
 
 // Paused in a raid, the pause panel is on top: drawn over the raid's stick

@@ -19,6 +19,7 @@
 #include "platform/ui/UiRect.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
+#include "scenes/behaviours/ClosingIn.h"
 #include "scenes/behaviours/RaidOutcome.h"
 #include "scenes/behaviours/RaidRecorder.h"
 #include "tests/match/MatchFixture.h"
@@ -29,6 +30,44 @@ namespace {
 using clips::Cheer;
 using clips::PopUp;
 constexpr std::optional<PopUp> kNone;
+
+// Every raid ends in one way for its raiding side, whatever else it did.
+TEST(RaidOutcome, EachRaidEndsOneWay) {
+    struct Case {
+        const char* what;
+        bool playerRaided;
+        void (*fill)(RaidRecord&);
+        RaidEnd end;
+    };
+    const Case cases[] = {
+        {"home with a touch", true, [](RaidRecord& r) { r.touches = 1, r.pointsA = 1; },
+         RaidEnd::Scored},
+        {"home with the bonus alone", true, [](RaidRecord& r) { r.bonus = true, r.pointsA = 1; },
+         RaidEnd::Scored},
+        {"home with nothing", true, [](RaidRecord&) {}, RaidEnd::Empty},
+        {"held after a touch", true,
+         [](RaidRecord& r) { r.touches = 1, r.held = true, r.pointsB = 1; }, RaidEnd::Held},
+        {"held as the clock ran out", true,
+         [](RaidRecord& r) { r.held = r.timeUp = true, r.pointsB = 1; }, RaidEnd::Held},
+        {"do or die, home with a touch", true,
+         [](RaidRecord& r) { r.doOrDie = true, r.touches = 1, r.pointsA = r.pointsB = 1; },
+         RaidEnd::DoOrDieOut},
+        {"across when the clock ran out", true,
+         [](RaidRecord& r) { r.timeUp = true, r.pointsB = 1; }, RaidEnd::TimeOut},
+        {"the computer's third empty raid", false, [](RaidRecord& r) { r.pointsA = 1; },
+         RaidEnd::DoOrDieOut},
+        {"the computer out of time, its touch kept", false,
+         [](RaidRecord& r) { r.timeUp = true, r.touches = 1, r.pointsB = 1; }, RaidEnd::TimeOut},
+        {"the computer home with a touch", false,
+         [](RaidRecord& r) { r.touches = 1, r.pointsB = 1; }, RaidEnd::Scored},
+    };
+    for (const Case& c : cases) {
+        RaidRecord raid;
+        raid.playerRaided = c.playerRaided;
+        c.fill(raid);
+        EXPECT_EQ(howItEnded(raid), c.end) << c.what;
+    }
+}
 
 TEST(RaidOutcome, SaysWhatTheRaidDidAndWhoScored) {
     struct Case {
@@ -254,6 +293,7 @@ TEST_F(RaidAftermathTest, ASuperTacklesPopUpShowsBeforeItsCelebration) {
 }
 
 TEST_F(RaidAftermathTest, ARaidThatRunsOutOfTimeSaysSo) {
+    component<ClosingIn>().chasers = 0;  // nobody comes for him
     for (int i = 0; i < 80; ++i) {
         stick().holdValue({0, 1});
         frames(1);

@@ -4,13 +4,16 @@
 #include <string>
 
 #include "defence/TeamADefendPlayer.h"
+#include "defence/TeamBNCPController.h"
 #include "match/RaidTimer.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "raid/Identy.h"
 #include "scenes/behaviours/ReachRing.h"
 #include "scenes/match/MatchCues.h"
+#include "scenes/match/MatchScene.h"
 #include "scenes/match/MatchTuning.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
@@ -135,31 +138,79 @@ TEST_F(RaidCuesTest, TheDefenceHintGoesOnceAMarkedDefenderIsSentAtTheRaider) {
     EXPECT_FALSE(drawn(kDefenceHint)) << "never again";
 }
 
-TEST_F(RaidCuesTest, AComputerDefenderNearTheRaiderOrGoingForHimShowsARing) {
+TEST_F(RaidCuesTest, AComputerDefenderShowsInHisRingWhatHeIsToTheRaider) {
     beginRaid();
     walkForward();
     GameObject& defender = object("Enemy 4");
-    defender.getComponent<Animator>()->setSpeed(0);
+    auto& animator = *defender.getComponent<Animator>();
     const Vector3 raiderAt = object("Raider").transform().position();
     const float reach = MatchTuning{}.defenderAlertReach;
+    const ReachRing& ring = *defender.getComponent<ReachRing>();
+    using Look = ReachRing::Look;
     struct Case {
         const char* what;
         float away;  // metres from the raider, across the court
         const char* trigger;
-        std::optional<Color> ring;
+        bool touched;
+        Look look;
+        std::optional<Color> color;  // unset: not checked
     };
-    const ReachRing& look = *defender.getComponent<ReachRing>();
     const Case cases[] = {
-        {"out of reach", reach + 0.3f, nullptr, std::nullopt},
-        {"within reach", reach - 0.3f, nullptr, look.nearColor},
-        {"running at him from afar", reach + 1.5f, "Run", look.closingColor},
+        {"out of reach", reach + 0.3f, nullptr, false, Look::None, std::nullopt},
+        {"within reach", reach - 0.3f, nullptr, false, Look::Near, ring.nearColor},
+        {"running at him from afar", reach + 1.5f, "Run", false, Look::Coming, std::nullopt},
+        {"winding up for a hold", reach - 0.3f, "Hold", false, Look::WindingUp, std::nullopt},
+        {"touched, far off", reach + 2.0f, nullptr, true, Look::Touched, ring.touchedColor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        animator.setEnabled(false);  // back to standing, as a turn's end leaves him
+        animator.setEnabled(true);
+        animator.setSpeed(0);
+        defender.getComponent<Identy>()->isTouched = c.touched;
         defender.transform().setPosition(raiderAt + Vector3{c.away, 0, 0});
-        if (c.trigger) defender.getComponent<Animator>()->setTrigger(c.trigger);
+        if (c.trigger) animator.setTrigger(c.trigger);
         frames(2);
-        EXPECT_EQ(ringDrawn("Enemy 4"), c.ring);
+        EXPECT_EQ(ring.look(), c.look);
+        if (c.look == Look::None || c.color) {
+            EXPECT_EQ(ringDrawn("Enemy 4"), c.color);
+        }
+    }
+}
+
+// A hold comes with warning: the defender winds up for it, his ring turning
+// from amber to red, before his arms close; a raider who gets away in that
+// moment is not held.
+TEST_F(RaidCuesTest, AHoldComesAfterAWindUpThatARaiderCanEscape) {
+    for (const bool turnsBack : {false, true}) {
+        SCOPED_TRACE(turnsBack ? "turns back at once" : "stays");
+        engine.random().queueInt(30);  // a touch draws no hold
+        beginRaid();
+        walkForward(160);  // well across, so a step back is no return
+        GameObject& defender = object("Enemy 4");
+        defender.transform().setPosition(object("Raider").transform().position() +
+                                         Vector3{0, 0, 0.9f});
+        defender.getComponent<TeamBNCPController>()->Hold();
+        const ReachRing& ring = *defender.getComponent<ReachRing>();
+        frames(1);
+        const std::optional<Color> early = ringDrawn("Enemy 4");
+        auto& stick = *object("Raid Joystick").getComponent<Joystick>();
+        const float windUp = MatchSettings{}.levels.normal.windUpSeconds;
+        for (int i = 0; i < 60 * windUp - 3; ++i) {
+            if (turnsBack) stick.holdValue({0, -1});
+            frames(1);
+        }
+        EXPECT_EQ(ring.look(), ReachRing::Look::WindingUp);
+        EXPECT_FALSE(raider().isCatched) << "not yet";
+        ASSERT_TRUE(early && ringDrawn("Enemy 4"));
+        EXPECT_GT(ringDrawn("Enemy 4")->r - ringDrawn("Enemy 4")->g, early->r - early->g)
+            << "redder as the hold comes";
+        for (int i = 0; i < 60; ++i) {
+            if (turnsBack) stick.holdValue({0, -1});
+            frames(1);
+        }
+        stick.endDrag();
+        EXPECT_EQ(raider().isCatched, !turnsBack);
     }
 }
 

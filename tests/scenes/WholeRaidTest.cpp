@@ -12,6 +12,7 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/behaviours/ClosingIn.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/scenes/RaiderSteeringFixture.h"
 
@@ -37,6 +38,7 @@ TEST_F(WholeRaidTest, APlayerRaidCrossesTouchesTwoDefendersAndComesBackForTwoPoi
     click("Go Raid");
     frames(1);
     auto& raider = component<PlayerController>();
+    component<ClosingIn>().chasers = 0;  // the raid takes its time: nobody comes for him
     std::string journal;
     raider.raidStart.add(
         [&] { journal += "start@" + std::to_string(engine.time().gameTime()) + " "; });

@@ -27,12 +27,13 @@ export async function launch() {
 }
 
 // A page of the game, with its console's errors and warnings collected;
-// `prepare(cdp)` may set Chromium's emulation up before the page loads.
+// `prepare(cdp, page)` may set Chromium's emulation or the page's scripts
+// up before the page loads.
 export async function openPage(browser, query = '', device = phone, prepare = async () => {}) {
   const context = await browser.newContext(device);
   const page = await context.newPage();
   const touch = await context.newCDPSession(page);
-  await prepare(touch);
+  await prepare(touch, page);
   const messages = { errors: [], warnings: [] };
   page.on('console', (m) => {
     if (m.type() === 'error') messages.errors.push(m.text());

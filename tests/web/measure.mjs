@@ -3,7 +3,10 @@
 // paints its first frame, and what a frame costs in Chromium's phone
 // emulation (390 x 844 with touch, both ways round, once the scripted
 // player is through the menu and plays the match), at full speed and with
-// the processor slowed four times as DevTools does for a mid-range phone.
+// the processor slowed four times as DevTools does for a mid-range phone;
+// and what the drawing resolution costs: frames a second with the canvas
+// held at 1, 2 and 3 canvas pixels a CSS pixel on a phone of three device
+// pixels, and where the page's own choice settles.
 // Then what the page costs the machine, playing and paused.
 // Run through ./test --web --measure.
 import { launch, openPage, phone, startGame, waitUntilShown } from './browser.mjs';
@@ -44,20 +47,39 @@ async function downloads() {
   return { entries, readyMs: timing };
 }
 
-async function frames(viewport, slowdown) {
+// The gaps between the browser's animation frames, over `count` of them.
+async function intervals(page, count) {
+  return page.evaluate((n) => new Promise((done) => {
+    const gaps = [];
+    let last = performance.now();
+    requestAnimationFrame(function next(now) {
+      gaps.push(now - last);
+      last = now;
+      if (gaps.length < n) requestAnimationFrame(next); else done(gaps);
+    });
+  }), count);
+}
+
+// `ratio`: the canvas held at that many canvas pixels a CSS pixel; none
+// lets the page choose.
+async function frames(viewport, slowdown, ratio) {
   const device = { viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
   const { context, page, touch } = await openPage(browser, '?autoplay', device);
   if (slowdown > 1) await touch.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
   await startGame(page, 1);
+  if (ratio) await page.evaluate((r) => { window.krDrawing.pin(r); window.dispatchEvent(new Event('resize')); }, ratio);
   const first = await page.evaluate(() => window.krStats.firstFrameAt - window.krStats.startedAt);
   await waitUntilShown(page, 'Pause Button', 120000);  // the scripted player's menu first
   await page.waitForTimeout(10000);  // the 600 frames kept are the match's alone
   const recent = await page.evaluate(() => window.krStats.recent);
   const parts = await page.evaluate(() => window.krStats.parts);
+  const gaps = await intervals(page, 300);
+  const canvas = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
   await context.close();
   const share = (i) => parts.reduce((a, p) => a + p[i], 0) / parts.length;
-  return { first, step: share(0), list: share(1), paint: share(2), mean: recent.reduce((a, b) => a + b, 0) / recent.length, p95: percentile(recent, 0.95),
-           worst: Math.max(...recent), count: recent.length };
+  const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
+  return { first, step: share(0), list: share(1), paint: share(2), mean: mean(recent), p95: percentile(recent, 0.95),
+           worst: Math.max(...recent), count: recent.length, canvas, perSecond: 1000 / mean(gaps), gapP95: percentile(gaps, 0.95) };
 }
 
 const sizes = await downloads();
@@ -78,6 +100,12 @@ for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }
     console.log(`${viewport.width}x${viewport.height} x3, processor /${slowdown}: tap to first frame ${f.first.toFixed(0)} ms; ` +
                 `frame mean ${f.mean.toFixed(2)} ms (step ${f.step.toFixed(2)}, draw list ${f.list.toFixed(2)}, paint ${f.paint.toFixed(2)}), p95 ${f.p95.toFixed(2)} ms, worst ${f.worst.toFixed(2)} ms (${f.count} frames)`);
   }
+}
+console.log('drawing resolution, 844x390 at 3 device pixels a CSS pixel:');
+for (const ratio of [1, 2, 3, 0]) {
+  const f = await frames({ width: 844, height: 390 }, 1, ratio);
+  console.log(`  ${ratio ? `held at ${ratio}` : 'the page\'s choice'} (canvas ${f.canvas.join(' x ')}): ${f.perSecond.toFixed(1)} frames a second, ` +
+              `gap p95 ${f.gapP95.toFixed(1)} ms; the program's frame ${f.mean.toFixed(2)} ms (paint ${f.paint.toFixed(2)})`);
 }
 // What the page costs the machine over a minute of play, then a minute on
 // the pause panel: the CPU time of all of Chromium's processes (the page's

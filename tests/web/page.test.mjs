@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -14,6 +15,7 @@ import {
 } from './browser.mjs';
 
 const native = process.env.KABADDI_NATIVE ?? 'build/release/kabaddi';
+const site = path.resolve(process.env.KABADDI_SITE ?? 'build/web/site');
 let browser;
 
 before(async () => { browser = await launch(); });
@@ -29,7 +31,7 @@ test('the page loads without console errors and the canvas shows the intro, the 
   await startGame(page, 30);
   assert.equal(await page.evaluate(() => window.krAudioState()), 'running', 'the tap to start unlocked the sound');
   const size = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
-  assert.deepEqual(size, [844 * 3, 390 * 3], 'the canvas has the device pixels');
+  assert.deepEqual(size, [844 * 2, 390 * 2], 'two canvas pixels a CSS pixel, the browser scaling them to the three of the device');
   assert.equal((await locate(page, 'Intro Logo'))?.shows, true, 'the game opens on the intro');
   await toTheTeams(page, touch);
   const menu = readPng(await page.screenshot());
@@ -42,7 +44,7 @@ test('the page loads without console errors and the canvas shows the intro, the 
   assert.ok(shareOf(shot, surroundBlue) > 0.05, 'with its blue surround');
 
   await page.setViewportSize({ width: 390, height: 844 });
-  await page.waitForFunction(() => document.getElementById('game').width === 390 * 3);
+  await page.waitForFunction(() => document.getElementById('game').width === Math.round(390 * window.krDrawing.ratio()));
   const frames = await page.evaluate(() => window.krStats.frames);
   await page.waitForFunction((n) => window.krStats.frames > n + 5, frames);
   const pause = await locate(page, 'Pause Button');
@@ -52,11 +54,20 @@ test('the page loads without console errors and the canvas shows the intro, the 
   await context.close();
 });
 
+// The phone's motor is Chromium's navigator.vibrate, recorded: each buzz's
+// milliseconds.
+async function recordingBuzzes(cdp, page) {
+  await page.addInitScript(() => {
+    window.krBuzzes = [];
+    navigator.vibrate = (milliseconds) => { window.krBuzzes.push(milliseconds); return true; };
+  });
+}
+
 // The toss decides who raids first; the seed decides the toss. A page
 // whose first turn shows `button` ("Go Raid" or "Go Defend").
 async function pageWhereTheFirstTurnShows(button) {
   for (let seed = 1; seed <= 12; ++seed) {
-    const opened = await openPage(browser, `?seed=${seed}`);
+    const opened = await openPage(browser, `?seed=${seed}`, phone, recordingBuzzes);
     await startGame(opened.page, 3);
     await toTheTeams(opened.page, opened.touch);
     await throughTheMenu(opened.page, opened.touch);
@@ -75,7 +86,7 @@ async function drag(touch, from, by, others = []) {
   }
 }
 
-test('fingers pick a raider, tap Raid! and drag the raid joystick, with another finger resting on the screen', async () => {
+test('fingers pick a raider, tap Raid! and drag the raid joystick, with another finger resting on the screen; the phone ticks on a touch and buzzes on the hold', async () => {
   const { context, page, messages, touch } = await pageWhereTheFirstTurnShows('Go Raid');
   const pick = await locate(page, 'Line-up A 5');
   await tapAt(touch, pick.x, pick.y);
@@ -91,9 +102,13 @@ test('fingers pick a raider, tap Raid! and drag the raid joystick, with another 
   await drag(touch, stick, { x: 0, y: -60 }, [resting]);
   await page.waitForTimeout(1500);
   const walkedZ = (await locate(page, 'Raider')).world.z;
+  assert.ok(walkedZ > startZ + 1, `the raider walked forward (z ${startZ} -> ${walkedZ})`);
+  // On into the defenders, until they hold him: a touch ticks the phone,
+  // the hold buzzes it longer.
+  await page.waitForFunction(() => window.krBuzzes.includes(160), null, { timeout: 25000 });
   await touches(touch, 'touchEnd', [resting]);
   await touches(touch, 'touchEnd', []);
-  assert.ok(walkedZ > startZ + 1, `the raider walked forward (z ${startZ} -> ${walkedZ})`);
+  assert.deepEqual(await page.evaluate(() => window.krBuzzes.filter((ms) => ms !== 25 && ms !== 160)), []);
   assert.deepEqual(messages.errors, []);
   await context.close();
 });
@@ -126,20 +141,27 @@ test('the back button is the back key: it leaves the match and the page offers a
   await context.close();
 });
 
+// Damaged text is kept aside as the browser held it, whatever its
+// characters: bytes of Latin-1, and text another program wrote with
+// characters no byte can hold.
 test('settings live in the page storage; damaged ones are set aside, reported and the game starts clean', async () => {
   const { context, page, messages, touch } = await openPage(browser);
-  await page.evaluate(() => localStorage.setItem('kabaddi-raid/settings', 'these are not settings'));
-  await page.reload();
-  await startGame(page);
+  for (const damaged of ['these are not settings', 'kabaddi-raid settings 1\nTeamA=\u00ff\n', '\u00e9\u20ac\u{1F600}']) {
+    messages.warnings.length = 0;
+    await page.evaluate((text) => { localStorage.clear(); localStorage.setItem('kabaddi-raid/settings', text); }, damaged);
+    await page.reload();
+    await startGame(page, 3);
+    const stored = await page.evaluate(() => ({ ...localStorage }));
+    const kept = Object.keys(stored).filter((k) => k.startsWith('kabaddi-raid/settings.corrupt-'));
+    assert.equal(kept.length, 1);
+    assert.equal(stored[kept[0]], damaged, 'the damaged text is kept whole');
+    assert.ok(messages.warnings.some((w) => w.includes('is damaged') && w.includes(kept[0])),
+              'the log names where it went');
+  }
   await toTheTeams(page, touch);
-  const stored = await page.evaluate(() => ({ ...localStorage }));
-  assert.match(stored['kabaddi-raid/settings'], /^kabaddi-raid settings 1\n(.*\n)*TeamALabel=0\n/,
-               'the menu\'s pickers wrote their keys');
-  const kept = Object.keys(stored).filter((k) => k.startsWith('kabaddi-raid/settings.corrupt-'));
-  assert.equal(kept.length, 1);
-  assert.equal(stored[kept[0]], 'these are not settings', 'the damaged text is kept whole');
-  assert.ok(messages.warnings.some((w) => w.includes('is damaged') && w.includes(kept[0])),
-            'the log names where it went');
+  const stored = await page.evaluate(() => localStorage.getItem('kabaddi-raid/settings'));
+  assert.match(stored, /^kabaddi-raid settings 1\n(.*\n)*TeamALabel=0\n/, 'the menu\'s pickers wrote their keys');
+  assert.deepEqual(messages.errors, []);
   await context.close();
 });
 
@@ -154,6 +176,7 @@ test('a seeded autoplayed match gives the desktop build\'s JSON byte for byte', 
     const web = (await page.textContent('#output')).trim();
     assert.equal(web, desktop, `seed ${seed}`);
     assert.deepEqual(messages.errors, []);
+    assert.deepEqual(messages.warnings, [], 'a run that saves nowhere says nothing of saving');
     await context.close();
   }
 });
@@ -162,7 +185,7 @@ test('a seeded autoplayed match gives the desktop build\'s JSON byte for byte', 
 // then every turn of both (short) halves by taps and a thumb on the raid
 // stick, through half time to the end screen.
 test('a whole match from the menu to the end screen, played with fingers only', async () => {
-  const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5');
+  const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5', phone, recordingBuzzes);
   await startGame(page);
   await toTheTeams(page, touch);
   await throughTheMenu(page, touch);
@@ -207,6 +230,139 @@ test('a whole match from the menu to the end screen, played with fingers only', 
   assert.equal(turns.halfTimes, 1, 'one half time on the way');
   assert.ok(turns.raids > 0 && turns.defences > 0, `both sides raided (${JSON.stringify(turns)})`);
   assert.ok(await shows('End A Total'), 'the end screen shows the totals');
+  const buzzes = await page.evaluate(() => window.krBuzzes);
+  assert.ok(buzzes.includes(25), `touches ticked the phone (${buzzes})`);
+  assert.deepEqual(buzzes.filter((ms) => ms !== 25 && ms !== 160), [], 'a tick or a longer buzz');
+  assert.deepEqual(messages.errors, []);
+  await context.close();
+});
+
+// What the page's storage keeps besides the match: the sound left off stays
+// off (no sound reaches the page's audio through the intro and the menu's
+// clicks), and a storage that refuses every save is told on the screen.
+test('the sound stays as the player left it, and a browser that refuses saves says so in the game', async () => {
+  const quiet = await openPage(browser);
+  await quiet.page.evaluate(() => localStorage.setItem('kabaddi-raid/settings', 'kabaddi-raid settings 1\nSoundOff=1\n'));
+  await quiet.page.reload();
+  await startGame(quiet.page);
+  await toTheTeams(quiet.page, quiet.touch);
+  await tapOn(quiet.page, quiet.touch, 'Team B Next');
+  assert.equal(await quiet.page.evaluate(() => window.krStats.soundBlocks), 0, 'nothing was heard');
+  assert.match(await quiet.page.evaluate(() => localStorage.getItem('kabaddi-raid/settings')), /\nSoundOff=1\n/);
+  await quiet.context.close();
+
+  const refused = await openPage(browser, '', phone, async (cdp, page) => {
+    await page.addInitScript(() => {
+      Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+  });
+  await startGame(refused.page);
+  await refused.page.waitForFunction(() => window.krLocate('Intro Logo')?.shows);
+  assert.notEqual((await locate(refused.page, 'Save Notice Line'))?.shows, true, 'not in the seconds of the intro');
+  await toTheTeams(refused.page, refused.touch);
+  await waitUntilShown(refused.page, 'Save Notice Line');
+  assert.equal(refused.messages.warnings.filter((w) => w.includes('could not save')).length, 1);
+  assert.deepEqual(refused.messages.errors, []);
+  await refused.context.close();
+});
+
+// The page's files from a server of the test's own, which the test can
+// stop (the network cut) and which sends `rewrite(name, bytes)` of each
+// file (a new version of the offline script).
+async function serveSite() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                  '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml', '.png': 'image/png' };
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://page/').pathname.slice(1) || 'index.html';
+    const file = path.join(site, path.normalize(name));
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    response.end(server.rewrite(name, fs.readFileSync(file)));
+  });
+  server.rewrite = (name, bytes) => bytes;
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  server.url = `http://127.0.0.1:${server.address().port}/`;
+  return server;
+}
+
+async function until(page, test, what, timeout = 30000) {
+  for (const end = Date.now() + timeout; Date.now() < end; await page.waitForTimeout(100)) {
+    if (await page.evaluate(test)) return;
+  }
+  throw new Error(`waited ${timeout} ms for ${what}`);
+}
+
+// An installed game: its icons as the manifest names them, its files kept
+// under its version after one visit, a new version's files in place of the
+// old ones, and a start with the network gone.
+test('after one visit the game starts with the network cut; a new version replaces the old one\'s files', async () => {
+  const server = await serveSite();
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(server.url);
+  await until(page, () => navigator.serviceWorker.controller !== null, 'the offline script to take the page');
+  const kept = await page.evaluate(() => caches.keys());
+  assert.equal(kept.length, 1);
+  assert.match(kept[0], /^kabaddi-raid-\d+\.\d+-[0-9a-f]{12}$/, 'named after the version');
+  const files = await page.evaluate(async (name) => (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname), kept[0]);
+  for (const file of ['/', '/kabaddi.wasm', '/kabaddi.js', '/loading.js', '/icon-512.png']) assert.ok(files.includes(file), file);
+
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  assert.equal(typeof manifest.id, 'string');
+  for (const [file, size, purpose] of [['icon-192.png', 192, 'any'], ['icon-512.png', 512, 'any'], ['icon-maskable-512.png', 512, 'maskable']]) {
+    const icon = manifest.icons.find((i) => i.src === file);
+    assert.deepEqual([icon?.sizes, icon?.purpose], [`${size}x${size}`, purpose], file);
+    const picture = readPng(fs.readFileSync(path.join(site, file)));
+    assert.deepEqual([picture.width, picture.height], [size, size], file);
+  }
+
+  // The next build: another version in the offline script, which the
+  // browser finds, installs and lets take over from this page.
+  server.rewrite = (name, bytes) => (name === 'sw.js' ? Buffer.from(String(bytes).replace(/(var CACHE = PREFIX \+ ')[^']*'/, '$1next\'')) : bytes);
+  await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+  await until(page, async () => (await caches.keys()).join() === 'kabaddi-raid-next', 'the new version\'s files alone');
+
+  server.closeAllConnections();
+  await new Promise((done) => server.close(done));
+  await context.setOffline(true);
+  await page.reload();
+  await startGame(page, 10);
+  assert.equal((await locate(page, 'Intro Logo'))?.shows, true, 'the game plays from the kept files');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// A phone on a slow line: the bar under "Loading…" fills as the program
+// comes, in steps the player can see, to the tap that starts the game.
+test('on a slow network the page shows how much of the game has come', async () => {
+  const { context, page, messages } = await openPage(browser, '', phone, async (cdp, p) => {
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 250e3, uploadThroughput: 100e3 });
+    await p.addInitScript(() => {
+      window.krLoadingSeen = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        const status = document.getElementById('status');
+        new MutationObserver(() => window.krLoadingSeen.push([status.textContent, document.getElementById('progress-fill').style.width]))
+          .observe(status, { childList: true, characterData: true, subtree: true });
+      });
+    });
+  });
+  await page.waitForSelector('#overlay.ready', { timeout: 60000 });
+  const seen = await page.evaluate(() => window.krLoadingSeen);
+  const shown = seen.map(([text, width]) => [/^Loading… (\d+)%$/.exec(text), parseFloat(width)]).filter(([m]) => m)
+    .map(([m, width]) => [Number(m[1]), width]);
+  const percents = shown.map(([p]) => p);
+  assert.ok(new Set(percents).size >= 5, `several steps shown (${percents})`);
+  assert.deepEqual(percents, [...percents].sort((a, b) => a - b), 'never going back');
+  assert.ok(percents.at(-1) >= 99, `to the end (${percents.at(-1)})`);
+  for (const [p, width] of shown) assert.ok(width >= p && width <= p + 1, `the bar as long as the words say (${p}%, ${width}%)`);
+  assert.equal(seen.at(-1)[0], 'Tap to start');
   assert.deepEqual(messages.errors, []);
   await context.close();
 });

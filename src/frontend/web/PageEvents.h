@@ -8,7 +8,7 @@ struct FrontEndInput;
 
 // What the page saw since the last frame, as the page's script queues it:
 // records of four numbers (kind, id, x, y). Positions are in the canvas's
-// device pixels, so the engine sees the same pixels it paints.
+// own pixels, so the engine sees the same pixels it paints.
 enum class PageEventKind {
     PointerDown = 1,  // id: the browser's pointer id, or -1 for the mouse
     PointerMove = 2,
@@ -16,7 +16,7 @@ enum class PageEventKind {
     PointerCancel = 4,  // the browser took the pointer (a system gesture)
     KeyDown = 5,        // id: the key's DOM key code
     KeyUp = 6,
-    Resize = 7,  // x, y: the canvas's new size in device pixels
+    Resize = 7,  // x, y: the canvas's new size in its pixels
     Back = 8,    // the browser's or the phone's back
     Hidden = 9,  // the page went out of sight (another tab, the screen off)
     Shown = 10,  // ... and came back

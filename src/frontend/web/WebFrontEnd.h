@@ -10,10 +10,10 @@ namespace kr {
 
 // The browser's front end (browser build only): the draw list painted on
 // the page's full-screen WebGL canvas, touches and the mouse as pointers,
-// keys, the back button as the back key, the canvas's size in device
-// pixels, and the engine's sound played through Web Audio once the player
-// tapped to start. The page's script (js/page.js, js/painter.js) does the
-// browser's half.
+// keys, the back button as the back key, the canvas's size in its own
+// pixels (the drawing resolution the page chose, js/resolution.js), and the
+// engine's sound played through Web Audio once the player tapped to start.
+// The page's script (js/page.js, js/painter.js) does the browser's half.
 std::unique_ptr<FrontEnd> openWebFrontEnd();
 
 // The page's local storage, for the settings.

@@ -1,23 +1,36 @@
 #pragma once
 
+#include <array>
+
 #include "platform/core/Hook.h"
 
 namespace kr {
 
-// The phone itself: vibration. Front ends show it as they can (the desktop
-// flashes the window's edge); headless runs count it.
+// How long the phone buzzes: a tick for a touch, a longer buzz for a hold
+// or a player going out.
+enum class Buzz { Short, Long };
+
+// The phone itself: vibration, which the player may switch off. The
+// browser's front end buzzes the phone; the desktop has nothing to buzz;
+// headless runs count each kind.
 class Device {
 public:
-    void vibrate() {
-        ++vibrations_;
-        vibrated.raise();
+    void vibrate(Buzz buzz) {
+        if (!vibrationOn_) return;
+        ++vibrations_[static_cast<std::size_t>(buzz)];
+        vibrated.raise(buzz);
     }
-    int vibrations() const { return vibrations_; }
+    int vibrations() const { return vibrations_[0] + vibrations_[1]; }
+    int vibrations(Buzz buzz) const { return vibrations_[static_cast<std::size_t>(buzz)]; }
 
-    Hook<> vibrated;
+    void setVibrationOn(bool on) { vibrationOn_ = on; }
+    bool vibrationOn() const { return vibrationOn_; }
+
+    Hook<Buzz> vibrated;
 
 private:
-    int vibrations_ = 0;
+    std::array<int, 2> vibrations_{};
+    bool vibrationOn_ = true;
 };
 
 }  // namespace kr

@@ -22,7 +22,7 @@ std::optional<Key> keyFromName(std::string_view name) {
 
 void Input::pressKey(Key key) {
     if (index(key) >= kKeys) return;
-    handed_.push_back({InputEvent::Kind::KeyPress, static_cast<int>(key), {}});
+    if (!midFrame_) handed_.push_back({InputEvent::Kind::KeyPress, static_cast<int>(key), {}});
     // A press between frames counts once even if released before the frame.
     if (!pendingHeld_[index(key)]) pendingDown_[index(key)] = true;
     pendingHeld_[index(key)] = true;
@@ -30,12 +30,12 @@ void Input::pressKey(Key key) {
 
 void Input::releaseKey(Key key) {
     if (index(key) >= kKeys) return;
-    handed_.push_back({InputEvent::Kind::KeyRelease, static_cast<int>(key), {}});
+    if (!midFrame_) handed_.push_back({InputEvent::Kind::KeyRelease, static_cast<int>(key), {}});
     pendingHeld_[index(key)] = false;
 }
 
 void Input::goToBackground() {
-    handed_.push_back({InputEvent::Kind::Background, 0, {}});
+    if (!midFrame_) handed_.push_back({InputEvent::Kind::Background, 0, {}});
     pendingBackground_ = true;
 }
 
@@ -43,13 +43,19 @@ void Input::pressPointer(int pointer, Vector2 position) {
     handPointer(PointerEvent::Kind::Press, InputEvent::Kind::PointerPress, pointer, position);
 }
 
+// Events from outside a frame all come after those of the frame before
+// in the queue: the last one handed in from outside, when there is one, is
+// also the last one queued.
 void Input::movePointer(int pointer, Vector2 position) {
-    const bool movedJustBefore = !handed_.empty() &&
-                                 handed_.back().kind == InputEvent::Kind::PointerMove &&
-                                 handed_.back().id == pointer;
-    if (movedJustBefore) {
-        handed_.back().position = position;
+    const bool movedJustBefore = !pending_.empty() &&
+                                 pending_.back().kind == PointerEvent::Kind::Move &&
+                                 pending_.back().pointer == pointer;
+    const bool handedJustBefore = !handed_.empty() &&
+                                  handed_.back().kind == InputEvent::Kind::PointerMove &&
+                                  handed_.back().id == pointer;
+    if (movedJustBefore && (midFrame_ || handedJustBefore)) {
         pending_.back().position = position;
+        if (!midFrame_) handed_.back().position = position;
         return;
     }
     handPointer(PointerEvent::Kind::Move, InputEvent::Kind::PointerMove, pointer, position);
@@ -61,7 +67,7 @@ void Input::releasePointer(int pointer, Vector2 position) {
 
 void Input::handPointer(PointerEvent::Kind kind, InputEvent::Kind handed, int pointer,
                         Vector2 position) {
-    handed_.push_back({handed, pointer, position});
+    if (!midFrame_) handed_.push_back({handed, pointer, position});
     pending_.push_back({kind, pointer, position});
 }
 

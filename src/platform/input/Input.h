@@ -58,7 +58,12 @@ public:
 
     // Whether anything was handed in since the last frame began.
     bool handedAnything() const { return !handed_.empty(); }
-    // Everything handed in for this frame, in order, as it was handed.
+    // Whether a frame is running: what is handed in then comes from the
+    // game itself (a scripted player's fingers), plays again when the game
+    // does, and is no part of a recording; it still reaches the next frame.
+    void setMidFrame(bool midFrame) { midFrame_ = midFrame; }
+    // Everything handed in for this frame from outside it, in order, as it
+    // was handed.
     const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
     // The keys held as this frame began, before what came after it.
     std::vector<Key> heldKeys() const;
@@ -86,6 +91,7 @@ private:
     std::vector<InputEvent> frameEvents_;
     bool pendingBackground_ = false;
     bool background_ = false;
+    bool midFrame_ = false;
 };
 
 }  // namespace kr

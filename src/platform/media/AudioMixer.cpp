@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kr {
 
@@ -33,13 +34,24 @@ void AudioMixer::setListenerVolume(float volume) {
     listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
-int AudioMixer::addSink(Sink sink) {
-    sinks_.emplace_back(nextSinkId_, std::move(sink));
-    return nextSinkId_++;
+AudioMixer::Connection AudioMixer::addSink(Sink sink) {
+    sinks_->emplace_back(nextSinkId_, std::move(sink));
+    return Connection(sinks_, nextSinkId_++);
 }
 
-void AudioMixer::removeSink(int id) {
-    std::erase_if(sinks_, [id](const auto& entry) { return entry.first == id; });
+AudioMixer::Connection& AudioMixer::Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        disconnect();
+        sinks_ = std::move(other.sinks_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void AudioMixer::Connection::disconnect() {
+    if (const auto sinks = sinks_.lock())
+        std::erase_if(*sinks, [this](const auto& entry) { return entry.first == id_; });
+    sinks_.reset();
 }
 
 void AudioMixer::advance(double seconds) {
@@ -48,14 +60,14 @@ void AudioMixer::advance(double seconds) {
     const auto count = static_cast<std::size_t>(owed_);
     owed_ -= static_cast<double>(count);
     if (count == 0) return;
-    if (sinks_.empty()) {
+    if (sinks_->empty()) {
         skip(count);
         return;
     }
     block_.resize(count);
     render(block_.data(), count);
     // A copy: a sink may remove itself (or add another) while it is called.
-    const auto sinks = sinks_;
+    const Sinks sinks = *sinks_;
     for (const auto& [id, sink] : sinks) sink(block_.data(), count);
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,11 +19,32 @@ namespace kr {
 // voices still advance and end, but nothing is rendered. Several sinks can
 // listen at once (the speakers and a recording), each given every block.
 class AudioMixer {
+    using Sinks = std::vector<std::pair<int, std::function<void(const float*, std::size_t)>>>;
+
 public:
     static constexpr int kSampleRate = 22050;
 
     // Receives each block of rendered samples, in order.
     using Sink = std::function<void(const float* samples, std::size_t count)>;
+
+    // A sink stays attached while its connection lives. Either may go first:
+    // a connection that outlives its mixer has nothing left to detach.
+    class [[nodiscard]] Connection {
+    public:
+        Connection() = default;
+        Connection(Connection&& other) noexcept = default;
+        Connection& operator=(Connection&& other) noexcept;
+        Connection(const Connection&) = delete;
+        Connection& operator=(const Connection&) = delete;
+        ~Connection() { disconnect(); }
+        void disconnect();
+
+    private:
+        friend class AudioMixer;
+        Connection(std::weak_ptr<Sinks> sinks, int id) : sinks_(std::move(sinks)), id_(id) {}
+        std::weak_ptr<Sinks> sinks_;
+        int id_ = 0;
+    };
 
     // Starts `clip` once for `source` (an opaque key), over whatever it plays.
     void play(const void* source, AudioClipRef clip, float volume);
@@ -37,10 +59,9 @@ public:
     float listenerVolume() const { return listenerVolume_; }
     void setListenerVolume(float volume);
 
-    // Adds a sink; the number returned removes it again.
-    int addSink(Sink sink);
-    void removeSink(int id);
-    bool hasSink() const { return !sinks_.empty(); }
+    // Adds a sink, attached until the connection goes.
+    Connection addSink(Sink sink);
+    bool hasSink() const { return !sinks_->empty(); }
 
     // Moves the sound on by `seconds`, rendering it into the sink if any.
     void advance(double seconds);
@@ -59,7 +80,7 @@ private:
 
     std::vector<Voice> voices_;
     std::vector<float> block_;
-    std::vector<std::pair<int, Sink>> sinks_;
+    std::shared_ptr<Sinks> sinks_ = std::make_shared<Sinks>();
     int nextSinkId_ = 1;
     float listenerVolume_ = 1;
     double owed_ = 0;  // fraction of a sample carried from frame to frame

@@ -5,10 +5,9 @@
 namespace kr {
 
 AudioRecording::AudioRecording(AudioMixer& mixer, std::unique_ptr<WavRecorder> recorder)
-    : mixer_(mixer), recorder_(std::move(recorder)) {
-    sink_ = mixer_.addSink(
-        [this](const float* samples, std::size_t count) { recorder_->write(samples, count); });
-}
+    : recorder_(std::move(recorder)),
+      sink_(mixer.addSink(
+          [this](const float* samples, std::size_t count) { recorder_->write(samples, count); })) {}
 
 AudioRecording::~AudioRecording() {
     std::string ignored;
@@ -16,8 +15,7 @@ AudioRecording::~AudioRecording() {
 }
 
 bool AudioRecording::finish(std::string& error) {
-    if (sink_ != 0) mixer_.removeSink(sink_);
-    sink_ = 0;
+    sink_.disconnect();
     return recorder_->finish(error);
 }
 

@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "platform/media/AudioMixer.h"
 #include "platform/media/WavRecorder.h"
 
 namespace kr {
 
-class AudioMixer;
-
 // A run's sound written to a WAV file as the engine's mixer renders it.
 // The mixer moves on by each frame's time, so a headless run of fixed steps
 // records exactly the time it played, as fast as it plays, and the same
-// seed records the same file. The mixer must outlive the recording.
+// seed records the same file. A recording whose mixer has gone hears no
+// more and can still be finished.
 class AudioRecording {
 public:
     ~AudioRecording();  // finishes the file if finish() was not called
@@ -31,9 +31,8 @@ private:
                                                        std::string&);
     AudioRecording(AudioMixer& mixer, std::unique_ptr<WavRecorder> recorder);
 
-    AudioMixer& mixer_;
     std::unique_ptr<WavRecorder> recorder_;
-    int sink_ = 0;  // 0 once finished
+    AudioMixer::Connection sink_;  // gone once finished
 };
 
 // Starts recording everything `mixer` plays into `file` (16-bit mono at

@@ -3,18 +3,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/core/OutputFile.h"
 
 namespace kr {
 
 // Writes mono sound to a WAV file (16-bit PCM) block by block as it comes.
 // The header's sizes are filled in by finish(), so the file is whole only
-// once finished; the destructor finishes a recorder that was not.
+// once finished; the destructor finishes a recorder that was not. A pipe or
+// a device cannot be written over, so it gets a stream: a header that says
+// the sound runs as long as a WAV file can, then the samples.
 class WavRecorder {
 public:
-    // Creates (or empties) `file`; nullptr and a one-line reason if it cannot.
+    // Creates (or empties) `file`, or opens a pipe or device without waiting
+    // for a reader; nullptr and a one-line reason if it cannot.
     static std::unique_ptr<WavRecorder> open(const std::filesystem::path& file, int sampleRate,
                                              std::string& error);
     ~WavRecorder();
@@ -31,11 +36,9 @@ public:
     std::uint64_t samplesWritten() const { return samples_; }
 
 private:
-    WavRecorder(std::filesystem::path file, int sampleRate);
-    void writeHeader(std::uint32_t dataBytes);
+    WavRecorder(OutputFile out, int sampleRate);
 
-    std::filesystem::path file_;
-    std::ofstream out_;
+    OutputFile out_;
     int sampleRate_;
     std::uint64_t samples_ = 0;
     bool finished_ = false;

@@ -41,15 +41,16 @@ SettingsUpdate BrowserSettingsBackend::update(const Decision& decide) {
 }
 
 std::string BrowserSettingsBackend::keepAside() {
-    const std::optional<std::string> damaged = storage_->get(kKey);
-    if (!damaged) return {};
+    if (!storage_->get(kKey)) return {};
     const std::string base = std::string(kKey) + ".corrupt-" + now_();
     std::string kept = base;
     for (int n = 1; storage_->get(kept); ++n) {
         if (n > kMostKeptCopies) return {};
         kept = base + "-" + std::to_string(n);
     }
-    if (!storage_->set(kept, *damaged)) return {};
+    // Copied by the page, not through our bytes: text another program put
+    // there keeps its characters.
+    if (!storage_->copy(kKey, kept)) return {};
     storage_->remove(kKey);
     return "the page's storage, " + kept;
 }

@@ -27,6 +27,7 @@ public:
     // a value whole, so a change is one step as it is.
     SettingsUpdate update(const Decision& decide) override;
     std::string describe() const override;
+    std::string placeName() const override { return "this browser"; }
 
 private:
     // Copies the value to a free kept-aside key, then removes it; empty when

@@ -11,7 +11,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/store/FileDescriptor.h"
+#include "platform/core/FileDescriptor.h"
+#include "platform/core/Quote.h"
 #include "platform/store/SettingsLock.h"
 
 namespace kr {
@@ -121,12 +122,12 @@ bool makePrivateDirectories(const fs::path& directory, std::string& problem) {
         if (::mkdir(sofar.c_str(), 0700) == 0) {
             ::chmod(sofar.c_str(), 0700);
         } else if (errno != EEXIST) {
-            problem = "cannot create " + sofar.string() + " (" + reason(errno) + ")";
+            problem = "cannot create " + quote(sofar.string()) + " (" + reason(errno) + ")";
             return false;
         }
     }
     if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-        problem = directory.string() + " is not a directory";
+        problem = quote(directory.string()) + " is not a directory";
         return false;
     }
     return true;
@@ -151,14 +152,60 @@ bool writeTemporary(const fs::path& target, const std::string& text, std::string
            fd.close();
 }
 
-// The file a write replaces: the target of a symbolic link to a regular
-// file, so the link the player made stays; else the name itself.
-fs::path writeTarget(const fs::path& file) {
+// Where a chain of symbolic links starting at `file` ends: the first name
+// that is not a link, and what is there (not_found for nothing; symlink
+// when the chain loops or cannot be read).
+struct LinkEnd {
+    fs::path path;
+    fs::file_type type = fs::file_type::none;
+    bool viaLink = false;  // `file` itself is a link
+};
+
+LinkEnd followLinks(const fs::path& file) {
+    constexpr int kMostLinks = 40;  // as the kernel follows them
+    LinkEnd end{file};
     std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
-    fs::path target = fs::canonical(file, ec);
-    if (ec || !fs::is_regular_file(fs::status(target, ec))) return file;
-    return target;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        end.type = fs::symlink_status(end.path, ec).type();
+        if (end.type != fs::file_type::symlink) return end;
+        const fs::path to = fs::read_symlink(end.path, ec);
+        if (ec) return end;
+        end.path = to.is_absolute() ? to : end.path.parent_path() / to;
+        end.viaLink = true;
+    }
+    return end;
+}
+
+bool isDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path.empty() ? fs::path(".") : path, ec);
+}
+
+// Copies `from` to `to`, a name nothing has yet, 0600 and flushed to disk;
+// false with a reason, leaving no part of a copy behind.
+bool copyToNewFile(const fs::path& from, const fs::path& to, std::string& problem) {
+    FileDescriptor in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!in.valid()) {
+        problem = "cannot read " + quote(from.string()) + " (" + reason(errno) + ")";
+        return false;
+    }
+    FileDescriptor out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!out.valid()) {
+        problem = "cannot make " + quote(to.string()) + " (" + reason(errno) + ")";
+        return false;
+    }
+    bool copied = ::fchmod(out.get(), 0600) == 0;
+    for (std::string block; copied;) {
+        block.clear();
+        copied = readAtMost(in.get(), 65536, block);
+        if (!copied || block.empty()) break;
+        copied = writeAll(out.get(), block);
+    }
+    copied = copied && ::fsync(out.get()) == 0 && out.close();
+    if (copied) return true;
+    problem = "cannot copy it to " + quote(to.string()) + " (" + reason(errno) + ")";
+    ::unlink(to.c_str());
+    return false;
 }
 
 // Names a save gives its temporary file (and the one older versions of the
@@ -185,16 +232,18 @@ FileSettingsBackend::FileSettingsBackend(fs::path dataDirectory, std::chrono::mi
       lockFile_(directory_ / "settings.lock"),
       lockWait_(lockWait) {}
 
+std::string FileSettingsBackend::describe() const {
+    return quote(file_.string());
+}
+
 StoredSettings FileSettingsBackend::read() {
     SettingsLock lock(lockFile_);
     std::vector<std::string> warnings;
     // At start, when no other copy is busy, clear away what dead ones left.
-    if (!tidied_ && lock.acquire(SettingsLock::Mode::Exclusive, std::chrono::milliseconds(0))) {
-        warnings = tidy();
-    } else {
-        // Without the lock the read still sees a whole file, as writes are renames.
-        lock.acquire(SettingsLock::Mode::Shared, lockWait_);
-    }
+    // A read never waits for the lock: it sees a whole file either way, as
+    // writes are renames, and a copy stopped mid-save must not hold up the start.
+    if (!tidied_ && lock.acquire(std::chrono::milliseconds(0))) warnings = tidy();
+    if (!lock.replaced().empty()) warnings.insert(warnings.begin(), lock.replaced());
     StoredSettings stored = readSettingsFile(file_);
     stored.warnings = std::move(warnings);
     return stored;
@@ -204,17 +253,22 @@ SettingsUpdate FileSettingsBackend::update(const Decision& decide) {
     SettingsUpdate result;
     if (!makePrivateDirectories(directoryOrHere(), result.problem)) return result;
     SettingsLock lock(lockFile_);
-    if (!lock.acquire(SettingsLock::Mode::Exclusive, lockWait_)) {
+    const bool locked = lock.acquire(lockWait_);
+    if (!lock.replaced().empty()) result.warnings.push_back(lock.replaced());
+    if (!locked) {
         result.problem = lock.problem();
         return result;
     }
-    if (!tidied_) result.warnings = tidy();
+    if (!tidied_) {
+        const std::vector<std::string> left = tidy();
+        result.warnings.insert(result.warnings.end(), left.begin(), left.end());
+    }
     const SettingsChange change = decide(readSettingsFile(file_));
     if (change.keepAside) {
         result.keptAt = keepAside(result.problem);
         if (result.keptAt.empty()) return result;
     }
-    if (change.text && !replace(*change.text, result.problem)) return result;
+    if (change.text && !replace(*change.text, result)) return result;
     result.done = true;
     return result;
 }
@@ -234,7 +288,7 @@ std::vector<std::string> FileSettingsBackend::tidy() {
             ::unlink(it->path().c_str());
             continue;
         }
-        warnings.push_back("settings: left " + it->path().string() +
+        warnings.push_back("settings: left " + quote(it->path().string()) +
                            " alone: " + kindOf(status.st_mode) +
                            " where the game keeps temporary files; saves use other names");
     }
@@ -245,22 +299,38 @@ fs::path FileSettingsBackend::directoryOrHere() const {
     return directory_.empty() ? fs::path(".") : directory_;
 }
 
-bool FileSettingsBackend::replace(const std::string& text, std::string& problem) {
+fs::path FileSettingsBackend::writeTarget(std::vector<std::string>& warnings) const {
+    // Through a link the player made to a file, or to a name in a directory
+    // that is there, so the link stays; else the name itself.
+    const LinkEnd end = followLinks(file_);
+    if (!end.viaLink || end.type == fs::file_type::regular) return end.path;
+    if (end.type == fs::file_type::not_found && isDirectory(end.path.parent_path()))
+        return end.path;
+    if (end.type == fs::file_type::not_found) {
+        warnings.push_back("settings: " + quote(file_.string()) + " was a link to " +
+                           quote(end.path.string()) +
+                           ", whose directory is missing; saved the settings in place of the link");
+    }
+    return file_;
+}
+
+bool FileSettingsBackend::replace(const std::string& text, SettingsUpdate& result) {
     // Never write what the next start would refuse to read.
     if (text.size() > kLargestFile) {
-        problem = "the settings would be larger than 1 MiB";
+        result.problem = "the settings would be larger than 1 MiB";
         return false;
     }
-    const fs::path target = writeTarget(file_);
+    const fs::path target = writeTarget(result.warnings);
     std::string temp;
     if (!writeTemporary(target, text, temp)) {
-        problem =
-            "cannot write a temporary file beside " + target.string() + " (" + reason(errno) + ")";
+        result.problem = "cannot write a temporary file beside " + quote(target.string()) + " (" +
+                         reason(errno) + ")";
         if (!temp.empty()) ::unlink(temp.c_str());
         return false;
     }
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        problem = "cannot rename " + temp + " to " + target.string() + " (" + reason(errno) + ")";
+        result.problem = "cannot rename " + quote(temp) + " to " + quote(target.string()) + " (" +
+                         reason(errno) + ")";
         ::unlink(temp.c_str());
         return false;
     }
@@ -268,7 +338,7 @@ bool FileSettingsBackend::replace(const std::string& text, std::string& problem)
     return true;
 }
 
-std::string FileSettingsBackend::keepAside(std::string& problem) {
+fs::path FileSettingsBackend::freeKeptName(std::string& problem) const {
     const std::string base = "settings.corrupt-" + utcTimeStamp();
     fs::path kept = directory_ / base;
     // Bounded so a directory we cannot inspect does not spin forever.
@@ -279,12 +349,28 @@ std::string FileSettingsBackend::keepAside(std::string& problem) {
         }
         kept = directory_ / (base + "-" + std::to_string(n));
     }
-    if (std::rename(file_.c_str(), kept.c_str()) != 0) {
-        problem = "cannot rename it to " + kept.string() + " (" + reason(errno) + ")";
+    return kept;
+}
+
+std::string FileSettingsBackend::keepAside(std::string& problem) {
+    const fs::path kept = freeKeptName(problem);
+    if (kept.empty()) return {};
+    const LinkEnd end = followLinks(file_);
+    if (end.viaLink && end.type == fs::file_type::regular) {
+        // A link the player made stays: the bytes of its file are copied
+        // aside, and the file goes, for the next save to write through.
+        if (!copyToNewFile(end.path, kept, problem)) return {};
+        if (::unlink(end.path.c_str()) != 0) {
+            problem = "cannot remove " + quote(end.path.string()) + " (" + reason(errno) + ")";
+            ::unlink(kept.c_str());
+            return {};
+        }
+    } else if (std::rename(file_.c_str(), kept.c_str()) != 0) {
+        problem = "cannot rename it to " + quote(kept.string()) + " (" + reason(errno) + ")";
         return {};
     }
     syncDirectory(directoryOrHere());
-    return kept.string();
+    return quote(kept.string());
 }
 
 fs::path defaultDataDirectory() {

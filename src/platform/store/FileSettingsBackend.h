@@ -12,14 +12,14 @@ namespace kr {
 
 // Settings kept in `<dir>/settings`. Each write goes to a temporary file of
 // its own first and is renamed over the file, so a crash leaves either the old
-// or the new text. Copies of the game sharing the directory take
-// `settings.lock`: shared to read, exclusive to change, so none loses
-// another's write. At start, temporary files left by copies that died
-// mid-save are removed. Only a regular file of at most kLargestFile bytes is read;
-// a symbolic link to one is followed, and written through, so the link stays.
+// or the new text. Copies of the game sharing the directory take turns
+// through `settings.lock` to change it, so none loses another's write; a
+// read needs no turn, as it sees a whole file either way. At start, temporary files left by copies
+// that died mid-save are removed. Only a regular file of at most kLargestFile bytes is read; a
+// symbolic link to one is followed, and written through, so the link stays.
 class FileSettingsBackend : public SettingsBackend {
 public:
-    static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+    static constexpr std::size_t kLargestFile = kLargestSettingsText;
 
     // `lockWait`: how long to wait for another copy to finish with the lock
     // before giving up on a save.
@@ -27,9 +27,10 @@ public:
                                  std::chrono::milliseconds lockWait = std::chrono::seconds(2));
 
     StoredSettings read() override;
-    // Damaged contents are renamed to `settings.corrupt-<UTC time>[-N]`.
+    // Damaged contents are kept aside as `settings.corrupt-<UTC time>[-N]`:
+    // renamed, or for a link to a file, copied.
     SettingsUpdate update(const Decision& decide) override;
-    std::string describe() const override { return file_.string(); }
+    std::string describe() const override;
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -37,8 +38,10 @@ private:
     std::filesystem::path directoryOrHere() const;
     // Removes stale temporary files; lines for the log about any it left.
     std::vector<std::string> tidy();
+    std::filesystem::path freeKeptName(std::string& problem) const;
     std::string keepAside(std::string& problem);
-    bool replace(const std::string& text, std::string& problem);
+    std::filesystem::path writeTarget(std::vector<std::string>& warnings) const;
+    bool replace(const std::string& text, SettingsUpdate& result);
 
     std::filesystem::path directory_;
     std::filesystem::path file_;

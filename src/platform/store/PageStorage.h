@@ -16,6 +16,10 @@ public:
     // refuses (storage full or switched off).
     virtual bool set(const std::string& key, const std::string& value) = 0;
     virtual void remove(const std::string& key) = 0;
+    // Copies the value under `from` to `to` as the browser holds it, so text
+    // the game never wrote (any character at all) comes across unchanged;
+    // false when there is none or the browser refuses.
+    virtual bool copy(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace kr

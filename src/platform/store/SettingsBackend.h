@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace kr {
+
+// The most bytes of settings text a backend stores or reads: far more than
+// the game's keys take, little enough to read at every start.
+inline constexpr std::size_t kLargestSettingsText = std::size_t{1} << 20;
 
 // What a backend found where the settings are kept.
 struct StoredSettings {
@@ -30,7 +35,7 @@ struct SettingsChange {
 // How a change went.
 struct SettingsUpdate {
     bool done = false;                  // everything asked for happened
-    std::string keptAt;                 // where kept-aside contents went
+    std::string keptAt;                 // where kept-aside contents went, for log lines
     std::string problem;                // when not done: why, for the log
     std::vector<std::string> warnings;  // anything else worth a line in the log
 };
@@ -48,8 +53,12 @@ public:
     // no other copy of the game in between, so no copy loses another's write.
     // `decide` is not called when the backend cannot even look.
     virtual SettingsUpdate update(const Decision& decide) = 0;
-    // A name for log lines ("/home/x/.local/share/kabaddi-raid/settings").
+    // A name for log lines, quoted where it is a path
+    // ("'/home/x/.local/share/kabaddi-raid/settings'").
     virtual std::string describe() const = 0;
+    // What a player calls the place the settings are kept, for telling him
+    // they cannot be saved there.
+    virtual std::string placeName() const { return "this computer"; }
 };
 
 // "20260301T101500Z": the current UTC time as the names of kept-aside

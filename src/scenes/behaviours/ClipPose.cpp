@@ -25,6 +25,11 @@ float around(float degrees) {
     return std::remainder(degrees, 360.0f);
 }
 
+// The nearest of the poses' headings to a turn of `degrees`.
+int headingOf(float degrees) {
+    return static_cast<int>(std::lround(degrees / poses::kTurnStepDegrees));
+}
+
 // A stride's share brought into 0..1.
 float inStride(float share) {
     return share - std::floor(share);
@@ -49,7 +54,10 @@ void ClipPose::onLateUpdate() {
     if (const AnimationClip* clip = animator->currentClip(); clip && poses)
         if (auto it = poses->find(clip->name); it != poses->end()) shown = it->second;
     if (shown) {
-        stride_ = turn_ = 0;  // square to the figure, where the move reaches
+        // Where the move reaches; the walk after it turns on from there.
+        stride_ = 0;
+        turn_ = around(moveTurn);
+        shown = poses::turnedPose(shown, headingOf(turn_));
     } else {
         walk(moved.length() < kJump ? moved : Vector3::zero(), time().deltaTime());
         shown = walkingMesh();
@@ -94,7 +102,7 @@ void ClipPose::walk(Vector3 moved, float seconds) {
 
 std::shared_ptr<const Mesh> ClipPose::walkingMesh() const {
     const int step = static_cast<int>(std::lround(stride_ * poses::kStrideSteps));
-    const int heading = static_cast<int>(std::lround(turn_ / poses::kTurnStepDegrees));
+    const int heading = headingOf(turn_);
     const bool feetTogether = step % (poses::kStrideSteps / 2) == 0;
     if (heading % poses::kTurnSteps == 0 && (feetTogether || gait_ == Gait::SideStep))
         return feetTogether ? standing_ : poses::sideStepping(step);

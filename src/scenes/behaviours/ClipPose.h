@@ -20,7 +20,8 @@ class SkinnedMeshRenderer;
 // turns to face where it goes (or, going mostly backwards, backs away
 // facing ahead); the others keep their facing and walk back or step aside
 // as they go. A figure standing still stands, and turns back to its own
-// facing. A move's pose shows square to the figure, where its reach is.
+// facing. A move's pose shows turned by `moveTurn`, where its reach was
+// aimed (square to the figure unless someone aims it).
 // What hangs at a standing figure's chest (the shirt number) turns with
 // the body and hides while it is down.
 class ClipPose : public Behaviour {
@@ -34,6 +35,7 @@ public:
     bool facesItsWay = false;
     float strideLength = 1.4f;  // metres covered by a stride of two paces
     float turnRate = 540;       // degrees per second it turns to face its way
+    float moveTurn = 0;         // degrees a move's pose shows turned, towards its right
 
     // Degrees the figure shows turned from its own facing, towards its right.
     float turn() const { return turn_; }

@@ -1,27 +1,124 @@
 #include "scenes/behaviours/MoveReach.h"
 
+#include <cmath>
+
 #include "platform/animation/Animator.h"
+#include "platform/core/PortableMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/scene/Require.h"
+#include "raid/Identy.h"
+#include "scenes/behaviours/ClipPose.h"
 
 namespace kr {
+
+namespace {
+constexpr float kDegrees = 57.29578f;
+constexpr const char* kHandTouch = "Hand";  // the clip the "Hand" trigger plays: a tap's touch
+
+float headingOf(float x, float z) {
+    return math::atan2(x, z) * kDegrees;
+}
+
+bool touchedThisRaid(const GameObject& defender) {
+    const auto* identy = defender.getComponent<Identy>();
+    return identy && identy->isTouched;
+}
+}  // namespace
 
 void MoveReach::onCreated() {
     box_ = requireComponent<BoxCollider>(gameObject());
 }
 
+const poses::Reach* MoveReach::reachNow() const {
+    const AnimationClip* clip = animator->currentClip();
+    if (!clip || !reaches) return nullptr;
+    const auto it = reaches->find(clip->name);
+    return it == reaches->end() ? nullptr : &it->second;
+}
+
 void MoveReach::onLateUpdate() {
-    const poses::Reach* reach = nullptr;
-    if (const AnimationClip* clip = animator->currentClip(); clip && reaches)
-        if (auto it = reaches->find(clip->name); it != reaches->end()) reach = &it->second;
-    if (!reach || (held && held())) {
+    const poses::Reach* reach = reachNow();
+    if (!reach) {
+        move_.clear();
+        box_->setEnabled(false);
+        return;
+    }
+    if (const std::string& move = animator->currentClip()->name; move != move_) {
+        aim(move, *reach);
+        move_ = move;
+    }
+    if (held && held()) {
         box_->setEnabled(false);
         return;
     }
     box_->center = reach->centre;
     box_->size = reach->size;
     box_->setEnabled(true);
+}
+
+// The box and the pose turn together, about the raider's feet, so the
+// middle of what the move reaches points at the defender aimed at.
+void MoveReach::aim(const std::string& move, const poses::Reach& reach) {
+    float turn = pose ? pose->turn() : 0.0f;
+    if (GameObject* target = targetFor(move); target && !(held && held())) {
+        const Vector3 to = fromRaider(*target);
+        turn = headingOf(to.x, to.z) - headingOf(reach.centre.x, reach.centre.z);
+    }
+    asked_ = {};
+    transform().setLocalRotation(Quaternion::euler({0, turn, 0}));
+    if (pose) pose->moveTurn = turn;
+}
+
+GameObject* MoveReach::targetFor(const std::string& move) const {
+    const float most = reachOf(move);
+    if (asked_ && asked_->activeInHierarchy() && fromRaider(*asked_).length() < most)
+        return asked_.get();
+    GameObject* best = nullptr;
+    float bestDistance = most;
+    bool bestFresh = false;
+    for (const Ref<GameObject>& d : defenders) {
+        if (!d || !d->activeInHierarchy()) continue;
+        const float away = fromRaider(*d).length();
+        const bool fresh = !touchedThisRaid(*d);
+        if (away >= most || (bestFresh && !fresh)) continue;
+        if (best && fresh == bestFresh && away >= bestDistance) continue;
+        best = d.get();
+        bestDistance = away;
+        bestFresh = fresh;
+    }
+    return best;
+}
+
+float MoveReach::reachOf(const std::string& move) const {
+    if (!reaches) return 0;
+    const auto it = reaches->find(move);
+    if (it == reaches->end()) return 0;
+    const poses::Reach& r = it->second;
+    const float out = std::hypot(r.centre.x, r.centre.z);
+    if (out < 1e-3f) return std::max(r.size.x, r.size.z) / 2 + bodyRadius;
+    // How far the box runs on past its middle, outwards from the raider.
+    const float beyond =
+        std::abs(r.centre.x / out) * r.size.x / 2 + std::abs(r.centre.z / out) * r.size.z / 2;
+    return out + beyond + bodyRadius;
+}
+
+Vector3 MoveReach::fromRaider(const GameObject& other) const {
+    const Transform* raider = transform().parent();
+    if (!raider) return {};
+    Vector3 local =
+        raider->rotation().inverse() * (other.transform().position() - raider->position());
+    local.y = 0;
+    return local;
+}
+
+bool MoveReach::TouchAt(GameObject& defender) {
+    if (!isActiveAndEnabled() || (held && held())) return false;
+    if (!animator->isInState("Move") || fromRaider(defender).length() >= reachOf(kHandTouch))
+        return false;
+    asked_ = defender;
+    animator->setTrigger("Hand");
+    return true;
 }
 
 void MoveReach::onContactBegin(const Contact& contact) {

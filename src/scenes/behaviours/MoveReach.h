@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "content/MovePoses.h"
 #include "platform/core/Ref.h"
@@ -10,18 +12,28 @@ namespace kr {
 
 class Animator;
 class BoxCollider;
+class ClipPose;
 
 // On a child of the player's raider, with a box collider: while a hand
 // touch, kick or fall plays, the box covers where the hand, foot or body
 // reaches, and a defender it meets is touched by the raider. Only defenders
 // count: the lines start, score and end a raid by the raider's own steps;
 // and nothing once the raider is held (his fall then is no touch).
+//
+// A move aims: as it begins it turns, box and pose, to the nearest
+// defender within its reach (one not yet touched first), so a key pressed
+// beside a defender reaches him; with nobody in reach it goes the way the
+// raider shows himself facing. A tap on a defender in reach plays the hand
+// touch at him.
 class MoveReach : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
     Ref<Animator> animator;                       // the raider's
+    Ref<ClipPose> pose;                           // the raider's; shows the move turned
     const poses::ReachTable* reaches = nullptr;   // content; outlives the scene
+    std::vector<Ref<GameObject>> defenders;       // those a move may aim at, when on court
+    float bodyRadius = 0.3f;                      // metres: a defender's body the box may meet
     std::function<void(const Contact&)> touched;  // the raider's own contact with a defender
     std::function<bool()> held;                   // the raider is held in this raid
 
@@ -30,8 +42,22 @@ public:
     void onLateUpdate() override;
     void onContactBegin(const Contact& contact) override;
 
+    // A tap on `defender`: a hand touch at him, if he is within its reach
+    // and the raider is free to move. False when nothing was played.
+    bool TouchAt(GameObject& defender);
+    // Metres from the raider within which `move` (a clip's name) reaches a
+    // defender's body when aimed at him; 0 for a clip that reaches nowhere.
+    float reachOf(const std::string& move) const;
+
 private:
+    const poses::Reach* reachNow() const;
+    void aim(const std::string& move, const poses::Reach& reach);
+    GameObject* targetFor(const std::string& move) const;
+    Vector3 fromRaider(const GameObject& other) const;  // on the mat, in the raider's own space
+
     Ref<BoxCollider> box_;
+    std::string move_;       // the move playing, as it was aimed; empty between moves
+    Ref<GameObject> asked_;  // the defender a tap asked the next hand touch to reach
 };
 
 }  // namespace kr

@@ -21,7 +21,16 @@ void RaidAftermath::onEnabled() {
     aftermath_ = startRoutine("Aftermath", aftermath());
 }
 
+void RaidAftermath::HalfOver() {
+    if (!raid.ended || told_) return;
+    countPoints();
+    told_ = true;
+    raidOver.raise();
+}
+
 void RaidAftermath::onDisabled() {
+    HalfOver();
+    told_ = false;
     // The next turn begins: a fresh record, counted from the score as it stands.
     turns->umpire->setActive(false);
     card->setActive(false);
@@ -41,9 +50,13 @@ Routine RaidAftermath::aftermath() {
     celebrate();
 }
 
-void RaidAftermath::showCard() {
+void RaidAftermath::countPoints() {
     raid.pointsA = turns->scoreTeamA->totalScore - totalA_;
     raid.pointsB = turns->scoreTeamB->totalScore - totalB_;
+}
+
+void RaidAftermath::showCard() {
+    countPoints();
     const GetPlayerPrefData& set = *turns->getPlayerData;
     const RaidCard said =
         describeRaid(raid, teamAt(set.teamAValue).shortName, teamAt(set.teamBValue).shortName);
@@ -52,6 +65,8 @@ void RaidAftermath::showCard() {
     detail->setText(said.detail);
     turns->showGoButtons(false);  // the next turn waits for the card
     card->setActive(true);
+    told_ = true;
+    raidOver.raise();
 }
 
 void RaidAftermath::SkipCard() {

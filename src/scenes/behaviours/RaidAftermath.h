@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Text.h"
@@ -39,11 +40,17 @@ public:
 
     // What the raid in play does, as its hooks and clocks tell it.
     RaidRecord raid;
+    // Raised once for each raid over, when its record is whole: as its card
+    // shows, or as the half's end takes the card's place.
+    Hook<> raidOver;
 
     void onEnabled() override;
     void onDisabled() override;
     // A tap on the card: on to the celebration at once.
     void SkipCard();
+    // The half is over: a raid that ended with it, held or closed, is over
+    // too though no card will say so.
+    void HalfOver();
 
 private:
     Routine aftermath();
@@ -52,6 +59,8 @@ private:
     int signalledSide() const;  // 0 team A, 1 team B, -1 no signal
 
     bool loaded_ = false;  // the first showing is the scene's start, not a raid's end
+    bool told_ = false;    // raidOver was raised for the raid in the record
+    void countPoints();
     RoutineHandle aftermath_;
     int totalA_ = 0;  // the totals when the raid began
     int totalB_ = 0;

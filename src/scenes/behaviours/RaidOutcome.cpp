@@ -57,6 +57,15 @@ std::string allOutLine(const RaidRecord& raid, const std::string& a, const std::
 
 }  // namespace
 
+RaidEnd howItEnded(const RaidRecord& raid) {
+    const int raiders = raid.playerRaided ? raid.pointsA : raid.pointsB;
+    const int defenders = raid.playerRaided ? raid.pointsB : raid.pointsA;
+    if (raid.held) return RaidEnd::Held;
+    if (raid.timeUp) return RaidEnd::TimeOut;
+    if (defenders > 0) return RaidEnd::DoOrDieOut;
+    return raiders > 0 ? RaidEnd::Scored : RaidEnd::Empty;
+}
+
 RaidCard describeRaid(const RaidRecord& raid, const std::string& teamA, const std::string& teamB) {
     RaidCard card;
     const int raiders = raid.playerRaided ? raid.pointsA : raid.pointsB;

@@ -21,6 +21,7 @@ struct RaidRecord {
     bool allOutB = false;      // team B's
     int pointsA = 0;           // team A's points in the raid, the all-out point aside
     int pointsB = 0;           // team B's
+    bool ended = false;        // the raid is over (its points may still be on their way)
 };
 
 // What the end of a raid says: what happened, who scored, the pop-up
@@ -36,5 +37,12 @@ struct RaidCard {
 
 // `teamA` and `teamB` are the teams' short names.
 RaidCard describeRaid(const RaidRecord& raid, const std::string& teamA, const std::string& teamB);
+
+// How a raid ended, for the raiding side, each raid in exactly one way: the
+// raider came home with at least one point for his side; came home with
+// none; was held; went out without a hold on the do-or-die rule (the third
+// empty raid in a row); or was still across when the raid clock ran out.
+enum class RaidEnd { Scored, Empty, Held, DoOrDieOut, TimeOut };
+RaidEnd howItEnded(const RaidRecord& raid);
 
 }  // namespace kr

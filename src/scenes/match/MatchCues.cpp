@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
@@ -16,11 +17,15 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "raid/Identy.h"
 #include "raid/PlayerController.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/ChosenRaiderMark.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/ReachRing.h"
+#include "scenes/behaviours/TouchFlash.h"
+#include "scenes/behaviours/TurnsToHold.h"
 #include "scenes/behaviours/UiFade.h"
 #include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
@@ -29,6 +34,8 @@
 namespace kr {
 
 namespace {
+
+constexpr const char* kWindingUp = "Wind Up";  // a computer defender's state before a hold
 
 // A shade stretched over `parent` (the whole screen without one) that
 // takes no pointer.
@@ -78,14 +85,14 @@ std::shared_ptr<const Mesh> ringMesh() {
 }
 
 // A ring on the mat under a figure, over its shadow; hidden until shown.
-GameObject& ringUnder(Scene& scene, GameObject& figure) {
+GameObject& ringUnder(Scene& scene, GameObject& figure, const std::string& name = "Ring") {
     static const auto material = [] {
         auto m = std::make_shared<Material>(
             *Material::make("Ring", {1, 1, 1, 0.9f}, RenderQueue::Decal + 110));
         m->lit = false;
         return std::shared_ptr<const Material>(m);
     }();
-    GameObject& ring = scene.createObject(figure.name() + " Ring", &figure);
+    GameObject& ring = scene.createObject(figure.name() + " " + name, &figure);
     ring.transform().setLocalPosition({0, 0.01f, 0});
     ring.addComponent<MeshFilter>(ringMesh());
     ring.addComponent<Renderer>(material);
@@ -93,23 +100,65 @@ GameObject& ringUnder(Scene& scene, GameObject& figure) {
     return ring;
 }
 
-// The computer's defenders show when the player's raider comes within
-// reach or they go for him; the player's defenders show their markers at
-// their feet too.
+// The computer's defenders show what they are to the player's raider: near
+// him, coming for him, about to hold him (each turning to face him as he
+// winds up), holding him, or touched by him, with a flash as the touch
+// counts. The player's defenders show their markers at their feet too.
 void ringTheDefenders(Scene& scene, const MatchParts& parts) {
     for (const Ref<GameObject>& defender : parts.rosters.playersB) {
         auto& ring = defender->addComponent<ReachRing>();
         ring.ring = ringUnder(scene, *defender);
         ring.raider = parts.raid.raider->gameObject();
         ring.animator = defender->getComponent<Animator>();
+        ring.identy = defender->getComponent<Identy>();
         ring.reach = parts.tuning.defenderAlertReach;
-        ring.closingIn = {"Run", "Hold"};
+        ring.comingIn = {"Run"};
+        ring.windingUp = kWindingUp;
+        ring.holding = {"Hold"};
+        auto& turns = defender->addComponent<TurnsToHold>();
+        turns.animator = ring.animator;
+        turns.look = requireComponent<LookAt>(*defender);
+        turns.windingUp = kWindingUp;
+        auto& flash = defender->addComponent<TouchFlash>();
+        flash.identy = ring.identy;
+        flash.flash = ringUnder(scene, *defender, "Touch Flash");
     }
     for (const Ref<GameObject>& defender : parts.rosters.playersA) {
         auto& ring = defender->addComponent<MarkerRing>();
         ring.ring = ringUnder(scene, *defender);
         ring.marker = requireComponent<TeamADefendPlayer>(*defender).tetra;
     }
+}
+
+// A gold ring on the mat and a gold sign over the head, for the raider
+// waiting to go; hidden until someone waits.
+GameObject& waitingMark(Scene& scene, const std::string& name) {
+    static const auto gold = [] {
+        auto m = std::make_shared<Material>(
+            *Material::make("Waiting Raider", ui::kGold, RenderQueue::Decal + 120));
+        m->lit = false;
+        return std::shared_ptr<const Material>(m);
+    }();
+    GameObject& mark = scene.createObject(name);
+    GameObject& ring = scene.createObject(name + " Ring", &mark);
+    ring.transform().setLocalPosition({0, 0.012f, 0});
+    ring.transform().setLocalScale({1.15f, 1, 1.15f});
+    ring.addComponent<MeshFilter>(ringMesh());
+    ring.addComponent<Renderer>(gold);
+    GameObject& sign = scene.createObject(name + " Sign", &mark);
+    sign.transform().setLocalPosition({0, 2.3f, 0});
+    sign.transform().setLocalEulerAngles({45, 0, 45});
+    sign.transform().setLocalScale({0.26f, 0.26f, 0.26f});
+    sign.addComponent<MeshFilter>("Box");
+    sign.addComponent<Renderer>(Material::make("Waiting Raider Sign", ui::kGold));
+    mark.setActive(false);
+    return mark;
+}
+
+ChosenRaiderMark& markWhoWaits(Scene& scene, const std::string& team) {
+    auto& marking = scene.createObject(team + " Waiting Raider").addComponent<ChosenRaiderMark>();
+    marking.mark = waitingMark(scene, team + " Waiting Raider Mark");
+    return marking;
 }
 
 // A hint for a new player at the foot of the screen, shown with `turn`.
@@ -147,6 +196,8 @@ void buildCues(Scene& scene, MatchParts& parts) {
     fadeIn(scene, *turns.videoPlayerPopups, tuning);
 
     ringTheDefenders(scene, parts);
+    parts.raidState.markA = markWhoWaits(scene, "Team A");
+    parts.raidState.markB = markWhoWaits(scene, "Team B");
     parts.cues.raidHint =
         hint(scene, *parts.turns.playerRaid, "Raid Hint", kRaidHintKey,
              "Walk over the line, touch a defender, get back before you are held");

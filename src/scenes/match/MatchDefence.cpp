@@ -32,6 +32,7 @@
 #include "scenes/behaviours/PlaySwitch.h"
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RaiderShirt.h"
+#include "scenes/match/DifficultyTuning.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
@@ -108,7 +109,8 @@ void buildDefence(Scene& scene, MatchParts& parts) {
     fillRaider(cpu, parts);
     parts.defence.raider = cpu;
     auto& path = raiderObject.addComponent<ComputerRaidPath>();
-    path.mix = tuning.computerRaid;
+    path.mix = parts.setUp.level->computerRaid;
+    parts.defence.path = path;
     auto& closer = raiderObject.addComponent<RaidCloser>();
     closer.fallTime = tuning.fallSeconds;
     parts.defence.closer = closer;
@@ -125,14 +127,15 @@ void buildDefence(Scene& scene, MatchParts& parts) {
     for (std::size_t i = 0; i < defenders.size(); ++i) {
         GameObject& defender = *defenders[i];
         path.defenders.push_back(defender);
-        auto& anim = defender.addComponent<Animator>(animations::playerDefender());
+        auto& anim = defender.addComponent<Animator>(
+            animations::playerDefender(tuning.defenceWindUpSeconds));
         addClipPose(defender, poses::defenderPoses());
         auto& look = defender.addComponent<LookAt>();
         look.target = raiderObject;
         look.setEnabled(false);
         auto& reach = defender.addComponent<HoldReach>();
         reach.target = raiderObject;
-        reach.reach = tuning.holdReach;
+        reach.reach = tuning.defenceHoldReach;
         auto& defence = defender.addComponent<TeamADefendPlayer>();
         defence.target = raiderObject;
         defence.tetra = buildMarker(scene, defender);

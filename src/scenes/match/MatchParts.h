@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "match/Difficulty.h"
 #include "platform/core/Ref.h"
 #include "scenes/match/MatchFigures.h"
 
@@ -11,7 +12,12 @@ class BodySpacing;
 class Button;
 class CameraController;
 class CameraGlide;
+class ComputerRaidPath;
+class ChosenRaiderMark;
+class ClosingIn;
 class CrowdController;
+class DoOrDieBanner;
+class EmptyRaidDots;
 class FirstTimeHint;
 class GameManager;
 class GameObject;
@@ -47,6 +53,7 @@ class Text;
 class Timer;
 class UiRect;
 class Veil;
+struct DifficultyTuning;
 struct MatchSettings;
 struct MatchTuning;
 struct Team;
@@ -66,6 +73,8 @@ struct MatchParts {
         const Team* teamA = nullptr;
         const Team* teamB = nullptr;
         bool awayB = false;  // the computer's side in its away kit
+        Difficulty difficulty = Difficulty::Normal;
+        const DifficultyTuning* level = nullptr;  // the numbers of that difficulty
         TeamLook lookA{};
         TeamLook lookB{};
     } setUp{};
@@ -162,7 +171,8 @@ struct MatchParts {
         Ref<TeamBRaiderIdenty> picked;
         Ref<RaiderShirt> shirt;
         Ref<OwnModelsAside> aside;
-        Ref<BodySpacing> spacing;  // the raider and the player's defenders
+        Ref<BodySpacing> spacing;    // the raider and the player's defenders
+        Ref<ComputerRaidPath> path;  // its walk, with its hand touches
     } defence{};
 
     // The player's raid, with the computer's defence.
@@ -175,6 +185,7 @@ struct MatchParts {
         Ref<MoveReach> reach;  // what the raider's hand, foot or dive reaches
         Ref<Joystick> stick;
         Ref<BodySpacing> spacing;  // the raider and the computer's defenders
+        Ref<ClosingIn> closingIn;  // the defenders coming for a raider who stays or goes deep
     } raid{};
 
     // What helps the player read the match: the shade the turns fade
@@ -186,10 +197,21 @@ struct MatchParts {
         Ref<FirstTimeHint> defenceHint;
     } cues{};
 
+    // The raids' state as the screen shows it: each team's empty raids in a
+    // row, the do-or-die banner, the raider waiting to go marked on court.
+    struct RaidState {
+        Ref<EmptyRaidDots> dotsA;
+        Ref<EmptyRaidDots> dotsB;
+        Ref<DoOrDieBanner> banner;
+        Ref<ChosenRaiderMark> markA;
+        Ref<ChosenRaiderMark> markB;
+    } raidState{};
+
     // What the match sounds like.
     struct Audio {
-        Ref<Sound> effects;       // plays each effect once; mutes the game
-        Ref<Button> soundSwitch;  // on the pause panel: off, on again
+        Ref<Sound> effects;           // plays each effect once; mutes the game
+        Ref<Button> soundSwitch;      // on the pause panel: off, on again
+        Ref<Button> vibrationSwitch;  // above it: the phone's buzz off, on again
     } audio{};
 
     // Saving the match as a replay, from the pause panel and the end screen.

@@ -28,12 +28,15 @@
 #include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/ClipPose.h"
+#include "scenes/behaviours/ClosingIn.h"
 #include "scenes/behaviours/HoldReach.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
 #include "scenes/behaviours/PlaySwitch.h"
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RaiderShirt.h"
+#include "scenes/behaviours/TouchOnTap.h"
+#include "scenes/match/DifficultyTuning.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/MatchParts.h"
@@ -86,16 +89,24 @@ void fillRaider(PlayerController& p, MatchParts& parts) {
 }
 
 // The raider's moves show in his pose, and what his hand, foot or dive
-// reaches touches as he does. He turns to face where he walks.
-MoveReach& addMoves(Scene& scene, GameObject& raiderObject, Animator& anim) {
-    addClipPose(raiderObject, poses::raiderPoses()).facesItsWay = true;
+// reaches touches as he does, aimed at the defender nearest in reach (a
+// tap on one in reach plays the hand touch at him). He turns to face where
+// he walks.
+MoveReach& addMoves(Scene& scene, GameObject& raiderObject, Animator& anim, MatchParts& parts) {
+    ClipPose& pose = addClipPose(raiderObject, poses::raiderPoses());
+    pose.facesItsWay = true;
     GameObject& reachObject = scene.createObject("Raider Reach", &raiderObject);
     auto& box = reachObject.addComponent<BoxCollider>();
     box.pushes = false;
     box.setEnabled(false);
     auto& reach = reachObject.addComponent<MoveReach>();
     reach.animator = anim;
+    reach.pose = pose;
     reach.reaches = &poses::raiderReaches();
+    reach.defenders = parts.rosters.playersB;
+    reach.bodyRadius = parts.tuning.bodyRadius;
+    for (const Ref<GameObject>& defender : parts.rosters.playersB)
+        defender->addComponent<TouchOnTap>().reach = reach;
     return reach;
 }
 
@@ -106,6 +117,22 @@ void limitSteps(TeamBNCPController& ncp, float depth, const MatchTuning& tuning)
     ncp.maxZPosition = std::min(tuning.deepest, depth + tuning.stepBack);
     ncp.canWalkFront = true;
     ncp.canWalkBack = true;
+}
+
+// The defenders come for a raider who stays across or goes deep, as eagerly
+// as the level has them.
+ClosingIn& comeForTheRaider(GameObject& play, GameObject& raider,
+                            const std::vector<Ref<GameObject>>& defenders,
+                            const DifficultyTuning& level) {
+    auto& closing = play.addComponent<ClosingIn>();
+    closing.raider = raider;
+    for (const Ref<GameObject>& d : defenders)
+        closing.defenders.emplace_back(d->getComponent<TeamBNCPController>());
+    closing.lingerSeconds = level.lingerSeconds;
+    closing.deepZ = level.deepZ;
+    closing.chasers = level.chasers;
+    closing.reactSeconds = level.reactSeconds;
+    return closing;
 }
 
 }  // namespace
@@ -124,7 +151,7 @@ void buildRaid(Scene& scene, MatchParts& parts) {
     auto& closer = raiderObject.addComponent<RaidCloser>();
     closer.fallTime = tuning.fallSeconds;
     parts.raid.closer = closer;
-    parts.raid.reach = addMoves(scene, raiderObject, anim);
+    parts.raid.reach = addMoves(scene, raiderObject, anim, parts);
 
     // The raid joystick shows with the raid's display.
     Joystick& stick = buildRaidJoystick(scene);
@@ -138,7 +165,8 @@ void buildRaid(Scene& scene, MatchParts& parts) {
     const std::vector<Ref<GameObject>>& defenders = parts.rosters.playersB;
     for (std::size_t i = 0; i < defenders.size(); ++i) {
         GameObject& defender = *defenders[i];
-        auto& defenderAnim = defender.addComponent<Animator>(animations::computerDefender());
+        auto& defenderAnim = defender.addComponent<Animator>(
+            animations::computerDefender(parts.setUp.level->windUpSeconds));
         addClipPose(defender, poses::defenderPoses());
         auto& look = defender.addComponent<LookAt>();
         look.target = raiderObject;
@@ -165,6 +193,7 @@ void buildRaid(Scene& scene, MatchParts& parts) {
     }
     parts.raid.spacing = spaceTheBodies(play, raiderObject, defenders, tuning);
     buildZones(scene, parts);
+    parts.raid.closingIn = comeForTheRaider(play, raiderObject, defenders, *parts.setUp.level);
 }
 
 }  // namespace kr

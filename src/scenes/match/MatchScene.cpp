@@ -17,6 +17,7 @@
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRaid.h"
+#include "scenes/match/MatchRaidState.h"
 #include "scenes/match/MatchReplay.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSound.h"
@@ -77,6 +78,8 @@ void readSetUp(Scene& scene, MatchParts& parts) {
     parts.setUp.awayB = kits::wearsAway(teams.a, teams.b);
     parts.setUp.lookA = lookOf(teams.a, false, store, "Player");
     parts.setUp.lookB = lookOf(teams.b, parts.setUp.awayB, store, "Computer");
+    parts.setUp.difficulty = difficultyFrom(store.getInt(kDifficultyKey));
+    parts.setUp.level = &parts.settings.levels.at(parts.setUp.difficulty);
 }
 
 }  // namespace
@@ -98,6 +101,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     buildRaid(scene, parts);           // the player's raid and the computer's defence
     buildSound(scene, parts);          // the effects' source and clips, the sound switch
     buildCues(scene, parts);           // what helps the player read a turn
+    buildRaidState(scene, parts);      // empty raids, do or die, the raid clock while it runs
     buildReplayKeeping(scene, parts);  // "Save replay" on the pause panel and the end screen
     wireMatch(scene, parts);           // every hook and callback, as a raid flows
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/match/DifficultyTuning.h"
 #include "scenes/match/MatchTuning.h"
 
 namespace kr {
@@ -7,11 +8,13 @@ namespace kr {
 class Scene;
 
 // What the match scene is built with: the lengths of a half and of a raid,
-// and every number that tunes how it plays.
+// and every number that tunes how it plays, at each difficulty (the stored
+// choice picks one as the scene is made).
 struct MatchSettings {
     float halfLength = 300.0f;  // seconds of game time
     float raidLength = 30.0f;   // seconds of game time
     MatchTuning tuning{};
+    DifficultyLevels levels{};
 };
 
 // Builds the match scene (index 2): the objects a player sees, their fields
@@ -33,5 +36,6 @@ inline constexpr const char* kSaveReplayAtTheEnd = "Save Replay Full Time";
 inline constexpr const char* kSaveReplayCaption = "Save replay";
 inline constexpr const char* kPauseButton = "Pause Button";
 inline constexpr const char* kSoundSwitch = "Sound Switch";
+inline constexpr const char* kVibrationSwitch = "Vibration Switch";
 
 }  // namespace kr

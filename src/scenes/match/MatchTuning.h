@@ -7,15 +7,21 @@
 namespace kr {
 
 // How the computer draws its raids, in percent of raids (they add up to
-// 100), and how it walks them.
+// 100), and how it walks them; each difficulty has its own.
 struct ComputerRaidMix {
     int empty = 10;                    // over the line and straight back: an empty raid
-    int pointLine = 13;                // for team A's point line, then home
+    int pointLine = 18;                // for team A's point line, then home
     int bonus = 12;                    // along a side for the bonus line
     int oneDefender = 38;              // for one defender on court
-    int twoDefenders = 27;             // for two of them
+    int twoDefenders = 22;             // for two of them
     int pointLineAfterTouchOneIn = 3;  // after its touches, one raid in this many goes deep too
     float turnRate = 260;              // degrees per second: a runner's turn
+    // A defender running at the raider within this many metres sends it
+    // home this many seconds after it sees him; below 0, never.
+    float fleeReach = 5.0f;
+    float fleeAfter = 0.15f;
+    float fleeTurnRate = 720;  // degrees per second: turning to flee
+    float handReach = 1.0f;    // metres: it touches a defender it goes for with its hand from here
 };
 
 // Every number the match scene picks for how a match plays, each with its
@@ -38,9 +44,14 @@ struct MatchTuning {
 
     // Holds.
     float holdReach = 1.1f;  // metres: a raider still this close when the arms close is held
+    // The player's defenders wind up this long before a hold, as the
+    // computer's do: a raider quick to see it can get away.
+    float defenceWindUpSeconds = 0.4f;
+    float defenceHoldReach = 0.9f;    // metres, their grab's reach
     float defenceMarkerReach = 2.4f;  // metres: the player's defender is marked and tappable
-    float defenderAlertReach =
-        1.6f;  // metres: a computer defender this near the raider shows a ring
+    // Metres: a computer defender this near the raider shows an amber ring,
+    // as far as the raider's hand touch reaches.
+    float defenderAlertReach = 1.4f;
     std::vector<int> grabberSlots = {2, 4};  // team B's slots that also hold with one grab
     float fallSeconds = 1.3f;  // seconds a held raider's fall plays before his raid closes
 
@@ -72,8 +83,6 @@ struct MatchTuning {
     // A raid's replay before its celebration card lasts at most this long
     // (seconds; a longer raid plays faster), and half a second more.
     float replaySeconds = 3.0f;
-
-    ComputerRaidMix computerRaid;
 };
 
 }  // namespace kr

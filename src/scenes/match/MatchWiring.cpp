@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "content/RaidReplay.h"
 #include "content/Sounds.h"
@@ -15,7 +16,10 @@
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
 #include "match/Timer.h"
+#include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "platform/replay/ReplayShelf.h"
 #include "platform/scene/ActivationRelay.h"
 #include "platform/scene/Scene.h"
@@ -28,6 +32,7 @@
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
 #include "presentation/StartCrowd.h"
+#include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelection.h"
@@ -35,8 +40,14 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/DeviceSettings.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/CameraGlide.h"
+#include "scenes/behaviours/ChosenRaiderMark.h"
+#include "scenes/behaviours/ClosingIn.h"
+#include "scenes/behaviours/ComputerRaidPath.h"
+#include "scenes/behaviours/DoOrDieBanner.h"
+#include "scenes/behaviours/EmptyRaidDots.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/MoveReach.h"
 #include "scenes/behaviours/OwnModelsAside.h"
@@ -117,6 +128,36 @@ void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) 
     if (firstIn) firstIn->onTapped();
 }
 
+// The raids' state on screen: each side's empty raids in a row, the
+// do-or-die banner before and during such a raid, and the raider who waits
+// to go marked on court (the player's once his card shows him).
+void showTheRaidState(const MatchParts& parts, const SettingsStore& settings) {
+    Ref<PlayerController> player = parts.raid.raider;
+    Ref<TeamBRaiderController> computer = parts.defence.raider;
+    const MatchParts::RaidState& state = parts.raidState;
+    state.dotsA->emptyRaids = [player] { return player->emptyRaid; };
+    state.dotsB->emptyRaids = [computer] { return computer->emptyRaid; };
+    state.banner->playerMustScore = [player] { return player->emptyRaid == kEmptyRaidsOut - 1; };
+    state.banner->computerMustScore = [computer] {
+        return computer->emptyRaid == kEmptyRaidsOut - 1;
+    };
+    Ref<GameObject> choiceA = parts.rosters.raidChoice, choiceB = parts.rosters.defenceScreen;
+    Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
+    state.markA->chosen = [choiceA, lineUpA, &settings]() -> GameObject* {
+        if (!choiceA->activeInHierarchy() || !lineUpA->profileObject->activeSelf()) return nullptr;
+        const int picked = settings.getInt("TeamARaiderIndex");
+        for (const Ref<GameObject>& model : lineUpA->players)
+            if (auto* pick = model->getComponent<RaidSelectionPlayer>();
+                pick && !pick->isPlayerOut && pick->index == picked)
+                return model.get();
+        return nullptr;
+    };
+    Ref<SetOppositeRaider> opposite = parts.rosters.opposite;
+    state.markB->chosen = [choiceB, opposite]() -> GameObject* {
+        return choiceB->activeInHierarchy() ? opposite->raider.get() : nullptr;
+    };
+}
+
 // A raider on court stands for one player: his shirt shows that player's
 // number, and that player's other models step out of sight meanwhile.
 template <class Identity>
@@ -166,6 +207,7 @@ void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids
     raider.bonusTaken.add([a] { a->raid.bonus = true; });
     raider.superTackle.add([a] { a->raid.superTackle = true; });
     raider.raidEnd.add([a, r, playerRaids] {
+        a->raid.ended = true;
         a->raid.playerRaided = playerRaids;
         a->raid.held = r->isCatched;
     });
@@ -290,8 +332,19 @@ void switchTheSound(const MatchParts& parts, Services& services) {
             effects->Mute();
         else
             effects->UnMute();
+        keepSoundChoice(services);
         button->gameObject().getComponent<Text>()->setText(
             soundSwitchCaption(mixer.listenerVolume()));
+    });
+}
+
+// The vibration switch beside it: the phone stops buzzing, or buzzes again.
+void switchTheVibration(const MatchParts& parts, Services& services) {
+    Ref<Button> button = parts.audio.vibrationSwitch;
+    button->onClick.add([button, &services] {
+        const bool on = !services.device().vibrationOn();
+        keepVibrationOn(services, on);
+        button->gameObject().getComponent<Text>()->setText(vibrationSwitchCaption(on));
     });
 }
 
@@ -345,6 +398,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     standFor(parts, parts.raid.shirt.get(), *parts.raid.aside, *parts.raid.picked, TeamSide::TeamA);
     standFor(parts, parts.defence.shirt.get(), *parts.defence.aside, *parts.defence.picked,
              TeamSide::TeamB);
+    showTheRaidState(parts, scene.services().settings());
 
     // During a raid: the raid clock runs; a new player's hint goes once he
     // did what it says; the player's hand, foot or dive touches as his body
@@ -357,10 +411,22 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     Ref<PlayerController> playerRef = player;
     parts.raid.reach->touched = [playerRef](const Contact& c) { playerRef->onContactBegin(c); };
     parts.raid.reach->held = [playerRef] { return playerRef->isCatched; };
+    Ref<TeamBRaiderController> computerHand = computer;
+    parts.defence.path->handTouch = [computerHand](GameObject& defender) {
+        auto* mine = computerHand->gameObject().getComponent<CapsuleCollider>();
+        auto* theirs = defender.getComponent<CapsuleCollider>();
+        if (mine && theirs)
+            computerHand->onContactBegin(
+                Contact{*mine, *theirs, defender.transform().position(), {}});
+    };
+    parts.defence.path->held = [computerHand] { return computerHand->isCatched; };
     closeWith(*parts.defence.closer, computer);
     closeWith(*parts.raid.closer, player);
     spaceUntilHeld(*parts.defence.spacing, computer);
     spaceUntilHeld(*parts.raid.spacing, player);
+    parts.raid.closingIn->raiding = [playerRef] {
+        return playerRef->isBackOnCenter && !playerRef->isCatched;
+    };
     Ref<RaidCloser> computerCloser = parts.defence.closer, playerCloser = parts.raid.closer;
     raidClock.timerStop.add([computerCloser, playerCloser] {
         computerCloser->TimeUp();
@@ -396,6 +462,13 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // the celebration plays (Skip ends it).
     tellTheAftermath(player, aftermath, true);
     tellTheAftermath(computer, aftermath, false);
+    // A hold decides its raid as it lands, though the fall closes it later.
+    for (auto [closer, playerRaids] :
+         {std::pair{parts.raid.closer, true}, std::pair{parts.defence.closer, false}})
+        closer->caught.add([a = Ref<RaidAftermath>(aftermath), playerRaids = playerRaids] {
+            a->raid.ended = a->raid.held = true;
+            a->raid.playerRaided = playerRaids;
+        });
     Ref<RaidAftermath> a = aftermath;
     player.doOrDieRaid.add([a] { a->raid.doOrDie = true; });
     raidClock.timerStop.add([a] { a->raid.timeUp = true; });
@@ -437,7 +510,8 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
-        end->add([turnsRef] {
+        end->add([turnsRef, a] {
+            a->HalfOver();
             turnsRef->gameObject().setActive(false);
             turnsRef->celebrationObject->setActive(false);
             turnsRef->raiderUI->setActive(false);
@@ -478,6 +552,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     manager.onPause.add([paused] { paused->setActive(true); });
     manager.onResume.add([paused] { paused->setActive(false); });
     switchTheSound(parts, scene.services());
+    switchTheVibration(parts, scene.services());
     keepTheReplay(parts.keep.onPause, manager.onPause, scene.services());
     keepTheReplay(parts.keep.atTheEnd, manager.gameOver, scene.services());
 

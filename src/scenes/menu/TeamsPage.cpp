@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/menu/DifficultyChoice.h"
 #include "scenes/menu/MenuScene.h"
 #include "setup/SelectTeam.h"
 
@@ -83,6 +84,7 @@ TeamsPage buildTeamsPage(Scene& scene) {
     ui::panel(versus, ui::kBoard, ui::kBoardBottom, 46).shape = Image::Shape::Ellipse;
     ui::label(versus, "VS", 30, ui::kGold);
 
+    buildDifficultyChoice(scene, page.root);
     Button& toSquad = ui::button(scene, menu::kToSquad, &page.root, Anchor::Bottom, {0, -36},
                                  {400, 80}, "Build your squad  \u25B6");
     GameObject& help =

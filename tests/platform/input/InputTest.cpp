@@ -61,6 +61,24 @@ TEST(Input, TheFramesRecordHandedInAgainMakesTheSameFrame) {
     EXPECT_EQ(replayed.frameEvents(), live.frameEvents());
 }
 
+// What the game's own scripted players hand in during a frame reaches the
+// next frame as any input does, but is no part of what came from outside,
+// which a recording keeps: played again, the game hands it in again.
+TEST(Input, WhatAFrameHandsInItselfReachesTheNextButIsNotRecorded) {
+    Input input;
+    input.setMidFrame(true);
+    input.pressPointer(7, {10, 10});
+    input.movePointer(7, {12, 10});
+    input.pressKey(Key::H);
+    input.setMidFrame(false);
+    input.movePointer(1, {40, 40});
+    input.beginFrame();
+    EXPECT_EQ(input.pointerEvents().size(), 3u);
+    EXPECT_TRUE(input.keyDown(Key::H));
+    const std::vector<InputEvent> outside = {{Kind::PointerMove, 1, {40, 40}}};
+    EXPECT_EQ(input.frameEvents(), outside);
+}
+
 TEST(Input, GoingToTheBackgroundIsHeardByOneFrame) {
     Input input;
     input.goToBackground();

@@ -30,7 +30,7 @@ struct Recording {
 TEST(AudioMixer, VoicesAddUpAtTheirVolumesUnderTheListenersAndEndWithTheirClip) {
     AudioMixer mixer;
     Recording rec;
-    mixer.addSink(rec.sink());
+    const auto listening = mixer.addSink(rec.sink());
     int a = 0, b = 0;
     mixer.play(&a, tone(0.5f, 0.1), 1);
     mixer.play(&b, tone(0.5f, 0.2), 0.5f);
@@ -47,7 +47,7 @@ TEST(AudioMixer, VoicesAddUpAtTheirVolumesUnderTheListenersAndEndWithTheirClip) 
 TEST(AudioMixer, FrameTimesThatSplitSamplesLoseNone) {
     AudioMixer mixer;
     Recording rec;
-    mixer.addSink(rec.sink());
+    const auto listening = mixer.addSink(rec.sink());
     for (int i = 0; i < 600; ++i) mixer.advance(1.0 / 60.0);
     EXPECT_NEAR(static_cast<double>(rec.samples.size()), 10.0 * AudioMixer::kSampleRate, 1.0);
 }
@@ -65,7 +65,7 @@ TEST(AudioMixer, AClipOfAnotherRateKeepsItsLength) {
 TEST(AudioMixer, MutedItRendersSilenceAndLoudSumsAreClipped) {
     AudioMixer mixer;
     Recording rec;
-    mixer.addSink(rec.sink());
+    const auto listening = mixer.addSink(rec.sink());
     int s = 0;
     for (int i = 0; i < 3; ++i) mixer.play(&s, tone(0.6f, 1), 1);
     mixer.advance(0.01);
@@ -78,8 +78,8 @@ TEST(AudioMixer, MutedItRendersSilenceAndLoudSumsAreClipped) {
 TEST(AudioMixer, EverySinkHearsEveryBlockUntilItIsRemoved) {
     AudioMixer mixer;
     Recording speakers, file;
-    mixer.addSink(speakers.sink());
-    const int recording = mixer.addSink(file.sink());
+    const auto playing = mixer.addSink(speakers.sink());
+    auto recording = mixer.addSink(file.sink());
     int s = 0;
     mixer.play(&s, tone(0.25f, 1), 1);
     mixer.advance(0.1);
@@ -87,10 +87,25 @@ TEST(AudioMixer, EverySinkHearsEveryBlockUntilItIsRemoved) {
     ASSERT_FALSE(file.samples.empty());
     EXPECT_FLOAT_EQ(file.samples.front(), 0.25f) << "each sink gets the mix, not a share of it";
 
-    mixer.removeSink(recording);
+    recording.disconnect();
     mixer.advance(0.1);
     EXPECT_EQ(file.samples.size(), speakers.samples.size() / 2);
     EXPECT_TRUE(mixer.hasSink());
+}
+
+// The window's speakers may close after the engine and its mixer have gone.
+TEST(AudioMixer, AConnectionThatOutlivesItsMixerHasNothingToDetach) {
+    Recording rec;
+    AudioMixer::Connection speakers;
+    {
+        AudioMixer mixer;
+        speakers = mixer.addSink(rec.sink());
+        int s = 0;
+        mixer.play(&s, tone(0.25f, 1), 1);
+        mixer.advance(0.1);
+    }
+    speakers.disconnect();
+    EXPECT_FALSE(rec.samples.empty());
 }
 
 class AudioSourceTest : public EngineTest {};
@@ -98,7 +113,7 @@ class AudioSourceTest : public EngineTest {};
 TEST_F(AudioSourceTest, ASourcesVolumeAndStopReachWhatItPlaysAndWhatItLeavesPlaysOut) {
     Recording rec;
     Engine& engine = engine_;
-    engine.audio().addSink(rec.sink());
+    const auto listening = engine.audio().addSink(rec.sink());
     GameObject& o = load([](Scene&) {}).createObject("Speaker");
     auto& source = o.addComponent<AudioSource>();
     source.playOneShot(tone(0.8f, 1));

@@ -37,12 +37,10 @@ inline float loudestBetween(const std::vector<float>& mix, const AudioClip& clip
 // Keeps every block the mixer renders while it lives.
 class Listening {
 public:
-    explicit Listening(AudioMixer& mixer) : mixer_(mixer) {
-        sink_ = mixer_.addSink([this](const float* block, std::size_t count) {
-            heard.insert(heard.end(), block, block + count);
-        });
-    }
-    ~Listening() { mixer_.removeSink(sink_); }
+    explicit Listening(AudioMixer& mixer)
+        : sink_(mixer.addSink([this](const float* block, std::size_t count) {
+              heard.insert(heard.end(), block, block + count);
+          })) {}
     Listening(const Listening&) = delete;
     Listening& operator=(const Listening&) = delete;
 
@@ -52,8 +50,7 @@ public:
     std::vector<float> heard;
 
 private:
-    AudioMixer& mixer_;
-    int sink_ = 0;
+    AudioMixer::Connection sink_;
 };
 
 }  // namespace kr::test

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -117,6 +119,30 @@ TEST_F(WavRecorderTest, AFileThatCannotBeMadeIsRefusedWithItsName) {
     EXPECT_NE(error.find(nowhere.string()), std::string::npos) << error;
     EXPECT_FALSE(recordAudio(engine_.audio(), nowhere, error));
     EXPECT_FALSE(engine_.audio().hasSink()) << "a refused recording leaves the mixer alone";
+}
+
+// A pipe cannot be written over: the recording goes out as a stream whose
+// header says it runs as long as a WAV file can, and it finishes whole.
+TEST_F(WavRecorderTest, IntoAPipeItStreamsAndFinishesWhole) {
+    const fs::path pipe = file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string error;
+    auto recorder = WavRecorder::open(pipe, 8000, error);
+    ASSERT_TRUE(recorder) << error;
+    const std::vector<float> quarter(100, 0.25f);
+    recorder->write(quarter.data(), quarter.size());
+    EXPECT_TRUE(recorder->finish(error)) << error;
+
+    std::vector<unsigned char> b(1000);
+    const ssize_t got = ::read(reader, b.data(), b.size());
+    ::close(reader);
+    ASSERT_EQ(got, 44 + 200);
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(le(b, 40, 4), 0xFFFFFFFFu - 44) << "the longest length a WAV file can say";
+    EXPECT_EQ(le(b, 4, 4), le(b, 40, 4) + 36);
+    EXPECT_EQ(static_cast<std::int16_t>(le(b, 44, 2)), 8192);
 }
 
 // Two seconds of fixed frames with a half-second sound at the start: the file

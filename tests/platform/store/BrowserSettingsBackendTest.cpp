@@ -42,6 +42,10 @@ public:
         return true;
     }
     void remove(const std::string& key) override { s_.values.erase(key); }
+    bool copy(const std::string& from, const std::string& to) override {
+        const auto it = s_.values.find(from);
+        return it != s_.values.end() && set(to, it->second);
+    }
 
 private:
     FakeStorage& s_;
@@ -117,6 +121,8 @@ TEST_F(BrowserSettingsTest, AFullStorageLosesNothingAlreadyStored) {
     fresh.setInt("TeamB", 1);
     EXPECT_TRUE(page_.values.empty());
     EXPECT_TRUE(log_.contains("could not save"));
+    EXPECT_TRUE(fresh.takeSaveFailure());
+    EXPECT_EQ(fresh.placeName(), "this browser") << "what the player is told";
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <sstream>
 
+#include "platform/core/Quote.h"
 #include "platform/store/ChildProcess.h"
 #include "platform/store/SettingsFileFixture.h"
 
@@ -55,9 +57,12 @@ void put(const fs::path& path, const std::string& bytes) {
 // of the game, as an unprivileged user where the case is about permissions.
 
 enum class Fate {
-    Loaded,     // read, and written through where it points
-    KeptAside,  // moved aside as it is, and a new file saved in its place
-    LeftAlone,  // not a byte or a mode bit changed, and nothing saved
+    Loaded,          // read, and written through where it points
+    KeptAside,       // moved aside as it is, and a new file saved in its place
+    CopiedAside,     // the file a link leads to copied aside, and written through the link
+    WrittenThrough,  // nothing there yet: the file the link names is made
+    LinkReplaced,    // a link that leads nowhere a file can be made: a file in its place
+    LeftAlone,       // not a byte or a mode bit changed, and nothing saved
 };
 
 struct HostileCase {
@@ -67,6 +72,15 @@ struct HostileCase {
     const char* logged;  // part of the one line logged; empty when nothing is
     bool unprivileged;
 };
+
+// Where the link cases' links lead, from the data directory.
+constexpr const char* kLinkedFile = "saves/mine";
+
+bool linkToSaves(const fs::path& settings, const std::optional<std::string>& bytes) {
+    fs::create_directory(settings.parent_path() / "saves");
+    if (bytes) put(settings.parent_path() / kLinkedFile, *bytes);
+    return ::symlink(kLinkedFile, settings.c_str()) == 0;
+}
 
 void PrintTo(const HostileCase& c, std::ostream* os) {
     *os << c.name;
@@ -109,13 +123,15 @@ const HostileCase kHostileFiles[] = {
          return true;
      },
      Fate::KeptAside, "larger than 1 MiB", false},
-    {"LinkToAFile",
-     [](const fs::path& s) {
-         fs::create_directory(s.parent_path() / "saves");
-         put(s.parent_path() / "saves" / "mine", kOneKey);
-         return ::symlink("saves/mine", s.c_str()) == 0;
-     },
-     Fate::Loaded, "", false},
+    {"LinkToAFile", [](const fs::path& s) { return linkToSaves(s, kOneKey); }, Fate::Loaded, "",
+     false},
+    {"LinkToADamagedFile", [](const fs::path& s) { return linkToSaves(s, "garbage\n"); },
+     Fate::CopiedAside, "is damaged (no settings header); kept it as", false},
+    {"LinkToANameNotMadeYet", [](const fs::path& s) { return linkToSaves(s, std::nullopt); },
+     Fate::WrittenThrough, "", false},
+    {"LinkIntoAMissingDirectory",
+     [](const fs::path& s) { return ::symlink("gone/mine", s.c_str()) == 0; }, Fate::LinkReplaced,
+     "was a link to", false},
 };
 
 class HostileFileTest : public SettingsFileTest,
@@ -161,6 +177,25 @@ TEST_P(HostileFileTest, IsReadKeptAsideOrLeftAloneAsItDeserves) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(settingsFile())));
             EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=4\n");
             break;
+        case Fate::CopiedAside:
+            EXPECT_EQ(run.keys, 0u);
+            EXPECT_TRUE(fs::is_symlink(settingsFile()));
+            EXPECT_EQ(readBytes(dir_ / kLinkedFile), kSettingsHeader + "Volume=4\n");
+            ASSERT_EQ(keptFiles().size(), 1u);
+            EXPECT_EQ(readBytes(keptFiles()[0]), "garbage\n");
+            break;
+        case Fate::WrittenThrough:
+            EXPECT_EQ(run.keys, 0u);
+            EXPECT_TRUE(fs::is_symlink(settingsFile()));
+            EXPECT_EQ(readBytes(dir_ / kLinkedFile), kSettingsHeader + "Volume=4\n");
+            EXPECT_TRUE(keptFiles().empty());
+            break;
+        case Fate::LinkReplaced:
+            EXPECT_EQ(run.keys, 0u);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(settingsFile())));
+            EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=4\n");
+            EXPECT_TRUE(keptFiles().empty());
+            break;
         case Fate::LeftAlone:
             EXPECT_EQ(run.keys, 0u);
             ASSERT_EQ(::lstat(settingsFile().c_str(), &after), 0);
@@ -203,6 +238,60 @@ TEST_F(SettingsFileTest, AFileThatBecomesUnreadableDuringASessionIsNeverWrittenO
 }
 
 // ---------------------------------------------------------------------------
+// Lock files the game cannot open, in a data directory it may write. A lock
+// file holds no data: it is replaced, the log says so once, and saves go on.
+
+struct LockCase {
+    const char* name;
+    bool (*make)(const fs::path& lock);  // false when it cannot be made here
+    bool unprivileged;
+};
+
+void PrintTo(const LockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const LockCase kUnopenableLocks[] = {
+    {"NoPermission",
+     [](const fs::path& l) {
+         put(l, "");
+         return ::chown(l.c_str(), kUnprivilegedId, kUnprivilegedId) == 0 &&
+                ::chmod(l.c_str(), 0) == 0;
+     },
+     true},
+    {"RootsAfterARunUnderSudo",
+     [](const fs::path& l) {
+         put(l, "");
+         return ::geteuid() == 0 && ::chmod(l.c_str(), 0600) == 0;
+     },
+     true},
+    {"DanglingLink", [](const fs::path& l) { return ::symlink("gone/lock", l.c_str()) == 0; },
+     false},
+};
+
+class UnopenableLockTest : public SettingsFileTest,
+                           public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(UnopenableLockTest, IsReplacedOnceAndSavesGoOn) {
+    const fs::path lock = dir_ / "settings.lock";
+    if (!GetParam().make(lock)) GTEST_SKIP() << "cannot make " << GetParam().name << " here";
+    fs::permissions(dir_, fs::perms::all);
+    const CopyRun run = runCopy(dir_, GetParam().unprivileged, 3);
+    if (run.couldNotDrop) GTEST_SKIP() << "cannot become user " << kUnprivilegedId << " here";
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.logLines.size(), 1u) << testing::PrintToString(run.logLines);
+    EXPECT_NE(run.logLines[0].find("replaced " + quote(lock.string()) +
+                                   ", a lock file the game could not open"),
+              std::string::npos)
+        << run.logLines[0];
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=4\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, UnopenableLockTest, ::testing::ValuesIn(kUnopenableLocks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
 // Data directories no save can reach. However many saves fail, the player
 // hears of it once.
 
@@ -231,6 +320,12 @@ const UnusableDirectory kUnusableDirectories[] = {
          return dir / "read-only";
      },
      true},
+    {"UnderANameWithANewline",
+     [](const fs::path& dir) {
+         put(dir / "new\nline", "a file where a directory should be");
+         return dir / "new\nline" / "data";
+     },
+     false},
     {"UnderAReadOnlyHome",
      [](const fs::path& dir) {
          fs::create_directory(dir / "home");
@@ -253,7 +348,7 @@ TEST_P(UnusableDirectoryTest, ManyFailedSavesAreReportedOnce) {
     }
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.logLines.size(), 1u) << testing::PrintToString(run.logLines);
-    EXPECT_NE(run.logLines[0].find("could not save " + (data / "settings").string()),
+    EXPECT_NE(run.logLines[0].find("could not save " + quote((data / "settings").string())),
               std::string::npos)
         << run.logLines[0];
     EXPECT_FALSE(fs::exists(data / "settings"));
@@ -263,9 +358,12 @@ INSTANTIATE_TEST_SUITE_P(Directories, UnusableDirectoryTest,
                          ::testing::ValuesIn(kUnusableDirectories),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsFileTest, AFileAtTheSizeLimitLoadsAndNoSaveGrowsPastIt) {
-    const std::string key(FileSettingsBackend::kLargestFile - kSettingsHeader.size() - 3, 'k');
-    const std::string bytes = kSettingsHeader + key + "=0\n";
+// A file at the size limit, filled by something else than the game: the
+// game's saves go on, leaving out what does not fit of what it did not set,
+// and the file as it was is kept aside whole, once.
+TEST_F(SettingsFileTest, AFileAtTheSizeLimitLoadsAndTheGamesSavesGoOnWithinIt) {
+    const std::string key(FileSettingsBackend::kLargestFile - kSettingsHeader.size() - 10, 'k');
+    const std::string bytes = kSettingsHeader + "Team=3\n" + key + "=0\n";
     ASSERT_EQ(bytes.size(), FileSettingsBackend::kLargestFile);
     writeBytes(settingsFile(), bytes);
     SettingsStore store = openStore();
@@ -273,9 +371,18 @@ TEST_F(SettingsFileTest, AFileAtTheSizeLimitLoadsAndNoSaveGrowsPastIt) {
     EXPECT_EQ(log_.errorCount(), 0);
 
     store.setInt("Volume", 4);
-    EXPECT_EQ(store.getInt("Volume"), 4);
-    EXPECT_TRUE(log_.contains("larger than 1 MiB"));
-    EXPECT_EQ(readBytes(settingsFile()), bytes);
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Team=3\nVolume=4\n");
+    ASSERT_EQ(keptFiles().size(), 1u);
+    EXPECT_EQ(readBytes(keptFiles()[0]), bytes);
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_TRUE(log_.contains("would have grown past 1 MiB; kept it whole as '" +
+                              keptFiles()[0].string() + "'"))
+        << log_.lines()[0].text;
+
+    store.setInt("Volume", 5);
+    EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Team=3\nVolume=5\n");
+    EXPECT_EQ(keptFiles().size(), 1u);
+    EXPECT_EQ(log_.lines().size(), 1u);
 }
 
 }  // namespace

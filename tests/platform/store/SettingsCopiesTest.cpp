@@ -10,9 +10,10 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "platform/store/FileDescriptor.h"
+#include "platform/core/FileDescriptor.h"
 #include "platform/store/SettingsFileFixture.h"
 
 namespace kr {
@@ -20,14 +21,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Copies of the game sharing one data directory.
+// Copies of the game sharing one data directory, each saving as a test
+// store does (at once) or as the frame loop's does (on a writer thread).
+
+enum class Saving { AtOnce, InTheBackground };
+
+class SettingsCopiesTest : public SettingsFileTest, public ::testing::WithParamInterface<Saving> {
+protected:
+    void saveAsTheCaseSays(SettingsStore& store) const {
+        if (GetParam() == Saving::InTheBackground) store.saveInBackground();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Saving, SettingsCopiesTest,
+                         ::testing::Values(Saving::AtOnce, Saving::InTheBackground),
+                         [](const auto& info) {
+                             return info.param == Saving::AtOnce ? "AtOnce" : "InTheBackground";
+                         });
 
 std::string keyOf(int round, int copy, int n) {
     return "round " + std::to_string(round) + " copy " + std::to_string(copy) + " key " +
            std::to_string(n);
 }
 
-TEST_F(SettingsFileTest, CopiesSavingAtOnceLoseNoWriteAndDamageNothing) {
+TEST_P(SettingsCopiesTest, CopiesSavingTogetherLoseNoWriteAndDamageNothing) {
     constexpr int kCopies = 4;
     constexpr int kRounds = 20;
     constexpr int kKeys = 3;
@@ -41,14 +58,19 @@ TEST_F(SettingsFileTest, CopiesSavingAtOnceLoseNoWriteAndDamageNothing) {
             const pid_t pid = ::fork();
             ASSERT_GE(pid, 0);
             if (pid == 0) {
-                ::alarm(10);
+                ::alarm(60);
                 ::close(gate[1]);
                 char go;
                 while (::read(gate[0], &go, 1) < 0 && errno == EINTR) {
                 }
                 Log log;  // echoes, so a failing copy says why
                 {
-                    SettingsStore store(std::make_unique<FileSettingsBackend>(dir_), log);
+                    // What is checked is that no write is lost, not how fast the
+                    // disk is: a long wait rides out a machine whose fsyncs take
+                    // seconds under load (the game itself waits 2 s).
+                    SettingsStore store(
+                        std::make_unique<FileSettingsBackend>(dir_, std::chrono::seconds(15)), log);
+                    saveAsTheCaseSays(store);
                     for (int n = 0; n < kKeys; ++n) store.setInt(keyOf(round, copy, n), round + n);
                     store.setInt("Last Copy", copy);
                 }
@@ -98,6 +120,50 @@ TEST_F(SettingsFileTest, WhileAnotherCopyHoldsTheLockChangesWaitInMemoryAndSayIt
     EXPECT_EQ(entryNames(), std::vector<std::string>{"settings"});
 }
 
+// The copy that quits while its last save waits for another copy's lock
+// writes it before it goes once the lock is free in time, and says why not
+// when it is not.
+TEST_F(SettingsFileTest, ASaveLeftAtTheEndIsWrittenBeforeTheGameGoesOrSaidToBeLost) {
+    struct Case {
+        const char* name;
+        bool freedInTime;
+        std::chrono::milliseconds lockWait;
+    };
+    for (const Case c : {Case{"freed in time", true, std::chrono::seconds(2)},
+                         Case{"held to the end", false, std::chrono::milliseconds(30)}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(settingsFile());
+        log_.clear();
+        const FileDescriptor other(
+            ::open((dir_ / "settings.lock").c_str(), O_RDWR | O_CREAT, 0600));
+        ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
+        std::thread freeing;
+        {
+            SettingsStore store(std::make_unique<FileSettingsBackend>(dir_, c.lockWait), log_);
+            store.holdWrites();
+            store.saveInBackground();
+            store.setInt("Volume", 4);
+            store.flush();
+            if (c.freedInTime) {
+                freeing = std::thread([&] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    ::flock(other.get(), LOCK_UN);
+                });
+            }
+        }
+        if (freeing.joinable()) freeing.join();
+        ::flock(other.get(), LOCK_UN);
+        if (c.freedInTime) {
+            EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=4\n");
+            EXPECT_TRUE(log_.lines().empty());
+        } else {
+            EXPECT_FALSE(fs::exists(settingsFile()));
+            ASSERT_EQ(log_.lines().size(), 1u);
+            EXPECT_TRUE(log_.contains("another copy of the game held"));
+        }
+    }
+}
+
 TEST_F(SettingsFileTest, TemporaryFilesOfCopiesThatDiedAreRemovedAtStart) {
     writeBytes(settingsFile(), kSettingsHeader + "A=1\n");
     writeBytes(dir_ / "settings.tmp", "left by an older version");
@@ -112,7 +178,7 @@ TEST_F(SettingsFileTest, TemporaryFilesOfCopiesThatDiedAreRemovedAtStart) {
 // A copy killed at any moment of its saves, again and again: the file is
 // always one whole state it saved (the three keys of a save agree, and the
 // count never goes back), and the next start leaves no temporary file.
-TEST_F(SettingsFileTest, ACopyKilledAtRandomMomentsLeavesAWholeStateEachTime) {
+TEST_P(SettingsCopiesTest, ACopyKilledAtRandomMomentsLeavesAWholeStateEachTime) {
     constexpr int kKills = 150;
     writeBytes(settingsFile(), kSettingsHeader + "A=0\nB=0\nC=0\nCount=0\n");
     std::mt19937 chance(14);  // the same moments on every run
@@ -127,6 +193,7 @@ TEST_F(SettingsFileTest, ACopyKilledAtRandomMomentsLeavesAWholeStateEachTime) {
             log.setEcho(false);
             SettingsStore store(std::make_unique<FileSettingsBackend>(dir_), log);
             store.holdWrites();  // each save below writes all four keys together
+            saveAsTheCaseSays(store);
             for (int n = store.getInt("Count") + 1;; ++n) {
                 for (const char* key : {"A", "B", "C", "Count"}) store.setInt(key, n);
                 store.flush();
@@ -157,7 +224,7 @@ TEST_F(SettingsFileTest, ADirectoryInTheWayIsReportedOnceAndSavesGoOn) {
     EXPECT_EQ(readBytes(settingsFile()), kSettingsHeader + "Volume=3\n");
     EXPECT_EQ(readBytes(dir_ / "settings.tmp" / "inside"), "x");
     ASSERT_EQ(log_.lines().size(), 1u);
-    EXPECT_TRUE(log_.contains((dir_ / "settings.tmp").string() + " alone: a directory"));
+    EXPECT_TRUE(log_.contains("'" + (dir_ / "settings.tmp").string() + "' alone: a directory"));
     EXPECT_EQ(log_.errorCount(), 0);
 }
 

@@ -1,5 +1,9 @@
 // The frame loop's use of the store: what a frame changes reaches the file
-// in one write at the frame's end.
+// in one write, asked for at the frame's end and done beside the frames
+// that follow.
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include <functional>
 #include <memory>
@@ -7,6 +11,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/core/FileDescriptor.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsFileFixture.h"
@@ -65,6 +70,11 @@ protected:
         engine_->scenes().loadNow(0);
     }
     void set(const std::string& key, int value) { engine_->settings().setInt(key, value); }
+    // A frame, and the save it asked for done.
+    void frame() {
+        engine_->frame(1.0f / 60);
+        engine_->settings().waitForSaves();
+    }
     std::string fileHolds(const std::string& key) {
         const std::string text = readBytes(settingsFile());
         const auto at = text.find("\n" + key + "=");
@@ -87,7 +97,7 @@ TEST_F(SettingsFrameTest, AFirstStartWritesTheFileOnce) {
     });
     EXPECT_EQ(writes_, 0) << "the scene's set-up waits for the first frame";
     EXPECT_FALSE(std::filesystem::exists(settingsFile()));
-    engine_->frame(1.0f / 60);
+    frame();
     EXPECT_EQ(writes_, 1);
     EXPECT_EQ(fileHolds("Built 4"), "4");
     EXPECT_EQ(fileHolds("Volume"), "7");
@@ -95,19 +105,19 @@ TEST_F(SettingsFrameTest, AFirstStartWritesTheFileOnce) {
 }
 
 TEST_F(SettingsFrameTest, AFramesChangesAreWrittenTogetherAtItsEnd) {
-    int frame = 0;
+    int number = 0;
     std::string seenInLateUpdate;
     start([&](Steps& s) {
         s.update = [&] {
-            if (frame == 2) set("Score", 10), set("Raids", 3);
+            if (number == 2) set("Score", 10), set("Raids", 3);
         };
         s.lateUpdate = [&] {
-            if (frame != 2) return;
+            if (number != 2) return;
             set("Score", 12);
             seenInLateUpdate = fileHolds("Score");
         };
     });
-    for (frame = 1; frame <= 3; ++frame) engine_->frame(1.0f / 60);
+    for (number = 1; number <= 3; ++number) frame();
     EXPECT_EQ(seenInLateUpdate, "nothing") << "nothing is written before the frame ends";
     EXPECT_EQ(writes_, 2) << "the first frame's, then the second's; the third changed nothing";
     EXPECT_EQ(fileHolds("Score"), "12");
@@ -115,9 +125,28 @@ TEST_F(SettingsFrameTest, AFramesChangesAreWrittenTogetherAtItsEnd) {
     EXPECT_EQ(entryNames(), std::vector<std::string>{"settings"});
 }
 
+// Another copy of the game holds the lock (one stopped mid-save): frames go
+// on without waiting for it, and a frame's changes land once it is free.
+TEST_F(SettingsFrameTest, AFrameNeverWaitsForAnotherCopysLock) {
+    start([](Steps&) {});
+    frame();
+    const FileDescriptor other(::open((dir_ / "settings.lock").c_str(), O_RDWR));
+    ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
+    set("Score", 7);
+    for (int i = 0; i < 5; ++i) engine_->frame(1.0f / 60);
+    EXPECT_EQ(fileHolds("Score"), "nothing");
+    EXPECT_EQ(engine_->log().errorCount(), 0)
+        << "the save waits beside the frames; it has not failed";
+
+    ASSERT_EQ(::flock(other.get(), LOCK_UN), 0);
+    engine_->settings().waitForSaves();
+    EXPECT_EQ(fileHolds("Score"), "7");
+    EXPECT_EQ(engine_->log().errorCount(), 0);
+}
+
 TEST_F(SettingsFrameTest, WhatTheLastStepsChangeIsWrittenWhenTheEngineGoes) {
     start([](Steps& s) { s.destroyed = [&s] { s.settings().setInt("Closed", 1); }; });
-    engine_->frame(1.0f / 60);
+    frame();
     engine_.reset();
     EXPECT_EQ(writes_, 2);
     EXPECT_EQ(fileHolds("Closed"), "1");

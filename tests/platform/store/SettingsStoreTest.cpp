@@ -78,21 +78,29 @@ TEST_F(SettingsStoreMemoryTest, FailedWriteLogsAndKeepsTheValueForTheNextSave) {
     EXPECT_EQ(backend_->text, kHeader + "Difficulty=2\nVolume=7\n");
 }
 
+// The log and the player hear of it alike: once when saves begin to fail.
 TEST_F(SettingsStoreMemoryTest, AFailingSaveIsReportedOnceUntilASaveWorksAgain) {
     SettingsStore store = openStore();
+    EXPECT_FALSE(store.takeSaveFailure());
     backend_->failWrites = true;
     for (int volume = 1; volume <= 3; ++volume) store.setInt("Volume", volume);
     EXPECT_EQ(log_.errorCount(), 1);
+    EXPECT_TRUE(store.takeSaveFailure());
+    store.setInt("Volume", 10);
+    EXPECT_FALSE(store.takeSaveFailure()) << "told once, however often it fails";
 
     backend_->failWrites = false;
     store.setInt("Volume", 4);
     EXPECT_EQ(log_.errorCount(), 1);
+    EXPECT_FALSE(store.takeSaveFailure());
 
     backend_->failWrites = true;
     store.setInt("Volume", 5);
     store.setInt("Volume", 6);
     EXPECT_EQ(log_.errorCount(), 2);
     EXPECT_EQ(store.getInt("Volume"), 6);
+    EXPECT_TRUE(store.takeSaveFailure()) << "failing again after a save worked";
+    EXPECT_EQ(store.placeName(), "this computer");
 }
 
 // A backend whose record outlives it, since the store may drop a backend it
@@ -114,6 +122,7 @@ TEST_F(SettingsStoreMemoryTest, NeverOverwritesDamagedTextThatCouldNotBeKeptAsid
     record.failKeepAside = true;
     SettingsStore store(std::make_unique<BorrowedBackend>(record), log_);
     EXPECT_EQ(log_.errorCount(), 1);
+    EXPECT_TRUE(store.takeSaveFailure()) << "the player hears nothing will be saved";
 
     store.setInt("Volume", 3);
     EXPECT_EQ(store.getInt("Volume"), 3);
@@ -221,9 +230,13 @@ TEST_F(SettingsFileTest, AcceptsWellFormedVariants) {
         std::map<std::string, std::int32_t> values;
     };
     const std::vector<Case> cases = {
-        {"kabaddi-raid settings 1", {}},   {kHeader, {}},
-        {kHeader + "A=1", {{"A", 1}}},     {kHeader + "b=2\na=-2\n", {{"a", -2}, {"b", 2}}},
+        {"kabaddi-raid settings 1", {}},
+        {kHeader, {}},
+        {kHeader + "A=1", {{"A", 1}}},
+        {kHeader + "b=2\na=-2\n", {{"a", -2}, {"b", 2}}},
         {kHeader + "%3d=5\n", {{"=", 5}}},
+        // Saved again by an editor on Windows.
+        {"kabaddi-raid settings 1\r\nb=2\r\na=-2\r\n", {{"a", -2}, {"b", 2}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
@@ -341,7 +354,6 @@ class DamagedFileTest : public SettingsFileTest,
 const DamageCase kDamagedFiles[] = {
     {"WrongHeader", "kabaddi-raid settings 2\nA=1\n"},
     {"NoHeader", "A=1\n"},
-    {"CrLfLines", "kabaddi-raid settings 1\r\nA=1\r\n"},
     {"MissingEquals", kHeader + "A 1\n"},
     {"BlankLine", kHeader + "A=1\n\nB=2\n"},
     {"BadEscape", kHeader + "%G1=1\n"},

@@ -114,7 +114,7 @@ TEST_F(MenuVideosTest, APageLoopsWhileThePlayerReadsIt) {
 // Every button of the menu clicks, through the menu's one sound source.
 TEST_F(MenuVideosTest, EveryButtonPressedClicks) {
     std::vector<float> heard;
-    engine.audio().addSink([&](const float* samples, std::size_t count) {
+    const auto listening = engine.audio().addSink([&](const float* samples, std::size_t count) {
         heard.insert(heard.end(), samples, samples + count);
     });
     auto loudest = [&] {

@@ -12,6 +12,8 @@ EM_JS(char*, kr_storage_get, (const char* key, int* length),
 EM_JS(int, kr_storage_set, (const char* key, const char* value, int length),
       { return Module.krPage.storageSet(key, value, length); });
 EM_JS(void, kr_storage_remove, (const char* key), { Module.krPage.storageRemove(key); });
+EM_JS(int, kr_storage_copy, (const char* from, const char* to),
+      { return Module.krPage.storageCopy(from, to); });
 
 namespace kr {
 
@@ -31,6 +33,9 @@ public:
         return kr_storage_set(key.c_str(), value.data(), static_cast<int>(value.size())) != 0;
     }
     void remove(const std::string& key) override { kr_storage_remove(key.c_str()); }
+    bool copy(const std::string& from, const std::string& to) override {
+        return kr_storage_copy(from.c_str(), to.c_str()) != 0;
+    }
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ EM_JS(void, kr_page_paint,
       });
 EM_JS(void, kr_page_audio, (const float* samples, int count, int rate),
       { Module.krPage.playSamples(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate); });
-EM_JS(void, kr_page_vibrate, (), { Module.krPage.vibrate(); });
+EM_JS(void, kr_page_vibrate, (int milliseconds), { Module.krPage.vibrate(milliseconds); });
 EM_JS(void, kr_page_quit, (), { Module.krPage.gameQuit(); });
 
 namespace kr {
@@ -30,6 +30,9 @@ namespace kr {
 namespace {
 
 constexpr int kEventsPerTake = 256;
+// A tick under the finger for a touch, a buzz one notices for a hold or an out.
+constexpr int kShortBuzzMilliseconds = 25;
+constexpr int kLongBuzzMilliseconds = 160;
 
 class WebFrontEnd : public FrontEnd {
 public:
@@ -37,18 +40,20 @@ public:
 
     void playOut(AudioMixer& audio, Device& device, Log&) override {
         if (mixer_ == &audio) return;
-        stopPlayingOut();
         mixer_ = &audio;
-        sink_ = audio.addSink([](const float* samples, std::size_t count) {
+        // The speakers leave the mixer played before as they are replaced.
+        speakers_ = audio.addSink([](const float* samples, std::size_t count) {
             kr_page_audio(samples, static_cast<int>(count), AudioMixer::kSampleRate);
         });
         if (std::find(buzzing_.begin(), buzzing_.end(), &device) != buzzing_.end()) return;
         buzzing_.push_back(&device);
-        device.vibrated.add([] { kr_page_vibrate(); });
+        device.vibrated.add([](Buzz buzz) {
+            kr_page_vibrate(buzz == Buzz::Long ? kLongBuzzMilliseconds : kShortBuzzMilliseconds);
+        });
     }
 
     void stopPlayingOut() override {
-        if (mixer_) mixer_->removeSink(sink_);
+        speakers_.disconnect();
         mixer_ = nullptr;
     }
 
@@ -76,8 +81,8 @@ public:
 private:
     std::vector<float> events_;
     PaintFrame frame_;
-    AudioMixer* mixer_ = nullptr;  // the one played out
-    int sink_ = 0;
+    AudioMixer::Connection speakers_;
+    const AudioMixer* mixer_ = nullptr;   // the one played out
     std::vector<const Device*> buzzing_;  // devices whose buzz is passed on
 };
 

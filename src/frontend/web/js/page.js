@@ -1,5 +1,5 @@
 // The page's half of the web front end: the canvas kept to the window's
-// size in device pixels, pointers, keys and the back button queued for the
+// size at the drawing resolution (js/resolution.js), pointers, keys and the back button queued for the
 // program, sound through Web Audio, the page's storage, the tap-to-start
 // overlay, and the query string as the program's command line.
 Module.krPage = (function () {
@@ -17,6 +17,9 @@ Module.krPage = (function () {
   var nextSound = 0;
   var down = new Set();
   var game = 0; // the running game, for locate()
+  var drawing = new Module.krResolution.Governor(window.devicePixelRatio || 1);
+  var lastFrameAt = 0;
+  window.krDrawing = drawing;
   // What the frames cost (milliseconds of the program's frame: input, the
   // game's step, the draw list and its painting), for the page's figures.
   var stats = { frames: 0, total: 0, worst: 0, recent: [], parts: [], soundBlocks: 0, firstFrameAt: 0, readyAt: 0, startedAt: 0 };
@@ -32,20 +35,16 @@ Module.krPage = (function () {
     return n;
   }
 
-  // The canvas covers the window; its pixels are the device's pixels.
+  // The canvas covers the window, at the drawing resolution's canvas
+  // pixels a CSS pixel; the browser scales it to the device's pixels.
   function fit() {
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = drawing.ratio();
     var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
     if (width === canvas.width && height === canvas.height) return;
     canvas.width = width;
     canvas.height = height;
     queue(EVENT.resize, 0, width, height);
-  }
-
-  function watchPixelRatio() {
-    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-    query.addEventListener('change', function () { fit(); watchPixelRatio(); }, { once: true });
   }
 
   function pointerId(e) { return e.pointerType === 'mouse' ? -1 : e.pointerId; }
@@ -97,7 +96,6 @@ Module.krPage = (function () {
     });
     window.addEventListener('resize', fit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
-    watchPixelRatio();
   }
 
   // Sound: each frame's block of samples is queued right behind the last,
@@ -133,8 +131,9 @@ Module.krPage = (function () {
     nextSound = at + samples.length / rate;
   }
 
-  function vibrate() {
-    if (navigator.vibrate) navigator.vibrate(30);
+  // Only where the phone has a motor the page may use (not in every browser).
+  function vibrate(milliseconds) {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
   }
 
   // Settings bytes as one character each, so every byte comes back.
@@ -187,10 +186,26 @@ Module.krPage = (function () {
     }
   }
 
+  // The value itself, character for character: text the game did not write
+  // may hold characters its bytes cannot (above U+00FF).
+  function storageCopy(from, to) {
+    try {
+      var text = window.localStorage.getItem(UTF8ToString(from));
+      if (text === null) return 0;
+      window.localStorage.setItem(UTF8ToString(to), text);
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  }
+
   // The frame's parts: the game's step, its draw list, the painting.
   function frameDone(step, list, paint) {
     var milliseconds = step + list + paint;
-    if (stats.frames === 0) stats.firstFrameAt = performance.now();
+    var now = performance.now();
+    if (stats.frames === 0) stats.firstFrameAt = now;
+    else if (drawing.frame(now - lastFrameAt, milliseconds)) fit();
+    lastFrameAt = now;
     stats.parts.push([step, list, paint]);
     if (stats.parts.length > 600) stats.parts.shift();
     stats.frames += 1;
@@ -308,6 +323,6 @@ Module.krPage = (function () {
   return {
     takeEvents: takeEvents, playSamples: playSamples, vibrate: vibrate, frameDone: frameDone,
     started: started, gameQuit: gameQuit, bytesOf: bytesOf, textOf: textOf, storageGet: storageGet, storageSet: storageSet,
-    storageRemove: storageRemove,
+    storageRemove: storageRemove, storageCopy: storageCopy,
   };
 })();

@@ -1,5 +1,5 @@
 // Paints the game's frames on the page's canvas with WebGL. A frame comes
-// from the program's memory as flat-coloured triangles in device pixels
+// from the program's memory as flat-coloured triangles in canvas pixels
 // (the court, the figures, the UI's shapes), one upload and a few draw
 // calls, and texts between them, each drawn once with the canvas's own
 // text into a texture that is kept while the text stays on screen.
@@ -43,7 +43,10 @@ Module.krPainter = (function () {
   var TO_CLIP = 'gl_Position = vec4(at.x / screen.x * 2.0 - 1.0, 1.0 - at.y / screen.y * 2.0, 0.0, 1.0);';
 
   function setUp() {
-    gl = canvas.getContext('webgl', { alpha: false, antialias: true, depth: false, stencil: false,
+    // No multisampling: the canvas is drawn at more pixels than the CSS
+    // pixels it covers instead (js/resolution.js), which costs a software
+    // renderer far less than resolving four samples a pixel.
+    gl = canvas.getContext('webgl', { alpha: false, antialias: false, depth: false, stencil: false,
                                       preserveDrawingBuffer: false, powerPreference: 'high-performance' });
     if (!gl) throw new Error('this browser has no WebGL');
     flat = program(

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/scene/Behaviour.h"
+
+namespace kr {
+
+class Image;
+class RaidTimer;
+
+// The raid clock's bar and seconds show only while a raid runs: not on the
+// screens between raids, nor at half time.
+class RaidClockShown : public Behaviour {
+public:
+    using Behaviour::Behaviour;
+
+    Ref<RaidTimer> clock;
+    Ref<Image> track;                    // the clock's own shape
+    std::vector<Ref<GameObject>> shown;  // the bar and the seconds
+
+    void onLateUpdate() override;
+};
+
+}  // namespace kr
