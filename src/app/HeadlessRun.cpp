@@ -104,11 +104,12 @@ bool startRecording(const Options& options, Engine& engine, std::ostream& err,
 }
 
 // The sounds still playing when the run stops (the last whistle) play to
-// their end in the recording, at most a few seconds; then the file is
-// completed. False after a line in `err` if it could not be written whole.
+// their end in the recording, at most a few seconds (the crowd's murmur,
+// which goes round, with them); then the file is completed. False after a
+// line in `err` if it could not be written whole.
 bool finishRecording(Engine& engine, std::ostream& err, AudioRecording& recording) {
     constexpr double kLongestRingOut = 5;  // seconds
-    for (double t = 0; t < kLongestRingOut && engine.audio().voiceCount() > 0; t += kStep)
+    for (double t = 0; t < kLongestRingOut && engine.audio().endingVoiceCount() > 0; t += kStep)
         engine.audio().advance(kStep);
     std::string why;
     if (recording.finish(why)) return true;

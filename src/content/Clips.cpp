@@ -12,28 +12,32 @@ namespace {
 
 using sketch::easeOut;
 
-// Stripes sweep across in the team's second colour, the name slides in,
-// then the slogan; the last half second fades out.
+// Stripes sweep across in the team's second colour above and below the
+// words (never under them, where they would blur the letters), the name
+// slides in, then the slogan; the last half second fades out.
 VideoClipRef celebration(const Team& team, const std::string& slogan, double length, int variant) {
     auto clip = std::make_shared<VideoClip>();
     clip->name = "Celebration " + team.shortName + ": " + slogan;
     clip->length = length;
     const Color primary = team.primary;
+    // The stripes in the second colour; the words in what reads on the first.
     const Color secondary = team.secondary;
+    const Color title = readableOn(primary);
+    const Color line = readableOn(primary, secondary);
     const std::string name = team.name;
     const float speed = 0.35f + 0.08f * static_cast<float>(variant);  // of the stripes
     clip->painter = [=](double t, VideoFrame& f) {
         const auto time = static_cast<float>(t);
         const float fade = std::clamp(static_cast<float>(length - t) / 0.5f, 0.0f, 1.0f);
-        f.rect(0, 0, 1, 1, withAlpha(primary, 0.92f * fade));
+        f.rect(0, 0, 1, 1, withAlpha(primary, fade));
         for (int i = 0; i < 5; ++i) {
             const float x = std::fmod(time * speed + static_cast<float>(i) * 0.22f, 1.3f) - 0.2f;
-            f.rect(x, 0, 0.06f, 1, withAlpha(secondary, 0.35f * fade));
+            f.rect(x, 0, 0.06f, 0.24f, withAlpha(secondary, 0.35f * fade));
+            f.rect(x, 0.76f, 0.06f, 0.24f, withAlpha(secondary, 0.35f * fade));
         }
         const float slide = easeOut(std::min(time / 0.6f, 1.0f));
-        f.text(name, 0, 0.30f, 1, 0.2f, withAlpha(Color::white(), fade * slide),
-               0.10f + 0.04f * slide);
-        if (time > 0.7f) f.text(slogan, 0, 0.58f, 1, 0.12f, withAlpha(secondary, fade), 0.09f);
+        f.text(name, 0, 0.30f, 1, 0.2f, withAlpha(title, fade * slide), 0.10f + 0.04f * slide);
+        if (time > 0.7f) f.text(slogan, 0, 0.58f, 1, 0.12f, withAlpha(line, fade), 0.09f);
     };
     return clip;
 }
@@ -82,7 +86,7 @@ VideoClipRef popUp(PopUp kind) {
     clip->length = 1.2;
     clip->painter = [look](double t, VideoFrame& f) {
         const float grow = easeOut(std::min(static_cast<float>(t) / 0.3f, 1.0f));
-        f.rect(0.5f - 0.45f * grow, 0.35f, 0.9f * grow, 0.3f, {0.05f, 0.05f, 0.1f, 0.85f});
+        f.rect(0.5f - 0.45f * grow, 0.35f, 0.9f * grow, 0.3f, {0.05f, 0.05f, 0.1f, 1});
         f.text(look.text, 0, 0.4f, 1, 0.2f, look.color, 0.16f * grow);
     };
     return clip;

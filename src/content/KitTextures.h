@@ -31,13 +31,8 @@ struct NumberColours {
     Color fill;
     Color outline;
 };
-// The number in the kit's trim where that reads on its shirt; otherwise in
-// white or in dark ink, whichever stands out more.
+// The number in the kit's trim where that reads on its shirt (as all text
+// must, 4.5:1); otherwise in white or in dark ink, whichever stands out more.
 NumberColours shirtNumber(const Kit& kit);
-
-// How far apart two colours stand for the eye: the ratio of their relative
-// luminances (each plus 0.05), from 1 (alike) to 21 (black on white). Text
-// reads from about 3 for large type.
-float contrast(Color a, Color b);
 
 }  // namespace kr::kits

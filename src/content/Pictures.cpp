@@ -9,10 +9,11 @@ const RosterPlayer* playerAt(const Team& team, int index) {
     if (index < 0 || index >= static_cast<int>(team.roster.size())) return nullptr;
     return &team.roster[static_cast<std::size_t>(index)];
 }
-// White type reads on every team's card: the lighter colours go a little darker.
+// A team's card: its colour a little darker, and darker still where type
+// would not read on it down to the card's foot (which the painter shades).
 Color cardColour(const Team& team) {
     const Color c = team.primary;
-    return {c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, 1};
+    return readableFace({c.r * 0.82f, c.g * 0.82f, c.b * 0.82f, 1}, kCardFootShade);
 }
 
 std::string firstName(const std::string& name) {

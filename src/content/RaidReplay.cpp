@@ -26,7 +26,7 @@ Place onCourt(float x, float z) {
 }
 
 void paintCourt(VideoFrame& f) {
-    f.rect(0, 0, 1, 1, {0.04f, 0.06f, 0.12f, 0.95f});
+    f.rect(0, 0, 1, 1, {0.04f, 0.06f, 0.12f, 1});
     f.rect(kLeft - 0.015f, kTop - 0.03f, kLength + 0.03f, kHeight + 0.06f,
            {0.11f, 0.25f, 0.52f, 1});
     f.rect(kLeft, kTop, kLength, kHeight, {0.88f, 0.64f, 0.33f, 1});

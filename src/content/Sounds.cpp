@@ -201,6 +201,47 @@ AudioClipRef crowdGroan() {
     return clipOf("Crowd Groan", std::move(out), 0.45f);
 }
 
+AudioClipRef crowdBed() {
+    constexpr double kLength = 4.0;  // seconds; a whole number of every voice's swells
+    constexpr int kVoices = 18;
+    Noise noise(0xbed5);
+    std::vector<float> out(samplesFor(kLength));
+    for (int v = 0; v < kVoices; ++v) {
+        // Whole cycles over the loop, of its pitch, its vibrato and its
+        // swells (one to four), so each voice ends as it began.
+        const double pitch = std::round(noise.between(110, 320) * kLength) / kLength;
+        const double swells = std::floor(noise.between(1, 4.99f));
+        const double swellPhase = noise.between(0, 1);
+        double phase = noise.between(0, 1);
+        LowPass soften(800);
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const double t = timeOf(i);
+            const double f = pitch * (1.0 + 0.02 * std::sin(kTwoPi * 5.0 * t));
+            phase += f / kRate;
+            phase -= std::floor(phase);
+            const double swell = 0.5 + 0.5 * std::sin(kTwoPi * (swells * t / kLength + swellPhase));
+            out[i] += static_cast<float>(swell) * soften(static_cast<float>(2.0 * phase - 1.0));
+        }
+    }
+    // The hubbub: a band of noise, faded into itself over the seam.
+    LowPass roar(900), roarAgain(900), rumble(200);
+    const std::size_t fade = samplesFor(0.4);
+    std::vector<float> hubbub(out.size() + fade);
+    for (float& s : hubbub) {
+        const float n = noise.next();
+        s = 0.3f * kVoices * (roarAgain(roar(n)) - rumble(n));
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        float h = hubbub[i];
+        if (i < fade) {  // equal power: the tail's noise and the head's, uncorrelated
+            const double w = static_cast<double>(i) / static_cast<double>(fade);
+            h = static_cast<float>(std::sqrt(w) * h + std::sqrt(1 - w) * hubbub[out.size() + i]);
+        }
+        out[i] += h;
+    }
+    return clipOf("Crowd Bed", std::move(out), 0.5f);
+}
+
 AudioClipRef buzzer() {
     constexpr double kLength = 0.8;
     LowPass tame(3000);  // square waves alias above that at this rate

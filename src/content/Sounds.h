@@ -19,6 +19,9 @@ AudioClipRef hold();
 AudioClipRef crowdCheer();
 // The crowd's disappointment: voices falling, darker and shorter.
 AudioClipRef crowdGroan();
+// The crowd under the whole match: a murmur of many voices over the
+// stadium's hubbub, four seconds that loop without a seam.
+AudioClipRef crowdBed();
 // The end of a half: a harsh, beating buzz.
 AudioClipRef buzzer();
 // A UI button: a tiny tick.

@@ -3,11 +3,11 @@
 #include "match/Timer.h"
 
 #include "match/SceneIndex.h"
-#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/time/Time.h"
+#include "setup/KeptSetUp.h"
 
 namespace kr {
 
@@ -38,12 +38,6 @@ void GameManager::onBegin() {
         onEnningStart.raise();
         halfTitle->setText("2nd Half");
     }
-}
-
-void GameManager::onUpdate() {
-    if (!input().backKeyDown()) return;
-    leaveMatch();
-    services().quit();
 }
 
 void GameManager::onApplicationQuit() {
@@ -96,8 +90,11 @@ void GameManager::Home() {
     scenes().load(kMenuScene);
 }
 
+// The player's team and squad again, against the next team: the menu opens
+// on that match's toss.
 void GameManager::NextMatch() {
     leaveMatch();
+    settings().setInt(kept::kNextMatchKey, 1);
     scenes().load(kMenuScene);
 }
 

@@ -17,7 +17,8 @@ class SaveFirstHalfData;
 
 // The match scene's controller: decides at scene start between the first
 // run ever, a new match and the second half; ends the halves; pauses and
-// resumes; leaves the match. Every way of leaving writes the half flag 0
+// resumes (Pause is how anything opens the pause panel: its button, the
+// back key); leaves the match. Every way of leaving writes the half flag 0
 // and zeroes the stored first-half scores, so a match is never resumed.
 class GameManager : public Behaviour {
 public:
@@ -46,7 +47,6 @@ public:
     Ref<SaveFirstHalfData> firstHalfDataSave;
 
     void onBegin() override;
-    void onUpdate() override;
     void onApplicationQuit() override;
 
     void FirstHalfActivation();
@@ -57,6 +57,9 @@ public:
     void NextMatch();
     void RestartMatch();
     void Quit();
+
+    // This scene's half is over, by its clock or an all-out.
+    bool halfEnded() const { return halfEnded_; }
 
 private:
     void endHalf(const char* routineName, const Ref<GameObject>& panel, int halfFlag,

@@ -26,11 +26,15 @@ const Sprite& PlayerInScore::mode(std::size_t entry) const {
 }
 
 void PlayerInScore::UnActivePlayer(int index) {
+    PutOut(OutSlots::anyone(index));
+}
+
+void PlayerInScore::PutOut(std::span<const int> slots) {
     if (outPlayerCount <= kSquad - 1) {
-        const int last = std::min(outPlayerCount + index, static_cast<int>(players.size()));
-        for (int i = outPlayerCount; i < last; ++i)
-            players[static_cast<std::size_t>(i)]->setSprite(mode(1));
-        outPlayerCount += index;
+        for (int slot : outs_.take(slots))
+            if (slot < static_cast<int>(players.size()))
+                players[static_cast<std::size_t>(slot)]->setSprite(mode(1));
+        outPlayerCount += static_cast<int>(slots.size());
         if (outPlayerCount < kSquad) return;
     }
     allOut.raise();
@@ -39,6 +43,7 @@ void PlayerInScore::UnActivePlayer(int index) {
 void PlayerInScore::ResetPlayerInScore() {
     for (const Ref<Image>& icon : players) icon->setSprite(mode(0));
     outPlayerCount = 0;
+    outs_ = {};
 }
 
 void PlayerInScore::RESETPLAYERINSCORE() {

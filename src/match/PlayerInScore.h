@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/Hook.h"
@@ -7,13 +8,15 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "raid/OutSlots.h"
 
 namespace kr {
 
 class GameManager;
 
-// One team's out-player tally: seven icons that turn to the out picture one
-// by one, and the all-out hook once the count reaches seven.
+// One team's out-player tally: seven icons, one per squad slot, that turn to
+// the out picture as their players go out, and the all-out hook once the
+// count reaches seven.
 class PlayerInScore : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -28,12 +31,17 @@ public:
 
     void onBegin() override;
 
+    // Counts `index` players out: the first slots still in.
     void UnActivePlayer(int index);
+    // Counts these slots' players out (see OutSlots for one already out).
+    void PutOut(std::span<const int> slots);
     void ResetPlayerInScore();
     static void RESETPLAYERINSCORE();
 
 private:
     const Sprite& mode(std::size_t entry) const;
+
+    OutSlots outs_;
 };
 
 }  // namespace kr

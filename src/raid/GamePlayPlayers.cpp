@@ -1,6 +1,8 @@
 #include "raid/GamePlayPlayers.h"
 #include "raid/GamePlayPlayerDataBase.h"
 
+#include <algorithm>
+
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Require.h"
 #include "raid/Dressing.h"
@@ -25,9 +27,24 @@ void GamePlayPlayers::ResetPlayers() {
 }
 
 void GamePlayPlayers::OutPlayer(int index) {
-    for (int slot = outPlayerCount; slot < outPlayerCount + index; ++slot)
-        players.at(static_cast<std::size_t>(slot))->setActive(false);
-    outPlayerCount += index;
+    PutOut(OutSlots::anyone(index));
+}
+
+void GamePlayPlayers::PutOut(std::span<const int> slots) {
+    for (int slot : outs_.take(slots)) players.at(static_cast<std::size_t>(slot))->setActive(false);
+    outPlayerCount += static_cast<int>(slots.size());
+}
+
+std::vector<int> GamePlayPlayers::touchedSlots() const {
+    std::vector<int> slots;
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (requireComponent<Identy>(*players[i]).isTouched) slots.push_back(static_cast<int>(i));
+    return slots;
+}
+
+int GamePlayPlayers::slotOf(int squadIndex) const {
+    const auto* at = std::find(playerIndex.begin(), playerIndex.end(), squadIndex);
+    return at == playerIndex.end() ? -1 : static_cast<int>(at - playerIndex.begin());
 }
 
 }  // namespace kr

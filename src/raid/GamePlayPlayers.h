@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
+#include "raid/OutSlots.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
@@ -14,7 +16,7 @@ class GamePlayPlayerDataBase;
 class GetPlayerPrefData;
 
 // One team's seven players on court: dressed and numbered before the first
-// frame; players leave the court in slot order as they go out.
+// frame; the players who go out leave the court.
 class GamePlayPlayers : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -31,7 +33,18 @@ public:
     void onBegin() override;
 
     void ResetPlayers();
+    // Takes `index` players off: the first slots still on court.
     void OutPlayer(int index);
+    // Takes these slots' players off (see OutSlots for one already off).
+    void PutOut(std::span<const int> slots);
+
+    // The slots of the players the raider has touched in this raid, in slot order.
+    std::vector<int> touchedSlots() const;
+    // The slot of the squad player `squadIndex`; -1 when he is not in the squad.
+    int slotOf(int squadIndex) const;
+
+private:
+    OutSlots outs_;
 };
 
 }  // namespace kr

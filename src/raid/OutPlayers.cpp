@@ -12,9 +12,13 @@ void OutPlayers::onBegin() {
 }
 
 void OutPlayers::OutSidePlayer(int index) {
-    for (int slot = totalOutPlayers; slot < totalOutPlayers + index; ++slot)
+    PutOut(OutSlots::anyone(index));
+}
+
+void OutPlayers::PutOut(std::span<const int> slots) {
+    for (int slot : outs_.take(slots))
         players.at(static_cast<std::size_t>(slot))->setActive(myType == 0);
-    totalOutPlayers += index;
+    totalOutPlayers += static_cast<int>(slots.size());
 }
 
 }  // namespace kr

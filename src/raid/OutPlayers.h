@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Behaviour.h"
+#include "raid/OutSlots.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
@@ -13,8 +15,8 @@ class GamePlayPlayerDataBase;
 
 class GetPlayerPrefData;
 
-// Models beside the court that follow the outs: a bench whose models appear
-// as players go out (myType 0), or a standing line-up whose models leave.
+// Models beside the court that follow the outs: a bench where the players
+// who go out appear (myType 0), or a standing line-up they leave.
 class OutPlayers : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -31,7 +33,13 @@ public:
 
     void onBegin() override;
 
+    // Moves `index` slots on: the first slots still in.
     void OutSidePlayer(int index);
+    // Moves these slots on (see OutSlots for one already out).
+    void PutOut(std::span<const int> slots);
+
+private:
+    OutSlots outs_;
 };
 
 }  // namespace kr

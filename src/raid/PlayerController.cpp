@@ -5,6 +5,7 @@
 #include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/RaidSelection.h"
+#include "raid/RaiderIdenty.h"
 
 #include <limits>
 #include <string>
@@ -132,8 +133,9 @@ void PlayerController::RaidComplete() {
 }
 
 // A raid that came back (or never started): the point line clears the
-// empty count, the bonus line scores, and every different touch puts the
-// next of team B's slots out.
+// empty count, the bonus line scores, and every different touch puts out
+// the defender touched, on court, in the line-ups, on the bench and on the
+// tally.
 void PlayerController::scoreReturn() {
     if (isPointTaken) emptyRaid = 0;
     if (isBonusTaken)
@@ -142,22 +144,32 @@ void PlayerController::scoreReturn() {
         ++emptyRaid;
     const int n = touchedPlayersList;
     if (n == 0) return;
-    OppoRaidSelection->OutPlayer(n);
-    gamePlayPlayers->OutPlayer(n);
-    teamB->OutSidePlayer(n);
-    teamBStanding->OutSidePlayer(n);
-    playerInScore->UnActivePlayer(n);
+    // The count decides how many go out; the touches say who.
+    std::vector<int> out = gamePlayPlayers->touchedSlots();
+    out.resize(static_cast<std::size_t>(n), -1);
+    OppoRaidSelection->PutOut(out);
+    gamePlayPlayers->PutOut(out);
+    teamB->PutOut(out);
+    teamBStanding->PutOut(out);
+    playerInScore->PutOut(out);
     score->Raid(n);
     if (n >= kSuperRaidTouches) isSuperRaid = true;
 }
 
+// The raider who was held or failed goes out himself, on every set.
 void PlayerController::raiderOut() {
     teamBScore->TacklePoint(pointValue);
-    myRedSelection->OutPlayer(1);
-    selfGameplayers->OutPlayer(1);
-    teamA->OutSidePlayer(1);
-    selfPlayerInScore->UnActivePlayer(1);
+    const int out[] = {raiderSlot()};
+    myRedSelection->PutOut(out);
+    selfGameplayers->PutOut(out);
+    teamA->PutOut(out);
+    selfPlayerInScore->PutOut(out);
     services().device().vibrate(Buzz::Long);
+}
+
+int PlayerController::raiderSlot() const {
+    const auto* picked = gameObject().getComponent<TeamARaiderIdenty>();
+    return picked ? selfGameplayers->slotOf(picked->index) : -1;
 }
 
 void PlayerController::Catched() {

@@ -110,6 +110,7 @@ private:
     void touchDefender(GameObject& defender);
     void scoreReturn();
     void raiderOut();
+    int raiderSlot() const;  // his squad slot; -1 when the raider carries no pick
     void SuperTakle();
     GameObject* GetClosestEnemy(const std::vector<Ref<GameObject>>& enemies) const;
     void putInSlot(const char* slot, const std::vector<AnimationClip>& clips, const char* listName);

@@ -29,12 +29,16 @@ void RaidSelection::ShowPlayerProfile(Vector3 position, int profileIndex) {
 }
 
 void RaidSelection::OutPlayer(int index) {
-    for (int slot = outPlayerCount; slot < outPlayerCount + index; ++slot) {
+    PutOut(OutSlots::anyone(index));
+}
+
+void RaidSelection::PutOut(std::span<const int> slots) {
+    for (int slot : outs_.take(slots)) {
         GameObject& model = *players.at(static_cast<std::size_t>(slot));
         requireComponent<Animator>(model).setController(animOveride);
         requireComponent<RaidSelectionPlayer>(model).isPlayerOut = true;
     }
-    outPlayerCount += index;
+    outPlayerCount += static_cast<int>(slots.size());
 }
 
 }  // namespace kr

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/animation/Animator.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
+#include "raid/OutSlots.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
@@ -17,8 +19,9 @@ class GamePlayPlayerDataBase;
 
 class GetPlayerPrefData;
 
-// One team's raid-selection models and the profile card: models take the
-// out look in slot order, and the card shows a player's large picture.
+// One team's raid-selection models and the profile card: the models of the
+// players who go out take the out look, and the card shows a player's large
+// picture.
 class RaidSelection : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -39,7 +42,13 @@ public:
     void onBegin() override;
 
     void ShowPlayerProfile(Vector3 position, int profileIndex);
+    // Marks `index` models out: the first slots still in.
     void OutPlayer(int index);
+    // Marks these slots' models out (see OutSlots for one already out).
+    void PutOut(std::span<const int> slots);
+
+private:
+    OutSlots outs_;
 };
 
 }  // namespace kr

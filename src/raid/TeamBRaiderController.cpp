@@ -5,6 +5,7 @@
 #include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/RaidSelection.h"
+#include "raid/RaiderIdenty.h"
 
 #include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
@@ -69,10 +70,15 @@ void TeamBRaiderController::RaidComplete() {
             ++emptyRaid;
         const int n = touchedPlayersList;
         if (n != 0) {
+            // The count decides how many go out; the touches say who. Their
+            // seats wait for the bench (PlayerUpdate).
+            std::vector<int> out = gamePlayers->touchedSlots();
+            out.resize(static_cast<std::size_t>(n), -1);
             templist = n;
-            OppoRaidSelection->OutPlayer(n);
-            gamePlayers->OutPlayer(n);
-            playerInScore->UnActivePlayer(n);
+            waitingOuts = out;
+            OppoRaidSelection->PutOut(out);
+            gamePlayers->PutOut(out);
+            playerInScore->PutOut(out);
             score->Raid(n);
             if (n >= kSuperRaidTouches) isSuperRaid = true;
         }
@@ -82,27 +88,36 @@ void TeamBRaiderController::RaidComplete() {
     if (isSuperRaid) superRaid.raise();
     if (emptyRaid >= kEmptyRaidsOut) {
         teamAScore->TacklePoint(pointValue);
-        myRedSelection->OutPlayer(1);
-        selfGameplayers->OutPlayer(1);
-        teamB->OutSidePlayer(1);
-        teamBStanding->OutSidePlayer(1);
-        selfPlayerInScore->UnActivePlayer(1);
+        const int out[] = {raiderSlot()};
+        myRedSelection->PutOut(out);
+        selfGameplayers->PutOut(out);
+        teamB->PutOut(out);
+        teamBStanding->PutOut(out);
+        selfPlayerInScore->PutOut(out);
         emptyRaid = 0;
         services().device().vibrate(Buzz::Long);
     }
     rearmLineMarkers(scoreLines);
 }
 
+// A held raider goes out himself; his seat waits for the bench.
 void TeamBRaiderController::Catched() {
     if (isCatched) return;
     isCatched = true;
     canPlayerOff = true;
+    heldSlot = raiderSlot();
     if (!raidOut) requireComponent<Animator>(gameObject()).setTrigger("Fall");
     teamAScore->TacklePoint(pointValue);
-    myRedSelection->OutPlayer(1);
-    selfGameplayers->OutPlayer(1);
-    selfPlayerInScore->UnActivePlayer(1);
+    const int out[] = {heldSlot};
+    myRedSelection->PutOut(out);
+    selfGameplayers->PutOut(out);
+    selfPlayerInScore->PutOut(out);
     SuperTakle();
+}
+
+int TeamBRaiderController::raiderSlot() const {
+    const auto* picked = gameObject().getComponent<TeamBRaiderIdenty>();
+    return picked ? selfGameplayers->slotOf(picked->index) : -1;
 }
 
 void TeamBRaiderController::SuperTakle() {
@@ -137,13 +152,17 @@ void TeamBRaiderController::ResetPlayer() {
 
 void TeamBRaiderController::PlayerUpdate() {
     if (templist != 0) {
-        teamA->OutSidePlayer(templist);
+        waitingOuts.resize(static_cast<std::size_t>(templist), -1);
+        teamA->PutOut(waitingOuts);
         templist = 0;
+        waitingOuts.clear();
     }
     if (canPlayerOff) {
-        teamB->OutSidePlayer(1);
-        teamBStanding->OutSidePlayer(1);
+        const int out[] = {heldSlot};
+        teamB->PutOut(out);
+        teamBStanding->PutOut(out);
         canPlayerOff = false;
+        heldSlot = -1;
     }
 }
 

@@ -52,7 +52,8 @@ public:
     Ref<GamePlayPlayers> gamePlayers;
     Ref<GamePlayPlayers> selfGameplayers;
     int touchedPlayersList = 0;
-    int templist = 0;
+    int templist = 0;              // team A's players out, waiting for their bench seats
+    std::vector<int> waitingOuts;  // their slots
     Ref<GameObject> playerSelection;
     Ref<GameObject> gamePlay;
     Ref<PlayerSelection> playerSelectionS;
@@ -67,7 +68,8 @@ public:
     int remainingPlayers = 0;
     bool isSuperRaid = false;
     bool raidOut = false;
-    bool canPlayerOff = false;
+    bool canPlayerOff = false;  // the held raider waits for his bench seat
+    int heldSlot = -1;          // his slot
     std::vector<Ref<GameObject>> scoreLines;
     Ref<OutPlayers> teamA;
     Ref<OutPlayers> teamB;
@@ -87,6 +89,7 @@ public:
 
 private:
     void touchDefender(GameObject& defender);
+    int raiderSlot() const;  // his squad slot; -1 when the raider carries no pick
     void SuperTakle();
 };
 

@@ -97,15 +97,24 @@ void MenuAutoplay::stepTowards(SelectTeam& picker, int team, const char* nextNam
 }
 
 void MenuAutoplay::buildSquad() {
+    for (int p = 0; p < menu::kRosterEntries; ++p)
+        if (Button* remove = control(menu::kRemovePrefix + std::to_string(p));
+            remove && !added_.contains(p)) {
+            press(*remove);
+            return;
+        }
     if (Button* done = control(menu::kSquadDone)) {
         press(*done);
         return;
     }
-    std::vector<Button*> free;
+    std::vector<int> free;
     for (int p = 0; p < menu::kRosterEntries; ++p)
-        if (Button* add = control(menu::kAddPrefix + std::to_string(p))) free.push_back(add);
+        if (control(menu::kAddPrefix + std::to_string(p))) free.push_back(p);
     if (free.empty()) return;
-    press(*free[static_cast<std::size_t>(random().range(0, static_cast<int>(free.size())))]);
+    const int pick =
+        free[static_cast<std::size_t>(random().range(0, static_cast<int>(free.size())))];
+    added_.insert(pick);
+    press(*control(menu::kAddPrefix + std::to_string(pick)));
 }
 
 void MenuAutoplay::toss() {

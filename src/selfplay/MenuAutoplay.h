@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/scene/Behaviour.h"
@@ -13,7 +14,9 @@ class SelectTeam;
 // A scripted player for the menu. It skips the start video, steps the
 // pickers to its two teams (those it is given, or two different ones drawn
 // from the game's chance), goes to the squad, adds seven players of the
-// roster at random, calls heads or tails, tosses and presses play. Like a
+// roster at random (taking out first any the menu kept from an earlier
+// match, so a seed plays the same match whatever the settings remember),
+// calls heads or tails, tosses and presses play. Like a
 // person it looks a moment at each screen before each tap, and it acts
 // only through the controls.
 class MenuAutoplay : public Behaviour {
@@ -42,6 +45,7 @@ private:
     int teamB_ = 1;
     double readyAt_ = 0;  // game time of its next tap
     bool called_ = false;
+    std::set<int> added_;  // the roster entries it put in the squad itself
 };
 
 }  // namespace kr

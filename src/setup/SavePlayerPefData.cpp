@@ -1,19 +1,18 @@
 #include "setup/SavePlayerPefData.h"
 #include "setup/FinalSquad.h"
+#include "setup/KeptSetUp.h"
 #include "setup/SelectTeam.h"
 #include "setup/Toss.h"
 
 #include <array>
 #include <string>
 
-#include "platform/input/Input.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
 
 namespace kr {
 
-void SavePlayerPefData::onUpdate() {
-    if (!input().backKeyDown()) return;
+void SavePlayerPefData::Quit() {
     settings().setInt("GameHalfIndex", 0);
     services().quit();
 }
@@ -36,6 +35,8 @@ void SavePlayerPefData::SaveData() {
         store.setInt("Player" + std::to_string(slot), player[static_cast<std::size_t>(slot)]);
     for (int slot = 0; slot < FinalSquad::kSlots; ++slot)
         store.setInt("Computer" + std::to_string(slot), computer[static_cast<std::size_t>(slot)]);
+    // The squad page opens with this squad the next time this team is picked.
+    kept::keepSquad(store, teamAIndex, player);
 }
 
 }  // namespace kr

@@ -12,8 +12,10 @@ class SelectTeam;
 class FinalSquad;
 
 // Hands the menu over to the match: writes both teams, the toss, both
-// squads and the half flag 0 into the settings store. In the menu the back
-// key quits the game, with the half flag 0.
+// squads and the half flag 0 into the settings store, and keeps the
+// player's squad as his last with his team. Leaving the game from
+// the menu (the back key, once the player has said so) writes the half flag
+// 0 too.
 class SavePlayerPefData : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -23,9 +25,8 @@ public:
     Ref<FinalSquad> finalTeam;
     Ref<Toss> toss;
 
-    void onUpdate() override;
-
     void SaveData();
+    void Quit();
 };
 
 }  // namespace kr

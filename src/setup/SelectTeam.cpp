@@ -1,5 +1,6 @@
 #include "setup/SelectTeam.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/EngineError.h"
@@ -26,6 +27,25 @@ void SelectTeam::onCreated() {
     previous->setInteractable(false);
     HighlightOnOff(*pHighlight, false);
     settings().setInt(teamLabel, 0);
+    openOnHeldTeam();
+}
+
+// The held team's place in the list, when the list has it (before any
+// step both pickers hold team 0, which one of them leaves out).
+void SelectTeam::openOnHeldTeam() {
+    currentThumbnail = FinalObjectIndex();
+    const auto at =
+        std::find_if(currentThumbnail.begin(), currentThumbnail.end(),
+                     [this](const Sprite& t) { return teamIndexOf(t) == finalTeamIndex; });
+    if (at == currentThumbnail.end()) return;
+    index = static_cast<int>(at - currentThumbnail.begin());
+    show(*at);
+    const bool first = index == 0;
+    const bool last = index == static_cast<int>(currentThumbnail.size()) - 1;
+    previous->setInteractable(!first);
+    HighlightOnOff(*pHighlight, !first);
+    next->setInteractable(!last);
+    HighlightOnOff(*nHighlight, !last);
 }
 
 std::vector<Sprite> SelectTeam::FinalObjectIndex() const {

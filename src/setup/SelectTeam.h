@@ -14,6 +14,8 @@ namespace kr {
 // A team picker: shows one team's thumbnail at a time and steps through
 // the teams with next and previous, leaving out the team the other picker
 // holds. The thumbnail's name is its team index, which becomes the choice.
+// It opens on the team it holds (the scene may set the last one played),
+// with its steps either way as far as the list goes.
 class SelectTeam : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -40,6 +42,7 @@ public:
 
 private:
     void show(const Sprite& thumbnail);
+    void openOnHeldTeam();
 };
 
 }  // namespace kr

@@ -6,8 +6,6 @@ namespace kr {
 
 namespace {
 
-constexpr float kAnimationTime = 4.0f;  // seconds of game time before the result
-
 void showAll(const std::vector<Ref<GameObject>>& objects, bool shown) {
     for (const Ref<GameObject>& object : objects) object->setActive(shown);
 }
@@ -55,7 +53,7 @@ Routine Toss::TossIenum() {
         tossValue = 1;
     }
     entryFor(animations, tossResult).setActive(true);
-    co_await wait(kAnimationTime);
+    co_await wait(animationTime);
     TossResult();
 }
 

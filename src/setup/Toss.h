@@ -9,9 +9,9 @@
 namespace kr {
 
 // The toss for the first raid: the player calls, a fair coin falls, the won
-// or lost animation plays for four seconds of game time and the result
-// follows with the play control. The outcome, 0 won or 1 lost, is what the
-// menu saves: the winner raids first.
+// or lost animation plays (four seconds of game time unless the page's coin
+// lands sooner) and the result follows with the play control. The outcome,
+// 0 won or 1 lost, is what the menu saves: the winner raids first.
 class Toss : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -28,6 +28,7 @@ public:
     Ref<GameObject> playButton;
     Hook<> won;
     Hook<> loose;
+    float animationTime = 4.0f;  // seconds of game time from the toss to its result
 
     // As its page first opens: a call made in the same frame stands.
     void onCreated() override;

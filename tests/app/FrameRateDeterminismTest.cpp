@@ -68,7 +68,7 @@ Recorded recordAMatch(std::uint64_t seed) {
     // The recording ends as the step after the end screen showed begins:
     // the match's outcome is the one before that step.
     std::string outcome;
-    for (int step = 0; step < 60 * 120 && recording.matchOn(); ++step) {
+    for (int step = 0; step < 60 * 600 && recording.matchOn(); ++step) {
         outcome = outcomeOf(*engine);
         monkey.beforeFrame();
         engine->frame(kStep);

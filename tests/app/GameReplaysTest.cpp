@@ -20,6 +20,9 @@
 #include "platform/ReplayRecorder.h"
 #include "platform/replay/ReplayFile.h"
 #include "platform/store/PageStorage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
+#include "scenes/match/MatchScene.h"
 #include "selfplay/MatchResult.h"
 #include "tests/scenes/MatchSetUp.h"
 
@@ -62,6 +65,17 @@ protected:
     }
     void steps(int n) {
         for (int i = 0; i < n && !engine->hasQuit(); ++i) engine->frame(kStep);
+    }
+    // A finger's tap on a control of the match, and the steps it takes.
+    void tap(const std::string& name) {
+        const Vector2 at = engine->scene()
+                               ->find(name)
+                               ->getComponent<UiRect>()
+                               ->rectIn(CanvasSpace::forScreen(engine->screen()))
+                               .center();
+        engine->input().pressPointer(1, at);
+        engine->input().releasePointer(1, at);
+        steps(2);
     }
     bool over() { return engine->scene() && endScreenShows(*engine->scene()); }
     // The result of playing `replay` on an engine of its own, to its end,
@@ -117,9 +131,9 @@ TEST_F(GameReplaysTest, KeptMidMatchItEndsBeforeThePressAndTheMatchGoesOn) {
     EXPECT_TRUE(recording->matchOn());
 }
 
-// Left in its second half by the back key (the game quits, and leaving
-// zeroes the stored first half), the match ends as it stood before the
-// step that left: played again, it stands the same, first half and all.
+// Left in its second half through Quit to menu (leaving zeroes the stored
+// first half), the match ends as it stood before the step that left:
+// played again, it stands the same, first half and all.
 TEST_F(GameReplaysTest, AMatchLeftInItsSecondHalfEndsAsItStoodBeforeLeaving) {
     startAMatch();
     for (int i = 0; i < 60 * 60 && engine->settings().getInt("GameHalfIndex") != 1; ++i) steps(1);
@@ -127,13 +141,14 @@ TEST_F(GameReplaysTest, AMatchLeftInItsSecondHalfEndsAsItStoodBeforeLeaving) {
         steps(1);   // the scripted player presses for the second half
     steps(60 * 5);  // into the second half
     ASSERT_EQ(engine->settings().getInt("GameHalfIndex"), 1) << "in the second half";
-    const std::string before = toJson(*recording->result());
     ASSERT_GT(engine->settings().getInt("AtotalScore") + engine->settings().getInt("BtotalScore"),
               0)
         << "a first half with points to lose";
-    engine->input().pressKey(kBackKey);
-    steps(2);
-    ASSERT_TRUE(engine->hasQuit());
+    tap(kPauseButton);
+    tap(kQuitToMenuButton);
+    const std::string before = toJson(*recording->result());
+    tap(std::string(kLeaveMatchPanel) + " Yes");
+    ASSERT_EQ(engine->scene()->index(), kMenuScene) << "the match was left";
     recording->finish();
     EXPECT_EQ(toJson(*recording->result()), before);
     EXPECT_EQ(replayed(*recording->replay()), before);

@@ -228,8 +228,10 @@ TEST_F(HeadlessRunTest, AMatchStoppedEarlyPrintsItsScoresSoFarAsUnfinished) {
     };
     // The intro runs four seconds; then the menu's scripted player skips the
     // start video, picks and hands over to the match some ten seconds later.
+    // A 20 s half of play lasts longer with its cards and celebrations, and
+    // half time waits for its panel.
     constexpr double kMenu = 16;
-    for (const Case c : {Case{kMenu + 12, false}, Case{kMenu + 32, true}}) {
+    for (const Case c : {Case{kMenu + 12, false}, Case{kMenu + 56, true}}) {
         const std::string text = run(true, 20, false, 3, c.seconds);
         const auto soFar = scoreAfter(text, "Stopped before the end, the match so far: ");
         ASSERT_TRUE(soFar) << text;

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,9 @@ private:
         players.addComponent<Autoplay>();
         players.addComponent<MatchStats>(stats_);
         report_ = &players.addComponent<MatchReport>(quiet_, true);
+        note(scene.findComponent<PlayerController>()->raidStart, "raid start", sounds::whistle);
+        note(scene.findComponent<TeamBRaiderController>()->raidStart, "raid start",
+             sounds::whistle);
         note(scene.findComponent<PlayerController>()->playerToched, "touch", sounds::touch);
         note(scene.findComponent<TeamBRaiderController>()->playerToched, "touch", sounds::touch);
         for (RaidCloser* closer : scene.findComponents<RaidCloser>())
@@ -123,14 +127,55 @@ protected:
         options.headless = true;
         options.autoplay = true;
         options.json = true;
-        options.seed = 4;
-        options.halfLength = 30;
+        options.seed = 7;  // touches and holds close together
+        options.halfLength = 20;
         options.dataDir = (dir / dataDir).string();
         return options;
     }
 };
 
-TEST_F(RecordAudioTest, AHeadlessMatchRecordsItsTouchesHoldsAndTheWhistlesAtTheHalvesEnds) {
+// Where `clip` starts in `wav`: the mixer's blocks (a frame each) where its
+// shape stands out at the effects' volume. A sound over another keeps its
+// level there; two started together would double it, and another sound
+// that merely resembles it (the buzzer, a touch's low note) matches its
+// shape too little.
+std::vector<std::size_t> onsetsOf(const std::vector<float>& wav, const AudioClip& clip,
+                                  float volume) {
+    std::vector<std::size_t> found;
+    const std::size_t n = clip.samples.size();
+    for (std::size_t k = 1; k * AudioMixer::kSampleRate / 60 + n < wav.size(); ++k) {
+        const std::size_t at = k * AudioMixer::kSampleRate / 60;
+        const float level = levelAt(wav, clip, at);
+        if (std::abs(level - volume) > 0.2f) continue;
+        double along = 0, own = 0, mix = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            along += static_cast<double>(wav[at + i]) * clip.samples[i];
+            own += static_cast<double>(clip.samples[i]) * clip.samples[i];
+            mix += static_cast<double>(wav[at + i]) * wav[at + i];
+        }
+        if (along / std::sqrt(own * mix) > 0.45) found.push_back(at);
+    }
+    return found;
+}
+
+// The longest stretch of `wav` in [from, to) whose quarter seconds are all
+// near silence, in seconds.
+double longestSilence(const std::vector<float>& wav, std::size_t from, std::size_t to) {
+    constexpr std::size_t kWindow = AudioMixer::kSampleRate / 4;
+    double longest = 0, quiet = 0;
+    for (std::size_t at = from; at + kWindow <= to && at + kWindow <= wav.size(); at += kWindow) {
+        double energy = 0;
+        for (std::size_t i = at; i < at + kWindow; ++i) energy += wav[i] * wav[i];
+        quiet = std::sqrt(energy / kWindow) < 0.005 ? quiet + 0.25 : 0;
+        longest = std::max(longest, quiet);
+    }
+    return longest;
+}
+
+// The file a headless run records holds every touch, hold and whistle of
+// the match once, each as it happened (or just after, when two came at
+// once), over the crowd's murmur, which never falls silent.
+TEST_F(RecordAudioTest, ARecordedMatchHasEveryTouchHoldAndWhistleOnceOverTheCrowd) {
     Options options = match("run");
     options.recordAudio = (dir / "match.wav").string();
     std::ostringstream out, err;
@@ -141,25 +186,26 @@ TEST_F(RecordAudioTest, AHeadlessMatchRecordsItsTouchesHoldsAndTheWhistlesAtTheH
     ASSERT_EQ(rate, AudioMixer::kSampleRate);
 
     const SameMatch same(match("same"));
-    int touches = 0, holds = 0, ends = 0;
-    for (const Cue& cue : same.cues) {
-        touches += cue.sound == sounds::touch ? 1 : 0;
-        holds += cue.sound == sounds::hold ? 1 : 0;
-        ends += cue.sound == sounds::whistle ? 1 : 0;
-    }
-    ASSERT_GT(touches, 0) << "the seed's match has a touch";
-    ASSERT_GT(holds, 0) << "and a hold";
-    ASSERT_EQ(ends, 2) << "and both halves end";
     ASSERT_GT(wav.size(), same.cues.back().at + sounds::kept(sounds::whistle)->samples.size())
         << "the last whistle plays out in the file";
-    constexpr std::size_t frame = AudioMixer::kSampleRate / 60;
-    for (const Cue& cue : same.cues) {
-        const AudioClip& clip = *sounds::kept(cue.sound);
-        const std::string when =
-            cue.what + " at " + std::to_string(static_cast<double>(cue.at) / rate) + " s";
-        EXPECT_NEAR(levelAt(wav, clip, cue.at), same.effectsVolume, 0.2f) << when;
-        EXPECT_LT(levelAt(wav, clip, cue.at + frame), 0.2f) << when << ": not a frame later";
+    // A call held back behind the ones before it: at the half's end a hold,
+    // the buzzer, then the whistle.
+    constexpr std::size_t kWait = 2 * AudioMixer::kSampleRate;
+    for (AudioClipRef (*sound)() : {sounds::touch, sounds::hold, sounds::whistle}) {
+        const AudioClip& clip = *sounds::kept(sound);
+        const std::vector<std::size_t> heard = onsetsOf(wav, clip, same.effectsVolume);
+        std::vector<std::size_t> due;
+        for (const Cue& cue : same.cues)
+            if (cue.sound == sound) due.push_back(cue.at);
+        ASSERT_FALSE(due.empty()) << clip.name << ": the seed's match has some";
+        EXPECT_EQ(heard.size(), due.size()) << clip.name << ": each heard once";
+        for (std::size_t at : due)
+            EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                                    [at](std::size_t h) { return h >= at && h <= at + kWait; }))
+                << clip.name << " at " << static_cast<double>(at) / rate << " s is not heard";
     }
+    EXPECT_LT(longestSilence(wav, same.cues.front().at, same.cues.back().at), 0.5)
+        << "the crowd murmurs between the raids";
 }
 
 // A run stopped a moment after the first half's end (--seconds) still has

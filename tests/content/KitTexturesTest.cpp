@@ -16,7 +16,7 @@ namespace {
 TEST(KitTextures, EveryTeamsNumbersReadOnItsShirts) {
     for (const Team& team : teams())
         for (const kits::Kit& kit : {kits::homeKit(team), kits::awayKit(team)})
-            EXPECT_GE(kits::contrast(kits::shirtNumber(kit).fill, kit.shirt), 3.0f) << team.name;
+            EXPECT_GE(contrast(kits::shirtNumber(kit).fill, kit.shirt), kReadableText) << team.name;
 }
 
 // The computer's side plays away when its shirt would look like the
@@ -33,6 +33,13 @@ TEST(KitTextures, TheVisitorsPlayAwayWhenTheirShirtsLookLikeTheHomeSides) {
         {"COR", "KIT", true},   // red and copper
         {"MON", "SAF", false},  // blue and orange
         {"MON", "COR", false},  // blue and red
+        // Near hues as light as each other, far apart in their channels.
+        {"RHI", "JAD", true},  // green and teal
+        {"JAD", "RHI", true},
+        {"MON", "TUS", true},   // blue and indigo
+        {"FAL", "KIT", true},   // sand and copper
+        {"KIT", "FAL", false},  // and the sand's away shirt, dark brown, is no better
+        {"SAF", "JAD", false},  // orange and teal, as light
     };
     auto team = [](const std::string& shortName) -> const Team& {
         for (const Team& t : teams())
@@ -54,8 +61,12 @@ TEST(KitTextures, ANumberTakesTheSecondColourOnlyWhereItReads) {
         Fill expected;
     };
     const std::vector<Case> cases = {
-        {"yellow on blue", {0.11f, 0.47f, 0.77f, 1}, {0.98f, 0.84f, 0.24f, 1}, Fill::Secondary},
-        {"navy on coral", {0.91f, 0.33f, 0.36f, 1}, {0.12f, 0.16f, 0.27f, 1}, Fill::Secondary},
+        {"yellow on indigo", {0.27f, 0.24f, 0.67f, 1}, {0.98f, 0.84f, 0.24f, 1}, Fill::Secondary},
+        {"yellow on blue: too near",
+         {0.11f, 0.47f, 0.77f, 1},
+         {0.98f, 0.84f, 0.24f, 1},
+         Fill::White},
+        {"navy on coral: too near", {0.91f, 0.33f, 0.36f, 1}, {0.12f, 0.16f, 0.27f, 1}, Fill::Dark},
         {"white on a pale yellow", {0.98f, 0.9f, 0.5f, 1}, Color::white(), Fill::Dark},
         {"white on orange", {0.93f, 0.5f, 0.11f, 1}, Color::white(), Fill::Dark},
         {"black on navy", {0.05f, 0.08f, 0.3f, 1}, Color::black(), Fill::White},
@@ -73,15 +84,15 @@ TEST(KitTextures, ANumberTakesTheSecondColourOnlyWhereItReads) {
                 EXPECT_LT(fill.r + fill.g + fill.b, 0.5f) << c.what;
                 break;
         }
-        EXPECT_GE(kits::contrast(fill, c.primary), 3.0f) << c.what;
+        EXPECT_GE(contrast(fill, c.primary), kReadableText) << c.what;
     }
 }
 
-TEST(KitTextures, ContrastRunsFromOneForAlikeToTwentyOneForBlackOnWhite) {
-    EXPECT_FLOAT_EQ(kits::contrast(Color::white(), Color::white()), 1);
-    EXPECT_NEAR(kits::contrast(Color::black(), Color::white()), 21, 0.01f);
-    EXPECT_FLOAT_EQ(kits::contrast(Color::black(), Color::white()),
-                    kits::contrast(Color::white(), Color::black()));
+TEST(Color, ContrastRunsFromOneForAlikeToTwentyOneForBlackOnWhite) {
+    EXPECT_FLOAT_EQ(contrast(Color::white(), Color::white()), 1);
+    EXPECT_NEAR(contrast(Color::black(), Color::white()), 21, 0.01f);
+    EXPECT_FLOAT_EQ(contrast(Color::black(), Color::white()),
+                    contrast(Color::white(), Color::black()));
 }
 
 }  // namespace

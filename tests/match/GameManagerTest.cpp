@@ -218,7 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"NextMatch", [](Engine&, GameManager& gm) { gm.NextMatch(); }, kMenuScene},
         LeaveCase{"RestartMatch", [](Engine&, GameManager& gm) { gm.RestartMatch(); }, kMatchScene},
         LeaveCase{"Quit", [](Engine&, GameManager& gm) { gm.Quit(); }, -1},
-        LeaveCase{"BackKey", [](Engine& e, GameManager&) { e.input().pressKey(Key::Escape); }, -1},
         LeaveCase{"ApplicationQuits", [](Engine& e, GameManager&) { e.quit(); }, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -54,6 +54,29 @@ TEST_F(TallyTest, MarksIconsInSlotOrderAndRaisesAllOutAtSeven) {
     EXPECT_EQ(allOutCalls, 1);
 }
 
+// A raid names who went out: their icons turn, whatever their places. One
+// named again, being out already, gives way to the first still in, so the
+// count and the all-out come as they would by counting.
+TEST_F(TallyTest, NamedPlayersTurnTheirOwnIconsAndCountAsManyOut) {
+    const int touched[] = {4, 6};
+    tally->PutOut(touched);
+    EXPECT_EQ(icons(), "ooooxox");
+    const int again[] = {6, 1};
+    tally->PutOut(again);
+    EXPECT_EQ(icons(), "xxooxox");
+    EXPECT_EQ(tally->outPlayerCount, 4);
+    tally->UnActivePlayer(2);
+    EXPECT_EQ(icons(), "xxxxxox") << "the counting callers take the first still in";
+    EXPECT_EQ(allOutCalls, 0);
+    const int last[] = {5};
+    tally->PutOut(last);
+    EXPECT_EQ(tally->outPlayerCount, 7);
+    EXPECT_EQ(allOutCalls, 1);
+    PlayerInScore::RESETPLAYERINSCORE();
+    tally->PutOut(last);
+    EXPECT_EQ(icons(), "oooooxo") << "a reset clears who was out too";
+}
+
 TEST_F(TallyTest, EveryCallAfterAllOutRaisesAgainWithoutCounting) {
     tally->UnActivePlayer(7);
     tally->UnActivePlayer(1);

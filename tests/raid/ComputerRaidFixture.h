@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "raid/AutoOff.h"
+#include "raid/RaiderIdenty.h"
 #include "raid/TeamBRaiderController.h"
 #include "tests/match/TurnFixture.h"
 
@@ -60,6 +61,7 @@ protected:
         raiderObject->addComponent<Animator>(defenderController()).setTrigger("Raid");
         auto& raiderLook = raiderObject->addComponent<LookAt>();
         raiderLook.setEnabled(false);
+        raiderObject->addComponent<TeamBRaiderIdenty>();  // who raids, as the computer chose
         cpu = &raiderObject->addComponent<TeamBRaiderController>();
         for (const char* tag : {"PointB", "BonusB", "Center", "Player"}) {
             GameObject& line = s.createObject(std::string(tag) + " Line");

@@ -7,7 +7,7 @@ namespace {
 
 using ComputerRaidTest = ComputerRaidFixture;
 
-TEST_F(ComputerRaidTest, AReturnWithTwoTouchesScoresThemAndPutsTheNextSlotsOut) {
+TEST_F(ComputerRaidTest, AReturnWithTwoTouchesScoresThemAndPutsTheTouchedOut) {
     startComputerRaid();
     int raidEnds = 0;
     cpu->raidEnd.add([&] { ++raidEnds; });
@@ -16,12 +16,13 @@ TEST_F(ComputerRaidTest, AReturnWithTwoTouchesScoresThemAndPutsTheNextSlotsOut) 
     EXPECT_EQ(scoreB->raid, 2);
     EXPECT_EQ(scoreB->totalScore, 2);
     EXPECT_EQ(raidEnds, 2) << "a return raises raidEnd twice";
-    EXPECT_EQ(pattern(a.courtPlayers), "0011111");
-    EXPECT_EQ(outPattern(a.models), "xxooooo");
+    EXPECT_EQ(pattern(a.courtPlayers), "1111001");
+    EXPECT_EQ(outPattern(a.models), "ooooxxo");
     EXPECT_EQ(tallyA->outPlayerCount, 2);
+    EXPECT_EQ(tallyA->players[5]->sprite().name, "Out");
     EXPECT_EQ(pattern(a.benchModels), "0000000") << "the bench waits for the player's raid";
     cpu->PlayerUpdate();
-    EXPECT_EQ(pattern(a.benchModels), "1100000");
+    EXPECT_EQ(pattern(a.benchModels), "0000110");
     EXPECT_EQ(cpu->templist, 0);
 }
 
@@ -53,7 +54,8 @@ TEST_F(ComputerRaidTest, TouchingTheSameDefenderTwiceCountsOnceAndTurnsItsMarker
     EXPECT_EQ(defence.tetra->getComponent<Renderer>()->drawnMaterial(0)->color, Color::red());
 }
 
-TEST_F(ComputerRaidTest, AHeldRaiderGivesTheTacklePointAndItsSlotGoesOut) {
+TEST_F(ComputerRaidTest, AHeldRaiderGivesTheTacklePointAndGoesOutHimself) {
+    engine.settings().setInt("TeamBRaiderIndex", 4);  // the computer's pick: slot 4
     startComputerRaid();
     touch("Center");
     touchDefender(0);
@@ -61,8 +63,8 @@ TEST_F(ComputerRaidTest, AHeldRaiderGivesTheTacklePointAndItsSlotGoesOut) {
     cpu->Catched();
     EXPECT_EQ(scoreA->tacklePoint, 1);
     EXPECT_EQ(scoreA->totalScore, 1);
-    EXPECT_EQ(pattern(b.courtPlayers), "0111111");
-    EXPECT_EQ(outPattern(b.models), "xoooooo");
+    EXPECT_EQ(pattern(b.courtPlayers), "1111011");
+    EXPECT_EQ(outPattern(b.models), "ooooxoo");
     EXPECT_EQ(tallyB->outPlayerCount, 1);
     EXPECT_EQ(raiderObject->getComponent<Animator>()->isTriggerSet("Fall") ||
                   raiderObject->getComponent<Animator>()->currentStateName() == "Fall",
@@ -73,8 +75,8 @@ TEST_F(ComputerRaidTest, AHeldRaiderGivesTheTacklePointAndItsSlotGoesOut) {
     EXPECT_TRUE(umpireAnim->isTriggerSet("Right")) << "the umpire signals for team A";
     EXPECT_EQ(pattern(b.benchModels), "0000000");
     cpu->PlayerUpdate();
-    EXPECT_EQ(pattern(b.benchModels), "1000000");
-    EXPECT_EQ(pattern(b.standingModels), "0111111");
+    EXPECT_EQ(pattern(b.benchModels), "0000100");
+    EXPECT_EQ(pattern(b.standingModels), "1111011");
 }
 
 TEST_F(ComputerRaidTest, HeldWithThreeOrFewerDefendersOnCourtIsASuperTackle) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Joystick.h"
 #include "raid/AutoOff.h"
 #include "raid/PlayerController.h"
+#include "raid/RaiderIdenty.h"
 #include "raid/TeamBRaiderController.h"
 #include "tests/match/TurnFixture.h"
 
@@ -142,6 +143,7 @@ protected:
         body->freezeRotation = true;
         raiderAnim = &raiderObject->addComponent<Animator>();
         raiderObject->addComponent<kr::Test>();
+        raiderObject->addComponent<TeamARaiderIdenty>();  // who raids, as the player picked
         player = &raiderObject->addComponent<PlayerController>();
         stick = &s.createObject("Raid Stick").addComponent<Joystick>();
     }

@@ -128,25 +128,34 @@ const RaidCase kRaidCases[] = {
 INSTANTIATE_TEST_SUITE_P(PlayerRaid, RaidOutcomeTest, ::testing::ValuesIn(kRaidCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayerRaidTest, ThePlayersWhoGoOutAreTakenInSlotOrderOnEverySet) {
+// The defenders the raider touched go out, and the raider himself when he
+// is held: each on court, in the line-ups, on the bench and on the tally.
+TEST_F(PlayerRaidTest, TheTouchedDefendersAndTheHeldRaiderAreTheOnesWhoGoOut) {
     startPlayerRaid();
     returnRaid({4, 5});
-    EXPECT_EQ(pattern(b.courtPlayers), "0011111");
-    EXPECT_EQ(outPattern(b.models), "xxooooo");
-    EXPECT_EQ(pattern(b.benchModels), "1100000");
-    EXPECT_EQ(pattern(b.standingModels), "0011111");
+    EXPECT_EQ(pattern(b.courtPlayers), "1111001");
+    EXPECT_EQ(outPattern(b.models), "ooooxxo");
+    EXPECT_EQ(pattern(b.benchModels), "0000110");
+    EXPECT_EQ(pattern(b.standingModels), "1111001");
+    EXPECT_EQ(tallyB->outPlayerCount, 2);
+    EXPECT_EQ(tallyB->players[4]->sprite().name, "Out");
+    EXPECT_EQ(tallyB->players[0]->sprite().name, "In");
 
+    a.models[3]->getComponent<RaidSelectionPlayer>()->onTapped();  // the next raider
     nextPlayerRaid();
     touch("Center");
     player->Catched();
     player->RaidComplete();
-    EXPECT_EQ(pattern(a.courtPlayers), "0111111");
-    EXPECT_EQ(outPattern(a.models), "xoooooo");
-    EXPECT_EQ(pattern(a.benchModels), "1000000");
+    EXPECT_EQ(pattern(a.courtPlayers), "1110111");
+    EXPECT_EQ(outPattern(a.models), "oooxooo");
+    EXPECT_EQ(pattern(a.benchModels), "0001000");
+    EXPECT_EQ(tallyA->players[3]->sprite().name, "Out");
+    EXPECT_EQ(scoreB->tacklePoint, 2) << "the points stay as they were";
 }
 
 // Three raids from an empty count of 0, the third a do-or-die raid.
 TEST_F(PlayerRaidTest, TheThirdEmptyRaidIsDoOrDieAndPutsTheRaiderOutAtItsEnd) {
+    engine.settings().setInt("TeamARaiderIndex", kSquadA[5]);  // the player's pick
     startPlayerRaid();
     std::vector<std::string> heard;
     player->raidStart.add([&] { heard.push_back("start"); });
@@ -170,7 +179,7 @@ TEST_F(PlayerRaidTest, TheThirdEmptyRaidIsDoOrDieAndPutsTheRaiderOutAtItsEnd) {
     EXPECT_EQ(scoreA->raid, 1) << "the touch point stands";
     EXPECT_EQ(scoreB->tacklePoint, 2);
     EXPECT_EQ(tallyA->outPlayerCount, 1);
-    EXPECT_EQ(pattern(a.benchModels), "1000000");
+    EXPECT_EQ(pattern(a.benchModels), "0000010") << "the raider who failed goes out";
     EXPECT_EQ(player->emptyRaid, 0);
 }
 

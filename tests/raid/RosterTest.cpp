@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "raid/AutoOff.h"
 #include "raid/RaiderIdenty.h"
@@ -53,6 +54,45 @@ TEST_F(RosterTest, OutsTakeTheNextSlotsOnEverySetWhoeverWasTouched) {
     b.selection->OutPlayer(0);
     EXPECT_EQ(pattern(b.courtPlayers), "0001111");
     EXPECT_EQ(outPattern(b.models), "xxooooo");
+}
+
+// Who goes out is who the raid touched or held: each set takes out those
+// slots. A slot named that is out already (or none, -1) gives way to the
+// first still in, so every set counts as many out as it was asked for.
+TEST_F(RosterTest, ThePlayersNamedGoOutOnEverySetWhateverTheirSlots) {
+    buildRosters();
+    auto putOut = [&](std::vector<int> slots) {
+        b.selection->PutOut(slots);
+        b.court->PutOut(slots);
+        b.bench->PutOut(slots);
+        b.standing->PutOut(slots);
+    };
+    putOut({4, 5});
+    EXPECT_EQ(pattern(b.courtPlayers), "1111001");
+    EXPECT_EQ(outPattern(b.models), "ooooxxo");
+    EXPECT_EQ(b.models[4]->getComponent<Animator>()->controller(), outLook);
+    EXPECT_EQ(pattern(b.benchModels), "0000110");
+    EXPECT_EQ(pattern(b.standingModels), "1111001");
+
+    putOut({5, -1});
+    EXPECT_EQ(pattern(b.courtPlayers), "0011001");
+    EXPECT_EQ(outPattern(b.models), "xxooxxo");
+    EXPECT_EQ(pattern(b.benchModels), "1100110");
+    for (int count : {b.court->outPlayerCount, b.selection->outPlayerCount,
+                      b.bench->totalOutPlayers, b.standing->totalOutPlayers})
+        EXPECT_EQ(count, 4);
+
+    b.court->OutPlayer(1);
+    EXPECT_EQ(pattern(b.courtPlayers), "0001001") << "counting takes the first still in";
+}
+
+TEST_F(RosterTest, TheCourtSaysWhoWasTouchedAndWhereEachSquadPlayerStands) {
+    buildRosters();
+    a.courtPlayers[5]->getComponent<Identy>()->isTouched = true;
+    a.courtPlayers[2]->getComponent<Identy>()->isTouched = true;
+    EXPECT_EQ(a.court->touchedSlots(), (std::vector<int>{2, 5}));
+    EXPECT_EQ(a.court->slotOf(kSquadA[3]), 3);
+    EXPECT_EQ(a.court->slotOf(99), -1) << "not in the squad";
 }
 
 TEST_F(RosterTest, TappingAModelPicksItShowsItsCardAndStoresIt) {

@@ -109,6 +109,29 @@ TEST_F(HalfEndTest, TheHalfTimeLineIncludesTheLastRaidsAllOutPoint) {
     EXPECT_EQ(score("Team A").scoreT->text(), "1");
 }
 
+// Half time says the players who went out come back, and they do.
+TEST_F(HalfEndTest, HalfTimeSaysBothTeamsComeBackWithAllSevenAndTheyDo) {
+    start(0);
+    for (Ref<PlayerInScore> tally : {turns().playerInScoreA, turns().playerInScoreB})
+        tally->UnActivePlayer(3);
+    object("Player 2").setActive(false);
+    object("Enemy 5").setActive(false);
+    runClockOut();
+    seconds(5);
+    ASSERT_TRUE(object(kHalfTimePanel).activeInHierarchy());
+    EXPECT_EQ(object((std::string(kHalfTimePanel) + " Line").c_str()).getComponent<Text>()->text(),
+              kHalfTimeLine);
+
+    tap(kHalfTimeNextButton);
+    frames(2);
+    ASSERT_EQ(component<GameManager>().halfTitle->text(), "2nd Half");
+    EXPECT_EQ(turns().playerInScoreA->outPlayerCount, 0);
+    EXPECT_EQ(turns().playerInScoreB->outPlayerCount, 0);
+    for (int slot = 1; slot <= 7; ++slot)
+        for (const char* side : {"Player ", "Enemy "})
+            EXPECT_TRUE(object((side + std::to_string(slot)).c_str()).activeSelf()) << side << slot;
+}
+
 TEST_F(HalfEndTest, TimeOverTakesTheGoControlsAwayAtOnce) {
     for (const int toss : {0, 1}) {
         SCOPED_TRACE(toss ? "defence screen" : "raid choice");
@@ -190,11 +213,15 @@ TEST_P(WholeMatchEnds, EachHalfEndsOnceAndNothingScoresAfterIt) {
     });
     loadMatch(30);
     bool endShown = false;
-    for (int frame = 0; frame < 60 * 120 && !engine.hasQuit(); ++frame) {
+    // Two halves of 30 s of play, with the cards and celebrations between
+    // raids and the half-time panel; a few seconds on the end screen.
+    int endFrames = 0;
+    for (int frame = 0; frame < 60 * 240 && !engine.hasQuit() && endFrames < 180; ++frame) {
         frames(1);
         const bool shown = object(kEndScreen).activeSelf();
         if (shown && !endShown) ++endScreens;
         endShown = shown;
+        if (shown) ++endFrames;
         const bool over = object(kHalfTimePanel).activeSelf() || shown;
         if (!over) continue;
         Score& a = *object("Team A Score").getComponent<Score>();
@@ -219,6 +246,19 @@ protected:
         ASSERT_TRUE(object(kEndScreen).activeSelf());
     }
 };
+
+// The end screen's card stands under the scoreboard: the score and the
+// half stay in view.
+TEST_F(EndScreenTest, ItsCardLeavesTheBoardInView) {
+    reachTheEndScreen();
+    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen());
+    const Rect card = object("End Screen Card").getComponent<UiRect>()->rectIn(canvas);
+    for (const char* board : {"Half Title", "Team A Score Number", "Match Clock"}) {
+        const Rect r = object(board).getComponent<UiRect>()->rectIn(canvas);
+        EXPECT_GE(card.y, r.y + r.height) << board;
+    }
+    EXPECT_LE(card.y + card.height, canvas.height) << "and the card stays on the screen";
+}
 
 TEST_F(EndScreenTest, ItsColumnsCarryTheTeamsNames) {
     reachTheEndScreen();

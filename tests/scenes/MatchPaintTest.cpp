@@ -7,6 +7,7 @@
 
 #include "content/GameTextures.h"
 #include "content/Teams.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "raid/Dressing.h"
 #include "tests/scenes/CourtViewFixture.h"
@@ -91,6 +92,33 @@ TEST_F(MatchPaintTest, AShirtIsPaintedInTheColoursOfTheJerseyItIsDressedIn) {
 // The mat is laid in metre tiles, every other one a shade lighter: tiles
 // side by side differ, tiles corner to corner are alike, and all keep
 // close to the mat's colour.
+// A figure standing behind another is painted before all of the one in
+// front, head and number included, at every distance apart and on either
+// side: the one in front hides him where they overlap.
+TEST_F(MatchPaintTest, AFigureBehindAnotherIsPaintedBeforeAllOfIt) {
+    GameObject& front = object("Enemy 4");
+    GameObject& behind = object("Enemy 5");
+    for (const Vector3 apart :
+         {Vector3{0.15f, 0, 0.7f}, Vector3{-0.3f, 0, 1.2f}, Vector3{0.4f, 0, 2.5f}}) {
+        behind.transform().setPosition(front.transform().position() + apart);
+        frames(1);
+        const DrawList list = buildDrawList(scene());
+        std::ptrdiff_t lastBehind = -1, firstFront = -1;
+        for (std::size_t i = 0; i < list.world.size(); ++i) {
+            const std::string_view name =
+                std::visit([](const auto& item) { return item.object; }, list.world[i]);
+            const int queue =
+                std::visit([](const auto& item) { return item.queue; }, list.world[i]);
+            if (queue != RenderQueue::Geometry) continue;  // shadows and rings lie on the floor
+            const auto at = static_cast<std::ptrdiff_t>(i);
+            if (name.starts_with("Enemy 5")) lastBehind = at;
+            if (name.starts_with("Enemy 4") && firstFront < 0) firstFront = at;
+        }
+        ASSERT_GE(lastBehind, 0);
+        EXPECT_LT(lastBehind, firstFront) << apart.x << ", " << apart.z << " m behind";
+    }
+}
+
 TEST_F(MatchPaintTest, TheMatShowsItsTilesInTurn) {
     const Color mat = object("Mat").getComponent<Renderer>()->sharedMaterial()->color;
     const Color here = matAt({0.5f, 0, 0.2f});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "scenes/DeviceSettings.h"
+#include "scenes/behaviours/CrowdBed.h"
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
@@ -155,12 +157,46 @@ TEST_F(MatchSoundTest, TheMatchsSoundIsTheOneRegistered) {
     EXPECT_NEAR(levelAt(ears.heard, *sounds::kept(sounds::buttonClick), at), effects(), 0.2f);
 }
 
-TEST_F(MatchSoundTest, TheClockRunningOutBuzzesAndTheHalfEndsOnTheWhistle) {
+// The clock running out ends the half at once: the buzzer, then the
+// umpire's whistle as the buzzer ends, so that both are heard.
+TEST_F(MatchSoundTest, TheClockRunningOutBuzzesAndTheHalfEndsOnTheWhistleJustAfter) {
     start(0, 10);
     expect(component<Timer>().timeOver, "time over", sounds::buzzer);
-    expect(component<GameManager>().firstHalf, "the half's end", sounds::whistle);
+    std::size_t ended = 0;
+    component<GameManager>().firstHalf.add([&] { ended = ears.now(); });
     seconds(11);
-    checkCues(2);
+    checkCues(1);
+    ASSERT_GT(ended, 0u);
+    const AudioClip& whistle = *sounds::kept(sounds::whistle);
+    const std::size_t buzz = sounds::kept(sounds::buzzer)->samples.size();
+    EXPECT_LT(levelAt(ears.heard, whistle, ended), 0.2f) << "not over the buzzer";
+    EXPECT_NEAR(loudestBetween(ears.heard, whistle, ended + buzz - 400, ended + buzz + 400),
+                effects(), 0.2f);
+}
+
+// Under the match the crowd murmurs, louder from a raid's whistle to its
+// end, and back down between raids.
+TEST_F(MatchSoundTest, TheCrowdMurmursUnderTheMatchAndSwellsWhileARaidGoesOn) {
+    start(0);
+    auto& bed = component<CrowdBed>();
+    ASSERT_TRUE(object("Crowd Bed").getComponent<AudioSource>()->isPlaying());
+    EXPECT_EQ(bed.level(), bed.between);
+    const std::size_t before = ears.now();
+    seconds(1);
+    double energy = 0;
+    for (std::size_t i = before; i < ears.now(); ++i) energy += ears.heard[i] * ears.heard[i];
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(ears.now() - before)), 0.005)
+        << "heard while the player picks";
+
+    object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+    tap("Go Raid");
+    auto& raider = component<PlayerController>();
+    ASSERT_TRUE(steer([] { return Vector3{0, 0, 2}; }, [&] { return raider.isBackOnCenter; }, 5));
+    seconds(2);
+    EXPECT_NEAR(bed.level(), bed.raiding, 0.03f) << "the raid on";
+    ASSERT_TRUE(steer([] { return Vector3{0, 0, -2}; }, [&] { return !raider.isBackOnCenter; }, 8));
+    seconds(2);
+    EXPECT_NEAR(bed.level(), bed.between, 0.03f) << "home again";
 }
 
 TEST_F(MatchSoundTest, TheSoundSwitchOnThePausePanelSilencesTheGameAndBringsItBack) {

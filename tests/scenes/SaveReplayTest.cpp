@@ -62,6 +62,13 @@ TEST_F(SaveReplayTest, AtTheEndOfTheMatchItSavesTheMatchPlayed) {
     loadMatch(10);
     seconds(16);
     ASSERT_TRUE(object(kEndScreen).activeInHierarchy());
+    // Across the card's top row of buttons, above Next match and Play again.
+    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen(), scene().layoutWidth);
+    const Rect save = object(kSaveReplayAtTheEnd).getComponent<UiRect>()->rectIn(canvas);
+    const Rect next = object(kNextMatchButton).getComponent<UiRect>()->rectIn(canvas);
+    const Rect card = object("End Screen Card").getComponent<UiRect>()->rectIn(canvas);
+    EXPECT_LE(save.y + save.height, next.y);
+    EXPECT_NEAR(save.center().x, card.center().x, 0.5f);
     tap(kSaveReplayAtTheEnd);
     EXPECT_EQ(shelf.saves, 1);
     EXPECT_EQ(caption(kSaveReplayAtTheEnd), "Replay saved");

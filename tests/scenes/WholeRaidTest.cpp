@@ -7,6 +7,7 @@
 #include "match/PlayerSelection.h"
 #include "match/Score.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "raid/Identy.h"
 #include "raid/PlayerController.h"
@@ -73,9 +74,21 @@ TEST_F(WholeRaidTest, APlayerRaidCrossesTouchesTwoDefendersAndComesBackForTwoPoi
     EXPECT_EQ(score("Team A Score").raid, 2) << journal;
     EXPECT_EQ(score("Team A Score").totalScore, 2);
     EXPECT_EQ(tally("Team B Tally").outPlayerCount, 2);
-    EXPECT_FALSE(object("Enemy 1").activeSelf()) << "slots 0 and 1 leave the court";
-    EXPECT_FALSE(object("Enemy 2").activeSelf());
-    EXPECT_TRUE(object("Enemy 7").activeSelf());
+    // The two he touched go out, wherever he sees them: off the court, out
+    // in the computer's line-up, on its bench and on its tally.
+    auto of = [&](const char* set, const char* slot) -> GameObject& {
+        return object((std::string(set) + " " + slot).c_str());
+    };
+    const std::string inIcon = object("Team B Tally 1").getComponent<Image>()->sprite().name;
+    for (const char* slot : {"6", "7"}) {
+        SCOPED_TRACE(slot);
+        EXPECT_FALSE(of("Enemy", slot).activeSelf());
+        EXPECT_TRUE(of("Line-up B", slot).getComponent<RaidSelectionPlayer>()->isPlayerOut);
+        EXPECT_TRUE(of("Team B Bench", slot).activeSelf());
+        EXPECT_NE(of("Team B Tally", slot).getComponent<Image>()->sprite().name, inIcon);
+    }
+    EXPECT_TRUE(object("Enemy 1").activeSelf()) << "the others play on";
+    EXPECT_FALSE(object("Line-up B 1").getComponent<RaidSelectionPlayer>()->isPlayerOut);
     EXPECT_EQ(engine.log().errorCount(), 0);
 }
 
@@ -99,8 +112,9 @@ TEST_F(WholeRaidTest, AComputerRaidWalksInTouchesADefenderAndScoresOnItsReturn) 
     EXPECT_EQ(score("Team B Score").raid, bonusLines > 0 ? 2 : 1);
     EXPECT_EQ(score("Team B Score").totalScore, score("Team B Score").raid);
     EXPECT_EQ(tally("Team A Tally").outPlayerCount, 1);
-    EXPECT_FALSE(object("Player 1").activeSelf()) << "slot 0 leaves, whoever was touched";
-    EXPECT_TRUE(object("Player 4").activeSelf());
+    EXPECT_FALSE(object("Player 4").activeSelf()) << "the defender touched leaves the court";
+    EXPECT_TRUE(object("Line-up A 4").getComponent<RaidSelectionPlayer>()->isPlayerOut);
+    EXPECT_TRUE(object("Player 1").activeSelf());
     EXPECT_TRUE(object("Raid Choice").activeInHierarchy()) << "the player's raid is next";
     EXPECT_EQ(engine.log().errorCount(), 0);
 }

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/input/Key.h"
 #include "tests/setup/MenuFixture.h"
 
 namespace kr::test {
@@ -86,12 +85,13 @@ TEST_F(HandOverTest, AMissingPartOfTheSetUpLeavesTheStoredOneWhole) {
     EXPECT_EQ(stored("GameHalfIndex"), 1);
 }
 
-TEST_F(HandOverTest, TheBackKeyQuitsWithTheHalfFlagZeroAndTheStoredScoresKept) {
+TEST_F(HandOverTest, QuittingWritesTheHalfFlagZeroAndKeepsTheStoredScores) {
     engine.settings().setInt("GameHalfIndex", 1);
     for (const char* key : kStoredScoreKeys) engine.settings().setInt(key, 6);
     load();
 
-    player.key(Key::Escape).idle(1).runAll();
+    engine.scene()->call(*saver, "click", [this] { saver->Quit(); });
+    frames(1);
 
     EXPECT_TRUE(engine.hasQuit());
     EXPECT_EQ(stored("GameHalfIndex"), 0);

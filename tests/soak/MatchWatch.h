@@ -54,7 +54,8 @@ public:
     const std::vector<std::string>& faults() const { return faults_; }
     // What happened after the end screen: the scenes loaded, or the quit.
     const std::vector<std::string>& afterTheEnd() const { return afterTheEnd_; }
-    bool pausePanelShows() const { return shows(pausePanel_); }
+    // Paused: the pause panel, or the question leaving it asks in its place.
+    bool pausePanelShows() const { return shows(pausePanel_) || shows(leavePanel_); }
 
     // The checks of a frame just run (and of the start-up before the first).
     void afterFrame() {
@@ -126,7 +127,7 @@ private:
         readLog();  // what the builder wrote
         score_ = {};
         tallies_.clear();
-        halfTimePanel_ = endScreen_ = pausePanel_ = {};
+        halfTimePanel_ = endScreen_ = pausePanel_ = leavePanel_ = {};
         endShown_ = halfTimeShown_ = halfOver_ = false;
         if (scene.index() == kMenuScene) {
             if (stage_ == Stage::End)
@@ -140,6 +141,7 @@ private:
         halfTimePanel_ = scene.find(kHalfTimePanel);
         endScreen_ = scene.find(kEndScreen);
         pausePanel_ = scene.find(kPausePanel);
+        leavePanel_ = scene.find(kLeaveMatchPanel);
         const int half = stored("GameHalfIndex");
         if (stage_ == Stage::Menu && half == 0) {
             stage_ = Stage::FirstHalf;
@@ -304,7 +306,7 @@ private:
     std::set<std::string> reported_;
     std::vector<std::string> afterTheEnd_;
     std::array<Ref<Score>, 2> score_;
-    Ref<GameObject> halfTimePanel_, endScreen_, pausePanel_;
+    Ref<GameObject> halfTimePanel_, endScreen_, pausePanel_, leavePanel_;
     std::vector<Tally> tallies_;
     std::array<Counters, 2> firstHalf_{};
     std::array<Counters, 2> atTheWhistle_{};

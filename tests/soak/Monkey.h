@@ -5,7 +5,8 @@
 // engine's input between frames as the window does. Many of its touches go
 // for what shows: a control on top at its place, a joystick, a figure on
 // court; the rest land anywhere, a drag sometimes ending off the screen.
-// It never presses the back key, which leaves the game.
+// It presses the back key too (which pauses the match, or asks in the
+// menu), but never answers yes to leaving the match or the game.
 
 #include <array>
 #include <cstdint>
@@ -73,10 +74,7 @@ private:
     }
 
     void pressKey() {
-        // Every key the game reads but the back key.
-        const int back = static_cast<int>(kBackKey);
-        const int drawn = random_.range(0, static_cast<int>(Key::Count) - 1);
-        const auto key = static_cast<Key>(drawn >= back ? drawn + 1 : drawn);
+        const auto key = static_cast<Key>(random_.range(0, static_cast<int>(Key::Count)));
         const int frames = random_.range(0, 3) == 0 ? random_.range(2, 90) : 1;
         std::erase_if(keys_, [](const Held& k) { return k.framesLeft <= 0; });
         engine_.input().pressKey(key);
@@ -94,6 +92,7 @@ private:
         f.pointer = freePointer();
         if (f.pointer < 0) return;
         f.at = somewhere();
+        if (leaves(f.at)) return;
         const int kind = random_.range(0, 4);
         if (drag) {
             f.to = kind == 0 ? anywhere(60) : f.at + Vector2{offset(), offset()};
@@ -171,6 +170,17 @@ private:
             if (pressesOn(*scene, c, p, b->gameObject())) points.push_back(p);
         }
         return points;
+    }
+
+    // Whether a press at `p` would say yes to leaving the match or the game.
+    bool leaves(Vector2 p) const {
+        const Scene* scene = engine_.scene();
+        if (!scene) return false;
+        for (const char* yes : {"Leave Match Yes", "Quit Game Yes"})
+            if (const GameObject* control = scene->find(yes))
+                if (control->activeInHierarchy() && pressesOn(*scene, canvas(), p, *control))
+                    return true;
+        return false;
     }
 
     static bool pressesOn(const Scene& scene, const CanvasSpace& c, Vector2 p,

@@ -116,11 +116,16 @@ protected:
         return still_ < kStandingStill;
     }
 
-    // A pause the monkey does not end itself ends with a finger on Resume.
+    // A pause the monkey does not end itself ends with a finger on Resume,
+    // after one on Stay when the panel asks about leaving.
     void resumeALongPause() {
         paused_ = watch.pausePanelShows() ? paused_ + 1 : 0;
         if (paused_ < kLongPause) return;
-        tapOn(kResumeButton);
+        const std::string stay = std::string(kLeaveMatchPanel) + " No";
+        if (engine.scene()->find(stay.c_str())->activeInHierarchy())
+            tapOn(stay.c_str());
+        else
+            tapOn(kResumeButton);
         paused_ = 0;
     }
 

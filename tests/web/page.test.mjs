@@ -129,12 +129,18 @@ test('a finger taps Defend! and walks the defenders with the defence joystick', 
   await context.close();
 });
 
-test('the back button is the back key: it leaves the match and the page offers a new one', async () => {
+test('the back button is the back key: it pauses the match, and from the menu it asks, quits and the page offers a new one', async () => {
   const { context, page, messages, touch } = await openPage(browser);
   await startGame(page);
   await toTheTeams(page, touch);
   await throughTheMenu(page, touch);
   await page.evaluate(() => history.back());
+  await waitUntilShown(page, 'Pause Panel');
+  await tapOn(page, touch, 'Quit To Menu');
+  await tapOn(page, touch, 'Leave Match Yes');
+  await waitUntilShown(page, 'Team B Next');
+  await page.evaluate(() => history.back());
+  await tapOn(page, touch, 'Quit Game Yes');
   await page.waitForSelector('#overlay:not([hidden])', { timeout: 10000 });
   assert.equal(await page.textContent('#status'), 'Tap to play again');
   assert.deepEqual(messages.errors, []);

@@ -1,5 +1,6 @@
 #include "frontend/web/PageEvents.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "frontend/FrontEnd.h"
@@ -38,7 +39,9 @@ int pointerFor(int browserId) {
     return browserId < 0 ? 0 : 1 + browserId % 1000;
 }
 
-void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels) {
+// A resize's id word carries the page's pixels per point (its device pixel
+// ratio); every other event's, its pointer or key.
+void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels, float pixelRatio) {
     Input& input = into.input;
     const Vector2 at = onPointerGrid(CanvasSpace::forScreen(into.screen).toCanvas(pixels));
     switch (kind) {
@@ -60,7 +63,8 @@ void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels) {
             break;
         case PageEventKind::Resize:
             if (pixels.x >= 1 && pixels.y >= 1)
-                into.screen = Screen{static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+                into.screen = Screen{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                                     std::clamp(pixelRatio, 1.0f, 8.0f)};
             break;
         case PageEventKind::Back:
             input.pressKey(kBackKey);
@@ -83,7 +87,8 @@ void applyPageEvents(FrontEndInput& into, const float* records, std::size_t coun
         const float* r = records + i * kPageEventWords;
         const int kind = static_cast<int>(r[0]);
         if (kind < 1 || kind > static_cast<int>(PageEventKind::Shown)) continue;
-        applyOne(into, static_cast<PageEventKind>(kind), static_cast<int>(r[1]), {r[2], r[3]});
+        applyOne(into, static_cast<PageEventKind>(kind), static_cast<int>(r[1]), {r[2], r[3]},
+                 r[1]);
     }
 }
 

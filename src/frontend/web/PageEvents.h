@@ -16,7 +16,7 @@ enum class PageEventKind {
     PointerCancel = 4,  // the browser took the pointer (a system gesture)
     KeyDown = 5,        // id: the key's DOM key code
     KeyUp = 6,
-    Resize = 7,  // x, y: the canvas's new size in its pixels
+    Resize = 7,  // x, y: the canvas's new size in its pixels; id: canvas pixels a point
     Back = 8,    // the browser's or the phone's back
     Hidden = 9,  // the page went out of sight (another tab, the screen off)
     Shown = 10,  // ... and came back

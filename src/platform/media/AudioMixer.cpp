@@ -6,9 +6,9 @@
 
 namespace kr {
 
-void AudioMixer::play(const void* source, AudioClipRef clip, float volume) {
+void AudioMixer::play(const void* source, AudioClipRef clip, float volume, bool loop) {
     if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return;
-    voices_.push_back({source, std::move(clip), std::clamp(volume, 0.0f, 1.0f), 0});
+    voices_.push_back({source, std::move(clip), std::clamp(volume, 0.0f, 1.0f), 0, loop});
 }
 
 void AudioMixer::stop(const void* source) {
@@ -16,6 +16,7 @@ void AudioMixer::stop(const void* source) {
 }
 
 void AudioMixer::release(const void* source) {
+    std::erase_if(voices_, [source](const Voice& v) { return v.source == source && v.loop; });
     for (Voice& v : voices_)
         if (v.source == source) v.source = nullptr;  // no later source can reach it
 }
@@ -28,6 +29,11 @@ void AudioMixer::setVolume(const void* source, float volume) {
 bool AudioMixer::isPlaying(const void* source) const {
     return std::any_of(voices_.begin(), voices_.end(),
                        [source](const Voice& v) { return v.source == source; });
+}
+
+std::size_t AudioMixer::endingVoiceCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.loop; }));
 }
 
 void AudioMixer::setListenerVolume(float volume) {
@@ -81,18 +87,26 @@ void AudioMixer::render(float* out, std::size_t count) {
             const auto at = static_cast<std::size_t>(v.position);
             if (at >= samples.size()) break;
             out[i] += samples[at] * gain;
-            v.position += step;
+            moveOn(v, step);
         }
     }
     for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
-    std::erase_if(voices_, [](const Voice& v) {
-        return v.position >= static_cast<double>(v.clip->samples.size());
-    });
+    dropEnded();
 }
 
 void AudioMixer::skip(std::size_t count) {
     for (Voice& v : voices_)
-        v.position += static_cast<double>(count) * v.clip->sampleRate / kSampleRate;
+        moveOn(v, static_cast<double>(count) * v.clip->sampleRate / kSampleRate);
+    dropEnded();
+}
+
+void AudioMixer::moveOn(Voice& v, double samples) {
+    v.position += samples;
+    const auto length = static_cast<double>(v.clip->samples.size());
+    if (v.loop && v.position >= length) v.position = std::fmod(v.position, length);
+}
+
+void AudioMixer::dropEnded() {
     std::erase_if(voices_, [](const Voice& v) {
         return v.position >= static_cast<double>(v.clip->samples.size());
     });

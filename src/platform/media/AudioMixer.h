@@ -12,8 +12,9 @@
 namespace kr {
 
 // The engine's sound: every clip playing, mixed down to one mono stream at
-// a fixed rate. Sources play clips as voices; each voice plays once, at its
-// source's volume, under the listener's volume (0 mutes everything). The
+// a fixed rate. Sources play clips as voices; each voice plays once (or
+// round and round until its source stops it), at its source's volume, under
+// the listener's volume (0 mutes everything). The
 // mixer advances with the frame's wall time, not game time, so a whistle
 // finishes even while the game is paused. Without a sink (headless runs)
 // voices still advance and end, but nothing is rendered. Several sinks can
@@ -46,15 +47,19 @@ public:
         int id_ = 0;
     };
 
-    // Starts `clip` once for `source` (an opaque key), over whatever it plays.
-    void play(const void* source, AudioClipRef clip, float volume);
+    // Starts `clip` once for `source` (an opaque key), over whatever it
+    // plays; `loop` starts it again from its start at its end, until stopped.
+    void play(const void* source, AudioClipRef clip, float volume, bool loop = false);
     void stop(const void* source);
     // Lets what `source` plays run to its end on its own, as when the source
     // goes with its scene: a button's click as its press loads the next one.
+    // A loop has no end to run to: it stops.
     void release(const void* source);
     void setVolume(const void* source, float volume);
     bool isPlaying(const void* source) const;
     std::size_t voiceCount() const { return voices_.size(); }
+    // The voices that end on their own: all but the loops.
+    std::size_t endingVoiceCount() const;
 
     float listenerVolume() const { return listenerVolume_; }
     void setListenerVolume(float volume);
@@ -74,9 +79,12 @@ private:
         AudioClipRef clip;
         float volume = 1;
         double position = 0;  // in the clip's own samples
+        bool loop = false;
     };
 
     void skip(std::size_t count);
+    static void moveOn(Voice& v, double samples);
+    void dropEnded();
 
     std::vector<Voice> voices_;
     std::vector<float> block_;

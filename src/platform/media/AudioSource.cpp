@@ -25,6 +25,10 @@ void AudioSource::playOneShot(AudioClipRef clip) {
     mixer().play(this, std::move(clip), volume_);
 }
 
+void AudioSource::playLooped(AudioClipRef clip) {
+    mixer().play(this, std::move(clip), volume_, true);
+}
+
 void AudioSource::stop() {
     mixer().stop(this);
 }

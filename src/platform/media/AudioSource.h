@@ -8,7 +8,8 @@ namespace kr {
 class AudioMixer;
 
 // A place sounds come from: plays clips once, over one another, at its own
-// volume. What it plays when it goes (with its scene) runs to its end.
+// volume, or round and round. What it plays once when it goes (with its
+// scene) runs to its end; what it plays round stops.
 class AudioSource : public Component {
 public:
     using Component::Component;
@@ -19,6 +20,8 @@ public:
     void setVolume(float volume);
 
     void playOneShot(AudioClipRef clip);
+    // Plays the clip round and round, until stopped (or the source goes).
+    void playLooped(AudioClipRef clip);
     void stop();
     bool isPlaying() const;
 

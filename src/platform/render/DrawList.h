@@ -29,6 +29,12 @@ struct WorldTriangle {
     std::array<Vector2, 3> points;
     Color color;
     float depth = 0;  // metres in front of the camera, of its centre
+    // What it is painted in order of, far to near: the depth of the ground
+    // under its centre, so that each part of a standing figure sorts where
+    // the figure stands, and a figure behind another is painted before all
+    // of it (by its own depth, a head would sort nearer than the feet of
+    // the one in front).
+    float order = 0;
     int queue = 0;
     std::string_view object;  // the scene object it belongs to, by name
 };
@@ -41,6 +47,7 @@ struct WorldLabel {
     Color color;
     Color outline;
     float depth = 0;
+    float order = 0;  // as a triangle's, less the label's bias
     int queue = 0;
     std::string_view object;
 };

@@ -75,6 +75,8 @@ struct Projector {
     float halfWidth;    // of the view at depth 1
     float halfHeight;
     Vector3 toLight;  // the light's direction in the camera's space
+    Vector3 up;       // the world's up in the camera's space
+    float eyeHeight;  // the camera's height above the ground, metres
 
     Vector3 view(Vector3 local) const { return offset + toView * local.scaled(scale); }
     Vector2 toPixels(Vector3 p) const {
@@ -83,6 +85,13 @@ struct Projector {
         return {v.x * pixels.x, (1 - v.y) * pixels.y};
     }
 };
+
+// The depth of the ground under a point of the camera's space: the point
+// let down along the world's up to height 0.
+float groundDepth(Vector3 p, Vector3 up, float eyeHeight) {
+    const float height = dot(p, up) + eyeHeight;
+    return p.z - height * up.z;
+}
 
 // A camera-space polygon, clipped to the view: the near plane, and the
 // sides of the frustum widened by a guard band so that nothing handed to
@@ -157,7 +166,8 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
         }
         color = shaded(material, color, normal.normalized(), proj.toLight);
         for (std::size_t k = 1; k + 1 < n; ++k) {
-            const float depth = (clipped[0].z + clipped[k].z + clipped[k + 1].z) / 3;
+            const Vector3 centre = (clipped[0] + clipped[k] + clipped[k + 1]) / 3;
+            const float depth = centre.z;
             if (depth > proj.camera.farClip) continue;
             // The variant made in place from the plain triangle: moving a
             // variant (it may hold a label's string) costs more.
@@ -167,6 +177,7 @@ void addMesh(DrawList& list, const Renderer& renderer, const Mesh& mesh, const P
                                proj.toPixels(clipped[k + 1])},
                               color,
                               depth,
+                              groundDepth(centre, proj.up, proj.eyeHeight),
                               material.renderQueue,
                               name});
         }
@@ -180,6 +191,7 @@ struct Eye {
     Vector3 position = camera.transform().position();
     Quaternion toCamera = camera.transform().rotation().inverse();
     Vector3 toLight = toCamera * kToLight;
+    Vector3 up = toCamera * Vector3{0, 1, 0};
     float halfWidth = camera.halfWidthAtUnitDepth();
     float halfHeight = camera.halfHeightAtUnitDepth();
 };
@@ -194,11 +206,13 @@ void addRenderer(DrawList& list, const Renderer& renderer, const Mesh& mesh, con
                          eye.toCamera * (t.position() - eye.position),
                          eye.halfWidth,
                          eye.halfHeight,
-                         eye.toLight};
+                         eye.toLight,
+                         eye.up,
+                         eye.position.y};
     addMesh(list, renderer, mesh, proj, painting, scratch);
 }
 
-void addLabel(DrawList& list, const WorldText& label, const Camera& camera) {
+void addLabel(DrawList& list, const WorldText& label, const Camera& camera, const Eye& eye) {
     const Vector3 p = camera.worldToCameraPoint(label.transform().position());
     if (p.z < camera.nearClip || p.z > camera.farClip || label.text().empty()) return;
     const Vector2 v = camera.projectCameraPoint(p);
@@ -209,12 +223,13 @@ void addLabel(DrawList& list, const WorldText& label, const Camera& camera) {
                                     label.color,
                                     label.outline,
                                     p.z - label.depthBias,
+                                    groundDepth(p, eye.up, eye.position.y) - label.depthBias,
                                     RenderQueue::Geometry,
                                     label.gameObject().name()});
 }
 
-float depthOf(const WorldItem& item) {
-    return std::visit([](const auto& i) { return i.depth; }, item);
+float orderOf(const WorldItem& item) {
+    return std::visit([](const auto& i) { return i.order; }, item);
 }
 int queueOf(const WorldItem& item) {
     return std::visit([](const auto& i) { return i.queue; }, item);
@@ -243,10 +258,13 @@ float fitted(const std::string& line, float size, float width) {
                     width * 0.9f / (kLetterWidth * static_cast<float>(std::max<long>(letters, 1))));
 }
 
-// A card's caption, one line or several. A single line fills the card's
-// middle. Several share its height, the first (the title) with a larger
-// share and type, the others smaller and in a softer white.
-void addCaption(DrawList& list, const std::string& caption, Rect rect, const std::string& object) {
+// A card's caption, one line or several, in white or dark ink, whichever
+// reads on the card's colour. A single line fills the card's middle.
+// Several share its height, the first (the title) with a larger share and
+// type, the others smaller.
+void addCaption(DrawList& list, const std::string& caption, Rect rect, const std::string& object,
+                Color card) {
+    const Color ink = readableOn(card);
     std::vector<std::string> lines;
     for (std::size_t from = 0;;) {
         const std::size_t end = caption.find('\n', from);
@@ -255,8 +273,8 @@ void addCaption(DrawList& list, const std::string& caption, Rect rect, const std
         from = end + 1;
     }
     if (lines.size() == 1) {
-        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f),
-                                 Color::white(), Text::Align::Center, true, object});
+        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f), ink,
+                                 Text::Align::Center, true, object});
         return;
     }
     constexpr float kTitleShare = 1.4f;  // the first line's height against each other's
@@ -271,7 +289,7 @@ void addCaption(DrawList& list, const std::string& caption, Rect rect, const std
             list.ui.push_back(UiText{{rect.x, y, rect.width, height},
                                      lines[i],
                                      fitted(lines[i], title ? titleSize : otherSize, rect.width),
-                                     title ? Color::white() : Color{1, 1, 1, 0.82f},
+                                     ink,
                                      Text::Align::Center,
                                      true,
                                      object});
@@ -289,14 +307,17 @@ void addImage(DrawList& list, const Image& image, Rect rect) {
     if (sprite.card && sprite.file.empty()) {
         const Color card = *sprite.card;
         top = tinted(card, image.color());
-        bottom = tinted({card.r * 0.72f, card.g * 0.72f, card.b * 0.72f, card.a}, image.color());
+        bottom = tinted(
+            {card.r * kCardFootShade, card.g * kCardFootShade, card.b * kCardFootShade, card.a},
+            image.color());
     }
     UiShape shape{rect,        dimmedFor(object, top), bottom, image.shape, image.cornerRadius,
                   sprite.file, object.name()};
     if (shape.bottomColor) shape.bottomColor = dimmedFor(object, *shape.bottomColor);
     list.ui.push_back(shape);
     if (!sprite.caption.empty() && sprite.file.empty())
-        addCaption(list, sprite.caption, rect, object.name());
+        addCaption(list, sprite.caption, rect, object.name(),
+                   bottom ? mix(top, *bottom, 0.5f) : top);
 }
 
 void addJoystick(DrawList& list, const Joystick& stick, Rect rect) {
@@ -343,13 +364,69 @@ void addVideo(DrawList& list, const VideoSurface& surface, Rect rect) {
     }
 }
 
-void addText(DrawList& list, const Text& text, Rect rect) {
-    if (text.text().empty()) return;
-    list.ui.push_back(UiText{rect, text.text(), text.fontSize, text.color, text.align, text.bold,
-                             text.gameObject().name()});
+// About how wide a line of mixed text is written at `size` units: its
+// letters at 0.6 of the size each, as both painters' bold fonts set them.
+float lineWidth(const std::string& line, float size) {
+    const auto letters = std::count_if(line.begin(), line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // UTF-8: lead bytes only
+    });
+    return 0.6f * size * static_cast<float>(letters);
 }
 
-// Lower queues first; within a queue, far before near; ties keep their
+// The words of `line` in as few lines as fit `width` at `size`.
+std::vector<std::string> wrapped(const std::string& line, float size, float width) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t from = 0; from <= line.size();) {
+        std::size_t end = line.find(' ', from);
+        if (end == std::string::npos) end = line.size();
+        const std::string word = line.substr(from, end - from);
+        std::string longer = current;
+        if (!longer.empty()) longer += ' ';
+        longer += word;
+        if (!current.empty() && lineWidth(longer, size) > width) {
+            lines.push_back(current);
+            current = word;
+        } else {
+            current = longer;
+        }
+        from = end + 1;
+    }
+    if (!current.empty()) lines.push_back(current);
+    return lines;
+}
+
+// A line too long for its rectangle goes on in lines under it, where the
+// rectangle is tall enough for them; what still does not fit is written
+// smaller.
+void addText(DrawList& list, const Text& text, Rect rect) {
+    if (text.text().empty()) return;
+    const float size = text.fontSize;
+    const std::string& name = text.gameObject().name();
+    if (lineWidth(text.text(), size) <= rect.width) {
+        list.ui.push_back(UiText{rect, text.text(), size, text.color, text.align, text.bold, name});
+        return;
+    }
+    constexpr float kLineHeight = 1.25f;  // of the type's size
+    const auto room = static_cast<std::size_t>(std::max(1.0f, rect.height / (size * kLineHeight)));
+    std::vector<std::string> lines = wrapped(text.text(), size, rect.width);
+    if (lines.size() > room) lines = {text.text()};  // no room: one line, smaller
+    const float height = rect.height / static_cast<float>(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const float shrink = std::min(1.0f, rect.width / lineWidth(lines[i], size));
+        list.ui.push_back(
+            UiText{{rect.x, rect.y + height * static_cast<float>(i), rect.width, height},
+                   lines[i],
+                   size * shrink,
+                   text.color,
+                   text.align,
+                   text.bold,
+                   name});
+    }
+}
+
+// Lower queues first; within a queue, far before near (by the ground under
+// each item); ties keep their
 // order. The keys are sorted, not the items: an item carries strings, and
 // moving each one a dozen times cost more than the sort itself.
 void sortBackToFront(std::vector<WorldItem>& items) {
@@ -361,7 +438,7 @@ void sortBackToFront(std::vector<WorldItem>& items) {
     std::vector<Key> keys;
     keys.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
-        keys.push_back({queueOf(items[i]), depthOf(items[i]), i});
+        keys.push_back({queueOf(items[i]), orderOf(items[i]), i});
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         return a.depth > b.depth;
@@ -410,7 +487,7 @@ void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
         if (d.renderer)
             addRenderer(list, *d.renderer, *d.mesh, eye, painting, scratch);
         else
-            addLabel(list, *d.label, camera);
+            addLabel(list, *d.label, camera, eye);
     }
     sortBackToFront(list.world);
 }

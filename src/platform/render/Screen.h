@@ -7,6 +7,10 @@ namespace kr {
 struct Screen {
     int width = 1280;
     int height = 720;
+    // How many of its pixels make a point, the unit a finger's size is
+    // reckoned in (a point is 1/160 inch on a phone): 1 in a desktop
+    // window, the device's pixel ratio in a phone's browser.
+    float pixelsPerPoint = 1;
 
     bool operator==(const Screen&) const = default;
 

@@ -31,13 +31,16 @@ struct CanvasSpace {
     float scale = 1;  // pixels per canvas unit
     float width = kCanvasWidth;
     float height = kCanvasHeight;
+    float pixelsPerPoint = 1;  // the screen's (see Screen)
 
     static CanvasSpace forScreen(const Screen& screen, float layoutWidth = kCanvasWidth) {
         const float w = static_cast<float>(std::max(screen.width, 1));
         const float h = static_cast<float>(std::max(screen.height, 1));
         const float scale = std::min(w / std::max(layoutWidth, 1.0f), h / kCanvasHeight);
-        return {scale, w / scale, h / scale};
+        return {scale, w / scale, h / scale, std::max(screen.pixelsPerPoint, 0.1f)};
     }
+    // Canvas units that measure `points` on the screen.
+    float unitsFor(float points) const { return points * pixelsPerPoint / scale; }
     Rect bounds() const { return {0, 0, width, height}; }
     Vector2 toCanvas(Vector2 pixels) const { return pixels / scale; }
     Vector2 toPixels(Vector2 units) const { return units * scale; }

@@ -13,6 +13,9 @@ namespace kr {
 // (shaded a little darker towards the bottom) when it has one, else of the
 // image's colour. A caption of several lines ("\n" between them) is
 // written line under line, the first one larger.
+// How much darker a card is at its foot than at its top.
+inline constexpr float kCardFootShade = 0.72f;
+
 struct Sprite {
     std::string name;
     std::string file{};           // path of a PNG; empty = a card

@@ -2,6 +2,8 @@
 
 #include "platform/scene/GameObject.h"
 
+#include <algorithm>
+
 namespace kr {
 
 namespace {
@@ -40,7 +42,11 @@ Rect UiRect::rectIn(const CanvasSpace& canvas) const {
     const Vector2 spanMin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
     const Vector2 span{(anchorMax.x - anchorMin.x) * p.width,
                        (anchorMax.y - anchorMin.y) * p.height};
-    const Vector2 size = span + sizeDelta;
+    Vector2 size = span + sizeDelta;
+    if (minimumPoints > 0) {
+        const float least = canvas.unitsFor(minimumPoints);
+        size = {std::max(size.x, least), std::max(size.y, least)};
+    }
     const Vector2 pivotAt = spanMin + span.scaled(pivot) + anchoredPosition;
     const Vector2 origin = pivotAt - size.scaled(pivot);
     return {origin.x, origin.y, size.x, size.y};

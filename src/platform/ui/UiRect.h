@@ -38,6 +38,10 @@ public:
     // of a lower one and take the pointer first, whenever they were made;
     // equal orders keep the order they were made in.
     int sortingOrder = 0;
+    // The least the element measures across and down on the screen, in
+    // points (a finger's size: 44 points is the least a control may be);
+    // a smaller one grows about its pivot. 0: none.
+    float minimumPoints = 0;
 
     void place(Anchor anchor, Vector2 offset, Vector2 size);
     // Fills the parent, less a margin on every side.

@@ -2,11 +2,11 @@
 
 #include "content/Clips.h"
 #include "content/Teams.h"
+#include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
 #include "match/Score.h"
-#include "match/Timer.h"
 #include "platform/animation/Animator.h"
 #include "scenes/behaviours/UiFade.h"
 
@@ -80,9 +80,8 @@ void RaidAftermath::celebrate() {
         cardFade->FadeOut();  // over the celebration's first moment
     else
         card->setActive(false);
-    // A half that ended meanwhile (its clock ran out) has nothing left to
-    // celebrate or check.
-    if (!turns->mainTimer->isTimerStart) return;
+    // A half that ended meanwhile has nothing left to celebrate or check.
+    if (turns->gameManager->halfEnded()) return;
     const int side = signalledSide();
     const int scored = side == 0 ? raid.pointsA : side == 1 ? raid.pointsB : 0;
     if (scored <= 0) {

@@ -44,8 +44,8 @@ void buildIntroScene(Scene& scene) {
     change.changeType = SceneChange::ChangeType::Trigger;
     auto& skipKeys = skip.addComponent<KeyHook>();
     skipKeys.keys = {Key::Space, Key::Enter};
-    // The back key leaves the game here as it does from the menu, rather
-    // than skip: pressed twice, it would quit from the menu anyway.
+    // The back key leaves the game here at once, rather than skip: there is
+    // nothing yet to lose, and the menu would only ask.
     auto& backKey = skip.addComponent<KeyHook>();
     backKey.keys = {kBackKey};
     auto& quit = skip.addComponent<Setting>();

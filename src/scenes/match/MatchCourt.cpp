@@ -15,9 +15,8 @@ namespace kr {
 
 namespace {
 
-// The court in metres: 10 m across (x), 13 m end to end (z), centre line at z = 0.
-constexpr float kHalfWidth = 5.0f;
-constexpr float kHalfLength = 6.5f;
+constexpr float kHalfWidth = kCourtHalfWidth;
+constexpr float kHalfLength = kCourtHalfLength;
 constexpr float kPointLine = 3.75f;
 constexpr float kBonusLine = 4.75f;
 constexpr float kLineWidth = 0.09f;

@@ -9,12 +9,17 @@
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/PauseWhenAway.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchScene.h"
 
 namespace kr {
@@ -22,6 +27,10 @@ namespace kr {
 namespace {
 
 using ui::Anchor;
+
+constexpr float kEndContent = 296;     // the end card's title, result and rows, from its top
+constexpr float kUnderTheBoard = 146;  // canvas units from the top: under the HUD
+constexpr float kEndMargin = 8;        // the least between the card and the screen's edge
 
 // The end screen's content: match totals by kind for both teams under
 // their names, and the result.
@@ -34,25 +43,25 @@ void buildEndScreenContent(Scene& scene, GameObject& endScreen, Score& scoreA, S
     end.teamB = scoreB;
     end.results = {pictures::won(), pictures::lost(), pictures::draw()};
     // Title, result, the teams' names over their columns, four rows, and
-    // room under them for the card's buttons.
+    // room under them for the card's buttons, three rows of them.
     if (GameObject* title = scene.find(endScreen.name() + " Title"))
-        title->getComponent<UiRect>()->place(Anchor::Top, {0, 34}, {480, 60});
-    GameObject& result = ui::object(scene, "Result", &parent, Anchor::Top, {0, 104}, {300, 40});
+        title->getComponent<UiRect>()->place(Anchor::Top, {0, 30}, {480, 56});
+    GameObject& result = ui::object(scene, "Result", &parent, Anchor::Top, {0, 94}, {300, 40});
     auto& resultImage = result.addComponent<Image>();
     resultImage.setColor(ui::kGold);
     resultImage.shape = Image::Shape::Rounded;
     resultImage.cornerRadius = 12;
     end.result = resultImage;
     constexpr float kColumn = 160;  // each team's column, left and right of the row names
-    ui::label(ui::object(scene, "End A Name", &parent, Anchor::Top, {-kColumn, 160}, {220, 28}),
+    ui::label(ui::object(scene, "End A Name", &parent, Anchor::Top, {-kColumn, 146}, {220, 28}),
               nameA, 20, ui::kGold);
-    ui::label(ui::object(scene, "End B Name", &parent, Anchor::Top, {kColumn, 160}, {220, 28}),
+    ui::label(ui::object(scene, "End B Name", &parent, Anchor::Top, {kColumn, 146}, {220, 28}),
               nameB, 20, ui::kGold);
     const char* rows[] = {"Total", "Raid", "Tackle", "All out"};
     Ref<Text>* a[] = {&end.totalScoreTA, &end.raidScoreTA, &end.tackleScoreTA, &end.allOutScoreTA};
     Ref<Text>* b[] = {&end.totalScoreTB, &end.raidScoreTB, &end.tackleScoreTB, &end.allOutScoreTB};
     for (int i = 0; i < 4; ++i) {
-        const float y = 196 + 30.0f * static_cast<float>(i);
+        const float y = 178 + 28.0f * static_cast<float>(i);
         const std::string row = rows[i];
         ui::label(ui::object(scene, "End " + row, &parent, Anchor::Top, {0, y}, {160, 24}), row, 18,
                   ui::kSoft);
@@ -74,29 +83,33 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     Score& scoreB = *parts.hud.scoreB;
 
     // Half time: both teams' scores are stored and the second half loads.
-    GameObject& halfTime =
-        ui::dimmedPanel(scene, kHalfTimePanel, "Half Time", "Both teams change ends");
+    GameObject& halfTime = ui::dimmedPanel(scene, kHalfTimePanel, "Half Time", kHalfTimeLine);
     auto& firstHalfData = halfTime.addComponent<SaveFirstHalfData>();
     firstHalfData.teamA = scoreA;
     firstHalfData.teamB = scoreB;
     flow.firstHalfData = firstHalfData;
     flow.secondHalf = ui::panelButton(scene, halfTime, kHalfTimeNextButton, "Second Half");
 
-    // The end: both halves added up, and the way on.
-    GameObject& endScreen = ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {560, 500});
+    // The end: both halves added up, and the way on. Its card stands under
+    // the scoreboard, whose numbers and half it leaves in view (on a screen
+    // too small for that, in the middle), with room for a third row of
+    // buttons above the two.
+    const float height = kEndContent + ui::gridRowTop(scene, 2);
+    const float canvasHeight =
+        CanvasSpace::forScreen(scene.services().screen(), scene.layoutWidth).height;
+    const float top = kUnderTheBoard + height + kEndMargin <= canvasHeight
+                          ? kUnderTheBoard
+                          : std::max(kEndMargin, (canvasHeight - height) / 2);
+    GameObject& endScreen = ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {600, height},
+                                            {0, top + height / 2 - canvasHeight / 2});
     buildEndScreenContent(scene, endScreen, scoreA, scoreB, parts.setUp.teamA->name,
                           parts.setUp.teamB->name);
-    flow.nextMatch =
-        ui::panelButton(scene, endScreen, kNextMatchButton, "Next match", -134, 250, 96);
-    flow.playAgain =
-        ui::panelButton(scene, endScreen, kPlayAgainButton, "Play again", 134, 250, 96);
-    flow.home = ui::panelButton(scene, endScreen, kHomeButton, "Home", -134, 250, 24);
-    flow.quit = ui::panelButton(scene, endScreen, kQuitButton, "Quit", 134, 250, 24);
+    flow.nextMatch = ui::gridButton(scene, endScreen, kNextMatchButton, "Next match", 0, 1);
+    flow.playAgain = ui::gridButton(scene, endScreen, kPlayAgainButton, "Play again", 1, 1);
+    flow.home = ui::gridButton(scene, endScreen, kHomeButton, "Home", 0, 0);
+    flow.quit = ui::gridButton(scene, endScreen, kQuitButton, "Quit", 1, 0);
 
-    GameObject& pausePanel =
-        ui::dimmedPanel(scene, kPausePanel, "Paused", "The match clock is stopped");
-    flow.pausePanel = pausePanel;
-    flow.resume = ui::panelButton(scene, pausePanel, kResumeButton, "Resume", -134, 250);
+    buildPausePanel(scene, parts);
 
     GameManager& manager = scene.createObject("Game Manager").addComponent<GameManager>();
     manager.playerSelection = parts.stage.turnsObject;

@@ -52,8 +52,9 @@ Score& teamScore(Scene& scene, GameObject& board, const char* team, float from, 
 void teamBadge(Scene& scene, GameObject& board, const std::string& name, const TeamBadge& team,
                float from, float to) {
     GameObject& badge = column(scene, name, board, from, to);
-    ui::panel(badge, team.color, darker(team.color, 0.7f), 10);
-    label(badge, team.shortName, 26);
+    const Color colour = readableFace(team.color, 0.7f);
+    ui::panel(badge, colour, darker(colour, 0.7f), 10);
+    label(badge, team.shortName, 26, readableOn(mix(colour, darker(colour, 0.7f), 0.5f)));
 }
 
 void buildScoreboard(Scene& scene, MatchParts::Hud& hud, const TeamBadge& a, const TeamBadge& b) {
@@ -136,6 +137,7 @@ RaidTimer& buildRaidClock(Scene& scene, float raidLength) {
 Button& buildPauseButton(Scene& scene) {
     GameObject& object =
         ui::object(scene, "Pause Button", nullptr, Anchor::TopRight, {-16, 46}, {60, 60});
+    object.getComponent<UiRect>()->minimumPoints = ui::kFingerPoints;
     ui::panel(object, kBoard, kBoardBottom, 30);
     label(object, "II", 26);
     return object.addComponent<Button>();

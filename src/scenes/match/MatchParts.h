@@ -12,11 +12,13 @@ class BodySpacing;
 class Button;
 class CameraController;
 class CameraGlide;
-class ComputerRaidPath;
 class ChosenRaiderMark;
 class ClosingIn;
+class ComputerRaidPath;
+class CrowdBed;
 class CrowdController;
 class DoOrDieBanner;
+class EffectsInTurn;
 class EmptyRaidDots;
 class FirstTimeHint;
 class GameManager;
@@ -25,6 +27,7 @@ class GamePlayPlayerDataBase;
 class GamePlayPlayers;
 class GetPlayerPrefData;
 class Joystick;
+class KeyHook;
 class MoveReach;
 class NoticeLine;
 class OutPlayers;
@@ -145,6 +148,11 @@ struct MatchParts {
         Ref<Button> quit;
         Ref<GameObject> pausePanel;
         Ref<Button> resume;
+        Ref<Button> quitToMenu;
+        Ref<GameObject> leavePanel;  // "Leave the match?", asked before leaving
+        Ref<Button> leave;
+        Ref<Button> stay;
+        Ref<KeyHook> backKey;  // Escape, the phone's back
     } flow{};
 
     // The turns of a half: the sequencer and what it shows between raids.
@@ -209,9 +217,12 @@ struct MatchParts {
 
     // What the match sounds like.
     struct Audio {
-        Ref<Sound> effects;           // plays each effect once; mutes the game
+        Ref<Sound> effects;  // plays each effect once; mutes the game
+        Ref<EffectsInTurn>
+            calls;          // the raid's whistles, touches, holds and the buzzer, one at a time
+        Ref<CrowdBed> bed;  // the crowd's murmur under the match
         Ref<Button> soundSwitch;      // on the pause panel: off, on again
-        Ref<Button> vibrationSwitch;  // above it: the phone's buzz off, on again
+        Ref<Button> vibrationSwitch;  // beside it: the phone's buzz off, on again
     } audio{};
 
     // Saving the match as a replay, from the pause panel and the end screen.

@@ -5,9 +5,10 @@ namespace kr {
 class Scene;
 struct MatchParts;
 
-// "Save replay" under the pause panel's card and under the end screen's,
-// each with a line under it for how the saving went. They show only where
-// the run keeps replays (a window, a page), never in a replay itself.
+// "Save replay" in the pause panel's grid (beside the vibration, under
+// Resume) and in the end screen's top row, each with a line under its card
+// for how the saving went. They show only where the run keeps replays (a
+// window, a page), never in a replay itself.
 void buildReplayKeeping(Scene& scene, MatchParts& parts);
 
 }  // namespace kr

@@ -15,6 +15,7 @@
 #include "scenes/match/MatchDefence.h"
 #include "scenes/match/MatchFlow.h"
 #include "scenes/match/MatchHud.h"
+#include "scenes/match/MatchLayout.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRaid.h"
 #include "scenes/match/MatchRaidState.h"
@@ -103,6 +104,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     buildCues(scene, parts);           // what helps the player read a turn
     buildRaidState(scene, parts);      // empty raids, do or die, the raid clock while it runs
     buildReplayKeeping(scene, parts);  // "Save replay" on the pause panel and the end screen
+    buildLayout(scene, parts);         // the controls and the camera, fitted to the screen
     wireMatch(scene, parts);           // every hook and callback, as a raid flows
 }
 

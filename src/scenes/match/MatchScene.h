@@ -24,6 +24,8 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings);
 // Names of objects other code looks up.
 inline constexpr const char* kHalfTimeNextButton = "Half Time Next";
 inline constexpr const char* kHalfTimePanel = "Half Time Panel";
+// What half time tells the player: every player out comes back for it.
+inline constexpr const char* kHalfTimeLine = "Both teams start the second half with all seven";
 inline constexpr const char* kEndScreen = "End Screen";
 inline constexpr const char* kNextMatchButton = "Next Match";
 inline constexpr const char* kPlayAgainButton = "Play Again";
@@ -37,5 +39,7 @@ inline constexpr const char* kSaveReplayCaption = "Save replay";
 inline constexpr const char* kPauseButton = "Pause Button";
 inline constexpr const char* kSoundSwitch = "Sound Switch";
 inline constexpr const char* kVibrationSwitch = "Vibration Switch";
+inline constexpr const char* kQuitToMenuButton = "Quit To Menu";
+inline constexpr const char* kLeaveMatchPanel = "Leave Match";  // its answers: " Yes", " No"
 
 }  // namespace kr

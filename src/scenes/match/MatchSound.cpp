@@ -1,5 +1,6 @@
 #include "scenes/match/MatchSound.h"
 
+#include "content/Sounds.h"
 #include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/AudioSource.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/UiRect.h"
 #include "presentation/Sound.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/CrowdBed.h"
+#include "scenes/behaviours/EffectsInTurn.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchScene.h"
 
@@ -29,17 +32,12 @@ const char* vibrationSwitchCaption(bool on) {
 }
 
 namespace {
-constexpr float kPanelRow = 80;  // a button's height and the gap to the next row
-
-// Above the sound switch, its neighbour: how the phone answers a touch, a
-// hold and an out. The pause panel's card grows by a row to take it.
+// Beside the sound switch, its neighbour: how the phone answers a touch, a
+// hold and an out.
 void buildVibrationSwitch(Scene& scene, MatchParts& parts) {
-    GameObject& panel = *parts.flow.pausePanel;
-    if (GameObject* card = scene.find(panel.name() + " Card"))
-        card->getComponent<UiRect>()->sizeDelta.y += kPanelRow;
     const bool on = scene.services().device().vibrationOn();
-    parts.audio.vibrationSwitch = ui::panelButton(
-        scene, panel, kVibrationSwitch, vibrationSwitchCaption(on), 134, 250, 58 + kPanelRow);
+    parts.audio.vibrationSwitch = ui::gridButton(scene, *parts.flow.pausePanel, kVibrationSwitch,
+                                                 vibrationSwitchCaption(on), 1, 1);
 }
 }  // namespace
 
@@ -51,12 +49,23 @@ void buildSound(Scene& scene, MatchParts& parts) {
     auto& effects = speaker.addComponent<Sound>();
     effects.audioSource = source;
     audio.effects = effects;
+    // The raid's calls one at a time, each heard start.
+    auto& calls = speaker.addComponent<EffectsInTurn>();
+    calls.effects = effects;
+    audio.calls = calls;
+
+    // Under it all, the crowd's murmur, louder while a raid goes on.
+    GameObject& stands = scene.createObject("Crowd Bed");
+    auto& bed = stands.addComponent<CrowdBed>();
+    bed.source = stands.addComponent<AudioSource>();
+    bed.murmur = sounds::kept(sounds::crowdBed);
+    audio.bed = bed;
 
     // Beside the pause panel's Resume: the sound, whose caption says how it
     // is now (a mute outlives the half's scene).
     const float volume = scene.services().audio().listenerVolume();
-    audio.soundSwitch = ui::panelButton(scene, *parts.flow.pausePanel, kSoundSwitch,
-                                        soundSwitchCaption(volume), 134, 250);
+    audio.soundSwitch = ui::gridButton(scene, *parts.flow.pausePanel, kSoundSwitch,
+                                       soundSwitchCaption(volume), 1, 2);
     buildVibrationSwitch(scene, parts);
 }
 

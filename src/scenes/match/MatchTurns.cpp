@@ -28,6 +28,7 @@
 #include "raid/TeamLable.h"
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/ClipPose.h"
+#include "scenes/behaviours/PlayClock.h"
 #include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/RaidRecorder.h"
 #include "scenes/match/MatchFigures.h"
@@ -165,6 +166,7 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     buildVideo(scene, celebration, "Celebration Video", {900, 420});
     GameObject& skipObject = ui::object(scene, "Skip Celebration", &celebration,
                                         Anchor::BottomRight, {-120, -60}, {180, 56});
+    skipObject.getComponent<UiRect>()->minimumPoints = ui::kFingerPoints;
     ui::panel(skipObject, ui::kBoard, ui::kBoardBottom, 28);
     ui::label(skipObject, "Skip >>", 22);
     t.skip = skipObject.addComponent<Button>();
@@ -216,6 +218,14 @@ void buildTurns(Scene& scene, MatchParts& parts) {
 
     // Each raid's players, noted as it goes, for its replay before the celebration.
     t.recorder = scene.createObject("Raid Recorder").addComponent<RaidRecorder>();
+
+    // The match clock counts the turns' picking and play, not the card and
+    // celebrations between them.
+    auto& clock = scene.createObject("Play Clock").addComponent<PlayClock>();
+    clock.clock = parts.hud.clock;
+    clock.manager = manager;
+    clock.offered = turns.goButtons;
+    clock.played = {playerRaid, playerDefend};
 }
 
 }  // namespace kr

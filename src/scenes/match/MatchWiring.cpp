@@ -46,7 +46,9 @@
 #include "scenes/behaviours/ChosenRaiderMark.h"
 #include "scenes/behaviours/ClosingIn.h"
 #include "scenes/behaviours/ComputerRaidPath.h"
+#include "scenes/behaviours/CrowdBed.h"
 #include "scenes/behaviours/DoOrDieBanner.h"
+#include "scenes/behaviours/EffectsInTurn.h"
 #include "scenes/behaviours/EmptyRaidDots.h"
 #include "scenes/behaviours/FirstTimeHint.h"
 #include "scenes/behaviours/MoveReach.h"
@@ -59,6 +61,7 @@
 #include "scenes/behaviours/SaysWhenOut.h"
 #include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/match/MatchSidelines.h"
@@ -113,9 +116,9 @@ void fadeTheCuts(const MatchParts& parts) {
         cut->addComponent<ActivationRelay>().changed.add([veil] { veil->Cut(); });
 }
 
-// Raid! raids with the player picked. A pick who has gone out since (the
-// out players take the line-up's first places) gives way to the first
-// player still in, picked as a tap on him would: an out player never raids.
+// Raid! raids with the player picked. A pick who has gone out since gives
+// way to the first player still in, picked as a tap on him would: an out
+// player never raids.
 void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) {
     const int picked = settings.getInt("TeamARaiderIndex");
     RaidSelectionPlayer* firstIn = nullptr;
@@ -236,6 +239,11 @@ auto playing(const MatchParts& parts, AudioClipRef (*make)()) {
     return [effects = parts.audio.effects, make] { effects->PlaySound(sounds::kept(make)); };
 }
 
+// The same for the raid's calls, which take their turns so each is heard.
+auto calling(const MatchParts& parts, AudioClipRef (*make)()) {
+    return [calls = parts.audio.calls, make] { calls->Play(sounds::kept(make)); };
+}
+
 // The camera moves in as the raider crosses the line and back as the raid ends.
 template <class Raider>
 void followTheRaid(const MatchParts& parts, Raider& raider) {
@@ -263,12 +271,16 @@ void recordTheRaid(const MatchParts& parts, Raider& raider, bool playerRaids) {
 }
 
 // A raid heard: the umpire's whistle as the raider crosses the line, a
-// slap on each defender touched, a thud as a hold lands.
+// slap on each defender touched, a thud as a hold lands; the crowd's
+// murmur swells from the whistle to the raid's end.
 template <class Raider>
 void soundTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer) {
-    raider.raidStart.add(playing(parts, sounds::whistle));
-    raider.playerToched.add(playing(parts, sounds::touch));
-    closer.caught.add(playing(parts, sounds::hold));
+    raider.raidStart.add(calling(parts, sounds::whistle));
+    raider.playerToched.add(calling(parts, sounds::touch));
+    closer.caught.add(calling(parts, sounds::hold));
+    Ref<CrowdBed> bed = parts.audio.bed;
+    raider.raidStart.add([bed] { bed->Swell(); });
+    raider.raidEnd.add([bed] { bed->Settle(); });
 }
 
 // Cheers `crowd` (any cheer operation), waking the members it reaches.
@@ -493,6 +505,8 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // and the board shows every point of the half.
     Ref<GameManager> gm = manager;
     SettingsStore& store = scene.services().settings();
+    // The buzzer first, as the clock runs out; the umpire's whistle after it.
+    parts.hud.clock->timeOver.add(calling(parts, sounds::buzzer));
     parts.hud.clock->timeOver.add([gm, turnsRef, &store] {
         const int half = store.getInt("GameHalfIndex");
         turnsRef->InningOverCheck();
@@ -503,9 +517,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
 
     // A half's end heard: the buzzer as the clock runs out, the umpire's
     // whistle as the half ends (by the clock or an all-out).
-    parts.hud.clock->timeOver.add(playing(parts, sounds::buzzer));
-    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
-        end->add(playing(parts, sounds::whistle));
+    Ref<CrowdBed> bed = parts.audio.bed;
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver}) {
+        end->add(calling(parts, sounds::whistle));
+        end->add([bed] { bed->Settle(); });
+    }
     Ref<CameraGlide> glide = parts.camera.glide;
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
@@ -546,11 +562,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     parts.flow.playAgain->onClick.add([gm] { gm->RestartMatch(); });
     parts.flow.home->onClick.add([gm] { gm->Home(); });
     parts.flow.quit->onClick.add([gm] { gm->Quit(); });
-    parts.hud.pause->onClick.add([gm] { gm->Pause(); });
-    parts.flow.resume->onClick.add([gm] { gm->Resume(); });
-    Ref<GameObject> paused = parts.flow.pausePanel;
-    manager.onPause.add([paused] { paused->setActive(true); });
-    manager.onResume.add([paused] { paused->setActive(false); });
+    wirePause(scene, parts);
     switchTheSound(parts, scene.services());
     switchTheVibration(parts, scene.services());
     keepTheReplay(parts.keep.onPause, manager.onPause, scene.services());

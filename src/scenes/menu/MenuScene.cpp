@@ -3,17 +3,21 @@
 #include <optional>
 
 #include "content/Sounds.h"
+#include "content/Teams.h"
 #include "match/SceneIndex.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Services.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/SceneChange.h"
 #include "presentation/Sound.h"
 #include "presentation/StartVideoController.h"
+#include "scenes/KeyHook.h"
+#include "scenes/UiParts.h"
 #include "scenes/menu/HowToPlayPage.h"
 #include "scenes/menu/ReplayList.h"
 #include "scenes/menu/ReplaysPage.h"
@@ -22,6 +26,7 @@
 #include "scenes/menu/TeamsPage.h"
 #include "scenes/menu/TossPage.h"
 #include "setup/FinalSquad.h"
+#include "setup/KeptSetUp.h"
 #include "setup/SavePlayerPefData.h"
 #include "setup/SelectTeam.h"
 #include "setup/Toss.h"
@@ -76,6 +81,41 @@ void wireReplays(Scene& scene, ReplaysPage& replays, const Ref<GameObject>& team
             ->onClick.add([list, i] { list->Watch(i); });
 }
 
+// The pickers open on the pairing last handed over. After Next match the
+// player's team and his squad with it stand against the next team, ready
+// for the toss; true then.
+bool openOnThePairing(Scene& scene, TeamsPage& teams, FinalSquad& squad) {
+    SettingsStore& store = scene.services().settings();
+    const bool nextMatch = store.getInt(kept::kNextMatchKey) == 1;
+    store.setInt(kept::kNextMatchKey, 0);
+    const std::optional<kept::Pairing> last = kept::lastPairing(store, teamCount());
+    if (!last) return false;
+    teams.teamA.finalTeamIndex = last->teamA;
+    teams.teamB.finalTeamIndex = last->teamB;
+    if (!nextMatch) return false;
+    const int size = static_cast<int>(teamAt(last->teamA).roster.size());
+    const std::optional<kept::Squad> players = kept::keptSquad(store, last->teamA, size);
+    if (!players) return false;
+    teams.teamB.finalTeamIndex = kept::nextOpponent(last->teamA, last->teamB, teamCount());
+    squad.playerFinalTeam = *players;
+    squad.currentIndex = last->teamA;  // the slots hold his team's squad
+    return true;
+}
+
+// The back key leaves the game from any page of the menu, once the player
+// says so; back again, or Stay, and the menu goes on.
+void askBeforeQuitting(Scene& scene, SavePlayerPefData& saver) {
+    ui::Confirm ask =
+        ui::confirmPanel(scene, menu::kQuitGamePanel, "Quit the game?", nullptr, "Quit", "Stay");
+    auto& backKey = scene.createObject("Menu Back Key").addComponent<KeyHook>();
+    backKey.keys = {kBackKey};
+    Ref<GameObject> asking = ask.panel;
+    Ref<SavePlayerPefData> quit = saver;
+    backKey.onPressed.add([asking] { asking->setActive(!asking->activeSelf()); });
+    ask.no.onClick.add([asking] { asking->setActive(false); });
+    ask.yes.onClick.add([quit] { quit->Quit(); });
+}
+
 }  // namespace
 
 void buildMenuScene(Scene& scene) {
@@ -107,11 +147,14 @@ void buildMenuScene(Scene& scene) {
     howToPlay.close.onClick.add([rules, teamsPage] { showInstead(*rules, *teamsPage); });
     wireReplays(scene, replays, teamsPage);
     // The video greets a player who has just opened the game; one back
-    // from a match (Home, Next match) goes straight on to the teams.
+    // from a match goes straight on to the teams, on the pairing last
+    // played, or after Next match to the toss of the next.
     const std::optional<int> from = scene.services().scenes().previousIndex();
-    if (from && *from != kIntroScene) {
+    const bool fromAMatch = from && *from != kIntroScene;
+    const bool nextMatch = openOnThePairing(scene, teams, squad.squad);
+    if (fromAMatch || nextMatch) {
         start.controller.gameObject().setActive(false);
-        showInstead(start.root, teams.page.root);
+        showInstead(start.root, nextMatch ? toss.page.root : teams.page.root);
     }
 
     // The squad follows the teams only once the two differ; each
@@ -127,9 +170,11 @@ void buildMenuScene(Scene& scene) {
         scene.find(step)->getComponent<Button>()->onClick.add(followTeams);
 
     Ref<FinalSquad> slots = squad.squad;
+    // The slots are made ready before the page shows, so that a kept squad
+    // it brings back is not cleared.
     teams.toSquad.onClick.add([teamsPage, squadPage, slots] {
-        showInstead(*teamsPage, *squadPage);
         slots->ResetSmallProfiles();
+        showInstead(*teamsPage, *squadPage);
     });
     squad.back.onClick.add([squadPage, teamsPage] { showInstead(*squadPage, *teamsPage); });
     squad.done.onClick.add([squadPage, tossPage] { showInstead(*squadPage, *tossPage); });
@@ -144,6 +189,7 @@ void buildMenuScene(Scene& scene) {
         save->SaveData();
         load->Change(kMatchScene);
     });
+    askBeforeQuitting(scene, saver);
     clickOnEveryButton(scene);
 }
 

@@ -49,6 +49,7 @@ inline constexpr const char* kCallHeads = "Call Heads";
 inline constexpr const char* kCallTails = "Call Tails";
 inline constexpr const char* kTossGo = "Toss Go";
 inline constexpr const char* kPlay = "Play";
+inline constexpr const char* kQuitGamePanel = "Quit Game";  // its answers: " Yes", " No"
 inline constexpr int kRosterEntries = 12;  // every team has at least twelve players
 }  // namespace menu
 

@@ -5,10 +5,12 @@
 #include "content/Pictures.h"
 #include "content/Teams.h"
 #include "platform/scene/ActivationRelay.h"
+#include "platform/scene/Require.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/menu/KeptSquad.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/menu/SquadCount.h"
 #include "setup/AllPlayerDatabase.h"
@@ -65,6 +67,15 @@ AllPlayerDatabase& roster(Scene& scene, GameObject& page, SelectTeam& teamA) {
     return database;
 }
 
+// A player of the roster into the squad, his + giving way to his -.
+void putIn(PlayerProfile& player, GameObject& add, GameObject& remove) {
+    const int before = FinalSquad::INDEX;
+    player.AddPlayer();
+    if (FinalSquad::INDEX == before) return;
+    add.setActive(false);
+    remove.setActive(true);
+}
+
 // Roster entry `i`: the player's card, his add control and, in its place
 // once he is in the squad, his remove control.
 void rosterEntry(Scene& scene, GameObject& page, int i, AllPlayerDatabase& database,
@@ -92,18 +103,13 @@ void rosterEntry(Scene& scene, GameObject& page, int i, AllPlayerDatabase& datab
     Image& face = *remove.gameObject().getComponent<Image>();
     face.setColor({0.96f, 0.96f, 0.98f, 1});
     face.bottomColor = Color{0.8f, 0.82f, 0.88f, 1};
-    remove.gameObject().getComponent<Text>()->color = menu::kRed;
+    remove.gameObject().getComponent<Text>()->color =
+        readableOn(face.color(), ui::darker(menu::kRed, 0.8f));
     remove.gameObject().setActive(false);
     // A click swaps the entry's two controls, once the squad took the change.
     Ref<PlayerProfile> who = player;
     Ref<GameObject> addObject = add.gameObject(), removeObject = remove.gameObject();
-    add.onClick.add([who, addObject, removeObject] {
-        const int before = FinalSquad::INDEX;
-        who->AddPlayer();
-        if (FinalSquad::INDEX == before) return;
-        addObject->setActive(false);
-        removeObject->setActive(true);
-    });
+    add.onClick.add([who, addObject, removeObject] { putIn(*who, *addObject, *removeObject); });
     remove.onClick.add([who, addObject, removeObject] {
         const int before = FinalSquad::INDEX;
         who->RemovePlayer();
@@ -160,6 +166,17 @@ SquadPage buildSquadPage(Scene& scene, SelectTeam& teamA) {
     AllPlayerDatabase& database = roster(scene, page.root, teamA);
     for (int i = 0; i < menu::kRosterEntries; ++i)
         rosterEntry(scene, page.root, i, database, squad, count);
+    // After the roster, so the entries have the team's players when it fills.
+    auto& kept = scene.createObject("Kept Squad", &page.root).addComponent<KeptSquad>();
+    kept.team = teamA;
+    kept.entries = menu::kRosterEntries;
+    Ref<FinalSquad> slots = squad;
+    Ref<AllPlayerDatabase> entries = database;
+    kept.addEntry = [slots, entries](int i) {
+        const auto at = static_cast<std::size_t>(i);
+        putIn(requireComponent<PlayerProfile>(entries->players.at(at)->gameObject()),
+              *slots->addButton.at(at), *slots->removeButton.at(at));
+    };
 
     GameObject& bar = squadBar(scene, page.root, squad, count);
     Button& undone =

@@ -61,8 +61,9 @@ GameObject& moment(Scene& scene, GameObject& page, const std::string& name, cons
     GameObject& o = ui::object(scene, name, &page, Anchor::Center, {0, 165}, {560, 72});
     GameObject& banner = scene.createObject(name + " Banner", &o);
     auto& rect = banner.addComponent<UiRect>(Anchor::Center, Vector2{0, 0}, Vector2{560, 72});
-    ui::panel(banner, colour, ui::darker(colour, 0.75f), 36);
-    ui::label(banner, says, 30);
+    const Color face = readableFace(colour, 0.75f);
+    ui::panel(banner, face, ui::darker(face, 0.75f), 36);
+    ui::label(banner, says, 30, readableOn(mix(face, ui::darker(face, 0.75f), 0.5f)));
     auto& pop = o.addComponent<PopIn>();
     pop.content = banner;
     pop.rect = rect;
@@ -121,6 +122,8 @@ TossPage buildTossPage(Scene& scene, SelectTeam& teamA, SelectTeam& teamB) {
     flip.spinFor = kSpin;
     spinning.setActive(false);
     toss.tossObject = spinning;
+    // The result, its line and Play come as the coin lands, with the banner.
+    toss.animationTime = kSpin;
 
     Button& heads = ui::button(scene, menu::kCallHeads, &page.root, Anchor::Center, {-250, kCoinY},
                                {200, 80}, "Heads");

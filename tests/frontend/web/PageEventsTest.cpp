@@ -37,12 +37,23 @@ protected:
     Engine engine_;
 };
 
+// A phone's page says how many of its pixels make a point, so that the
+// game can size a control for a finger.
+TEST_F(PageEventsTest, AResizeCarriesThePagesPixelsPerPoint) {
+    apply({kResize, 3, 2532, 1170});
+    EXPECT_EQ(engine_.screen().width, 2532);
+    EXPECT_EQ(engine_.screen().pixelsPerPoint, 3);
+    apply({kResize, 2.625f, 1080, 2340});
+    EXPECT_EQ(engine_.screen().pixelsPerPoint, 2.625f);
+}
+
 TEST_F(PageEventsTest, TwoFingersAndTheMouseAreSeparatePointersInCanvasUnits) {
     const auto& events = apply({kResize, 0,   2560, 1440,  // a canvas twice the reference size
                                 kDown,   7,   200,  1000, kDown, -1,   2000,  1000, kMove, 7,
                                 300,     900, kUp,  -1,   2100,  1100, kDown, 1007, 10,    10});
     EXPECT_EQ(engine_.screen().width, 2560);
     EXPECT_EQ(engine_.screen().height, 1440);
+    EXPECT_EQ(engine_.screen().pixelsPerPoint, 1) << "a page without a pixel ratio of its own";
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0].pointer, 8);
     EXPECT_EQ(events[0].position, (Vector2{100, 500}));

@@ -44,6 +44,23 @@ TEST(AudioMixer, VoicesAddUpAtTheirVolumesUnderTheListenersAndEndWithTheirClip) 
     EXPECT_EQ(mixer.voiceCount(), 0u) << "each clip plays once";
 }
 
+// A loop starts again at its clip's end, seamlessly, until it is stopped.
+TEST(AudioMixer, ALoopPlaysRoundAndRoundUntilStopped) {
+    AudioMixer mixer;
+    Recording rec;
+    const auto listening = mixer.addSink(rec.sink());
+    auto ramp = std::make_shared<AudioClip>();
+    ramp->samples = {0.1f, 0.2f, 0.3f};
+    int bed = 0;
+    mixer.play(&bed, ramp, 1, true);
+    mixer.advance(8.0 / AudioMixer::kSampleRate);
+    EXPECT_EQ(rec.samples, (std::vector<float>{0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f, 0.2f}));
+    mixer.advance(10.0);  // unheard stretches go round too
+    EXPECT_TRUE(mixer.isPlaying(&bed));
+    mixer.stop(&bed);
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
 TEST(AudioMixer, FrameTimesThatSplitSamplesLoseNone) {
     AudioMixer mixer;
     Recording rec;
@@ -138,6 +155,15 @@ TEST_F(AudioSourceTest, ASourcesVolumeAndStopReachWhatItPlaysAndWhatItLeavesPlay
     EXPECT_EQ(engine.audio().voiceCount(), 1u);
     engine.frame(0.2f);
     EXPECT_EQ(engine.audio().voiceCount(), 0u) << "and ends with its clip";
+
+    // A loop has no end to play out to: it stops with its source.
+    auto& bed = scene().createObject("Bed").addComponent<AudioSource>();
+    bed.playLooped(tone(0.3f, 0.1));
+    engine.frame(0.5f);
+    EXPECT_TRUE(bed.isPlaying());
+    scene().destroy(bed.gameObject());
+    engine.frame(0.05f);
+    EXPECT_EQ(engine.audio().voiceCount(), 0u);
 }
 
 }  // namespace

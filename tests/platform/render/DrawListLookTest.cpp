@@ -10,7 +10,11 @@ namespace {
 
 DrawList aList() {
     DrawList list;
-    list.world.push_back(WorldTriangle{{Vector2{0, 0}, {10, 0}, {0, 10}}, {1, 0, 0, 1}, 3, 0, "A"});
+    WorldTriangle triangle;
+    triangle.points = {Vector2{0, 0}, {10, 0}, {0, 10}};
+    triangle.color = {1, 0, 0, 1};
+    triangle.object = "A";
+    list.world.push_back(triangle);
     list.ui.push_back(
         UiShape{{10, 10, 100, 40}, {0, 0, 1, 1}, {}, Image::Shape::Rounded, 8, "", "B"});
     UiText text;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -88,14 +89,19 @@ protected:
         while (names.size() < 7) names.emplace_back("Small Profile");
         return names;
     }
-    // Teams 3 and 5, the squad 4, 0, 6, 1, 2, 5, 3, and on to the toss.
+    // Teams 3 and 5, the squad 4, 0, 6, 1, 2, 5, 3, and on to the toss. A
+    // menu back from a match with them already shows both.
     void upToTheToss() {
-        pickTeamsThreeAndFive();
+        if (picker(menu::kTeamAPicker).finalTeamIndex != 3 ||
+            picker(menu::kTeamBPicker).finalTeamIndex != 5)
+            pickTeamsThreeAndFive();
         tap(menu::kToSquad);
-        addPlayers({4, 0, 6, 1, 2, 5, 3});
+        if (!shows(menu::kSquadDone))
+            addPlayers(std::vector<int>(kSquadOfThree.begin(), kSquadOfThree.end()));
         tap(menu::kSquadDone);
         ASSERT_TRUE(shows(menu::kTossPage));
     }
+    static constexpr std::array<int, 7> kSquadOfThree = {4, 0, 6, 1, 2, 5, 3};
 
 private:
     bool registered_ = false;

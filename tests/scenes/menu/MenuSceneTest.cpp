@@ -222,16 +222,20 @@ TEST_F(MenuSceneTest, TheTossPlaysOutAndPlayHandsTheSetUpToTheMatch) {
         // Calls while the coin is in the air change nothing.
         tap(menu::kCallHeads);
         tap(menu::kCallTails);
-        seconds(1.0);
+        seconds(1.9);
         EXPECT_TRUE(shows(c.moment));
         EXPECT_FALSE(shows(std::string(c.moment) + " Banner")) << "not before the coin lands";
-        seconds(1.5);
-        EXPECT_TRUE(shows(std::string(c.moment) + " Banner"));
+        EXPECT_TRUE(shows(std::string(menu::kTossPage) + " Line"));
+        EXPECT_EQ(line(menu::kTossPage), "The coin is in the air...");
+        EXPECT_FALSE(shows(menu::kPlay));
+        // The coin lands: its face, the banner, the result and Play come
+        // together, and the line about the coin in the air goes.
+        seconds(0.15);
         EXPECT_EQ(textOf("Coin"), c.coin == 0 ? "HEADS" : "TAILS");
-        EXPECT_FALSE(shows(menu::kPlay)) << "four seconds first";
-        seconds(1.6);
+        EXPECT_TRUE(shows(std::string(c.moment) + " Banner"));
         ASSERT_TRUE(shows(menu::kPlay));
         EXPECT_TRUE(shows(c.result));
+        EXPECT_FALSE(shows(std::string(menu::kTossPage) + " Line"));
         EXPECT_FALSE(shows(menu::kCallHeads));
         EXPECT_TRUE(shows("Toss Play Line"));
 
@@ -267,10 +271,26 @@ TEST_F(MenuSceneTest, LeavingTheTossPageMidTossShowsItFreshOnReturn) {
     EXPECT_EQ(line(menu::kTossPage), "Call heads or tails, then toss the coin");
 }
 
-TEST_F(MenuSceneTest, TheBackKeyInTheMenuQuitsWithTheHalfFlagZero) {
+// The back key asks first; back again or Stay and the menu goes on, Quit
+// leaves the game with the half flag 0.
+TEST_F(MenuSceneTest, TheBackKeyInTheMenuAsksThenQuitsWithTheHalfFlagZero) {
     engine.settings().setInt("GameHalfIndex", 1);
     loadMenu();
+    const std::string asking = menu::kQuitGamePanel;
     player.key(Key::Escape).idle(1).runAll();
+    EXPECT_TRUE(shows(asking)) << "Quit the game?";
+    player.key(Key::Escape).idle(1).runAll();
+    EXPECT_FALSE(shows(asking)) << "back again: the menu goes on";
+    tap(menu::kTeamANext);
+    EXPECT_NE(picker(menu::kTeamAPicker).finalTeamIndex, 0) << "and answers taps";
+
+    player.key(Key::Escape).idle(1).runAll();
+    tap(asking + " No");
+    EXPECT_FALSE(shows(asking));
+    EXPECT_FALSE(engine.hasQuit());
+
+    player.key(Key::Escape).idle(1).runAll();
+    tap(asking + " Yes");
     EXPECT_TRUE(engine.hasQuit());
     EXPECT_EQ(stored("GameHalfIndex"), 0);
 }

@@ -44,7 +44,7 @@ Module.krPage = (function () {
     if (width === canvas.width && height === canvas.height) return;
     canvas.width = width;
     canvas.height = height;
-    queue(EVENT.resize, 0, width, height);
+    queue(EVENT.resize, ratio, width, height);
   }
 
   function pointerId(e) { return e.pointerType === 'mouse' ? -1 : e.pointerId; }
@@ -242,10 +242,13 @@ Module.krPage = (function () {
   }
   window.krLocate = locate;
 
+  // A tap on the game's own Quit ends on the overlay that this shows: the
+  // click the browser makes of that tap must not start the game again.
   function gameQuit() {
     status.textContent = 'Tap to play again';
     overlay.hidden = false;
-    overlay.onclick = function () { location.reload(); };
+    overlay.onclick = null;
+    setTimeout(function () { overlay.onclick = function () { location.reload(); }; }, 600);
   }
 
   // ?autoplay&seed=3 is the command line --autoplay --seed 3; --json means

@@ -1,0 +1,35 @@
+#include "raid/OutSlots.h"
+
+#include <algorithm>
+
+namespace kr {
+
+std::vector<int> OutSlots::take(std::span<const int> slots) {
+    std::vector<int> taken;
+    for (int slot : slots) {
+        if (slot < 0 || slot >= kSlots || isOut(slot)) slot = firstIn();
+        if (slot < 0) break;  // everyone is out
+        out_[static_cast<std::size_t>(slot)] = true;
+        taken.push_back(slot);
+    }
+    return taken;
+}
+
+std::vector<int> OutSlots::anyone(int n) {
+    return std::vector<int>(static_cast<std::size_t>(std::max(n, 0)), -1);
+}
+
+bool OutSlots::isOut(int slot) const {
+    return slot >= 0 && slot < kSlots && out_[static_cast<std::size_t>(slot)];
+}
+
+int OutSlots::count() const {
+    return static_cast<int>(std::count(out_.begin(), out_.end(), true));
+}
+
+int OutSlots::firstIn() const {
+    const auto* in = std::find(out_.begin(), out_.end(), false);
+    return in == out_.end() ? -1 : static_cast<int>(in - out_.begin());
+}
+
+}  // namespace kr

@@ -1,0 +1,61 @@
+#include "scenes/match/MatchPause.h"
+
+#include "match/GameManager.h"
+#include "platform/input/Key.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "scenes/KeyHook.h"
+#include "scenes/UiParts.h"
+#include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchScene.h"
+
+namespace kr {
+
+void buildPausePanel(Scene& scene, MatchParts& parts) {
+    MatchParts::Flow& flow = parts.flow;
+    GameObject& panel = ui::dimmedPanel(scene, kPausePanel, "Paused", "The match clock is stopped",
+                                        {560, ui::gridCardHeight(scene, 3)});
+    flow.pausePanel = panel;
+    flow.resume = ui::gridButton(scene, panel, kResumeButton, "Resume", 0, 2);
+    flow.quitToMenu = ui::gridButton(scene, panel, kQuitToMenuButton, "Quit to menu", 0, 0);
+    // Made after the pause panel, so it shows over it.
+    ui::Confirm leave = ui::confirmPanel(scene, kLeaveMatchPanel, "Leave the match?",
+                                         "Its score is lost", "Leave", "Stay");
+    flow.leavePanel = leave.panel;
+    flow.leave = leave.yes;
+    flow.stay = leave.no;
+    flow.backKey = scene.createObject("Match Back Key").addComponent<KeyHook>();
+    flow.backKey->keys = {kBackKey};
+}
+
+void wirePause(Scene&, MatchParts& parts) {
+    const MatchParts::Flow& flow = parts.flow;
+    Ref<GameManager> gm = flow.manager;
+    Ref<GameObject> paused = flow.pausePanel, asking = flow.leavePanel;
+    parts.hud.pause->onClick.add([gm] { gm->Pause(); });
+    flow.resume->onClick.add([gm] { gm->Resume(); });
+    gm->onPause.add([paused] { paused->setActive(true); });
+    gm->onResume.add([paused, asking] {
+        paused->setActive(false);
+        asking->setActive(false);
+    });
+    // The question takes the pause panel's place while it asks.
+    auto ask = [paused, asking](bool asks) {
+        asking->setActive(asks);
+        paused->setActive(!asks);
+    };
+    flow.quitToMenu->onClick.add([ask] { ask(true); });
+    flow.stay->onClick.add([ask] { ask(false); });
+    flow.leave->onClick.add([gm] { gm->Home(); });
+    // Back closes what is on top, or pauses: it never leaves the match.
+    flow.backKey->onPressed.add([gm, paused, asking, ask] {
+        if (asking->activeSelf())
+            ask(false);
+        else if (paused->activeSelf())
+            gm->Resume();
+        else
+            gm->Pause();
+    });
+}
+
+}  // namespace kr
