@@ -19,7 +19,7 @@ TEST(EngineState, AnotherEngineRestoredFromItDrawsAndCountsTheSame) {
     first.random().range(0, 100);
     first.runFixed(kStep, 1.0);
     first.settings().setInt("TeamA", 3);
-    first.screen() = Screen{2340, 1080};
+    first.screen() = Screen{2340, 1080, 3};
     first.input().pressKey(Key::Right);
     first.frame(kStep);
     const EngineState state = first.state();
@@ -71,18 +71,18 @@ TEST(EngineState, EachFrameHandsOutItsInputANewScreenFirst) {
     std::vector<std::vector<InputEvent>> frames;
     engine.inputTaken.add([&](const std::vector<InputEvent>& events) { frames.push_back(events); });
     engine.input().pressPointer(0, {5, 6});
-    engine.screen() = Screen{800, 600};
+    engine.screen() = Screen{800, 600, 2.5f};
     engine.frame(kStep);
     engine.frame(kStep);
     ASSERT_EQ(frames.size(), 2u);
-    const std::vector<InputEvent> first = {{Kind::Resize, 0, {800, 600}},
+    const std::vector<InputEvent> first = {{Kind::Resize, 0, {800, 600}, 2.5f},
                                            {Kind::PointerPress, 0, {5, 6}}};
     EXPECT_EQ(frames[0], first);
     EXPECT_TRUE(frames[1].empty()) << "nothing new";
 
     Engine other(quietOptions());
     for (const InputEvent& e : frames[0]) other.handIn(e);
-    EXPECT_EQ(other.screen(), (Screen{800, 600}));
+    EXPECT_EQ(other.screen(), (Screen{800, 600, 2.5f})) << "its pixels a point too";
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ struct InputEvent {
     Kind kind = Kind::PointerPress;
     int id = 0;        // the pointer (0 the mouse, fingers from 1), or the key's number
     Vector2 position;  // canvas units; for Resize the screen's width and height in pixels
+    // For Resize, how many of its pixels make a point: what a control's
+    // least size is reckoned in, so it decides where the controls lie.
+    float pixelsPerPoint = 1;
 
     bool operator==(const InputEvent&) const = default;
 };

@@ -15,7 +15,7 @@ namespace kr {
 namespace {
 
 constexpr std::string_view kMagic = "KRRP";
-constexpr std::uint8_t kFormat = 1;
+constexpr std::uint8_t kFormat = 2;  // 2: a screen says its pixels a point
 // What a replay may hold; beyond these it is not one the game wrote.
 constexpr std::size_t kLongestVersion = 64;
 constexpr std::size_t kMostOptions = 32;
@@ -27,6 +27,8 @@ constexpr std::size_t kMostNotes = 16;
 constexpr std::size_t kLongestNoteKey = 32;
 constexpr std::size_t kLongestNote = 256;
 constexpr std::uint64_t kLargestScreen = 16384;  // pixels
+constexpr float kFewestPixelsPerPoint = 0.25f;
+constexpr float kMostPixelsPerPoint = 16;
 constexpr std::uint64_t kMostPointer = 1 << 20;
 constexpr double kLongestClock = 1e9;  // seconds of game time
 constexpr std::uint64_t kMostFrames = std::uint64_t{1} << 53;
@@ -189,6 +191,7 @@ void writeState(Writer& w, const EngineState& s) {
     }
     w.varint(static_cast<std::uint64_t>(s.screen.width));
     w.varint(static_cast<std::uint64_t>(s.screen.height));
+    w.real32(s.screen.pixelsPerPoint);
     w.varint(s.heldKeys.size());
     for (const Key key : s.heldKeys) w.varint(static_cast<std::uint64_t>(key));
 }
@@ -201,6 +204,7 @@ void writeEvent(Writer& w, const InputEvent& e, LastPositions& last) {
         w.byte(static_cast<std::uint8_t>(e.kind));
         w.varint(static_cast<std::uint64_t>(e.position.x));
         w.varint(static_cast<std::uint64_t>(e.position.y));
+        w.real32(e.pixelsPerPoint);
         return;
     }
     if (!isPointer(e.kind)) {
@@ -223,6 +227,14 @@ void writeEvent(Writer& w, const InputEvent& e, LastPositions& last) {
     at = {*x, *y};
 }
 
+// A screen's pixels a point as a front end gives them (1 in a window, the
+// device's pixel ratio in a browser); none when it is no such number.
+std::optional<float> pixelsPerPoint(Reader& r) {
+    const float v = r.real32();
+    if (!(v >= kFewestPixelsPerPoint && v <= kMostPixelsPerPoint)) return std::nullopt;
+    return v;
+}
+
 bool readState(Reader& r, EngineState& s) {
     for (std::uint64_t& word : s.random) word = r.fixed(8);
     s.gameTime = r.real();
@@ -241,7 +253,9 @@ bool readState(Reader& r, EngineState& s) {
     const std::uint64_t width = r.varint(), height = r.varint();
     if (r.ok() && (width < 1 || height < 1 || width > kLargestScreen || height > kLargestScreen))
         return r.fail("its screen has no size a screen has");
-    s.screen = Screen{static_cast<int>(width), static_cast<int>(height)};
+    const std::optional<float> scale = pixelsPerPoint(r);
+    if (r.ok() && !scale) return r.fail("its screen has no size a screen has");
+    s.screen = Screen{static_cast<int>(width), static_cast<int>(height), scale.value_or(1)};
     const std::uint64_t held = r.count(static_cast<std::uint64_t>(Key::Count), "keys held");
     for (std::uint64_t i = 0; i < held && r.ok(); ++i) {
         const std::uint64_t key = r.varint();
@@ -264,6 +278,9 @@ bool readEvent(Reader& r, InputEvent& e, LastPositions& last) {
         if (w < 1 || h < 1 || w > kLargestScreen || h > kLargestScreen)
             return r.fail("a screen has no size a screen has");
         e.position = {static_cast<float>(w), static_cast<float>(h)};
+        const std::optional<float> scale = pixelsPerPoint(r);
+        if (r.ok() && !scale) return r.fail("a screen has no size a screen has");
+        e.pixelsPerPoint = scale.value_or(1);
         return r.ok();
     }
     if (isKey(e.kind)) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,7 +23,7 @@ Replay aReplay() {
     r.start.gameTime = 17.383333;
     r.start.frameCount = 1043;
     r.start.settings = {{"TeamA", 3}, {"Player0", -7}, {"Big", 2147483647}, {"odd\nkey", 0}};
-    r.start.screen = {2340, 1080};
+    r.start.screen = {2340, 1080, 3};
     r.start.heldKeys = {Key::Left};
     r.notes = {{"title", "Monsoon Mongoose 12 - 20 Copper Kites"}};
     r.steps = 500;
@@ -34,7 +35,7 @@ Replay aReplay() {
         {40, {Kind::KeyRelease, static_cast<int>(Key::H), {}}},
         {41, {Kind::PointerRelease, 0, {104.5f, 590.875f}}},
         {300, {Kind::Background, 0, {}}},
-        {500, {Kind::Resize, 0, {1280, 720}}},
+        {500, {Kind::Resize, 0, {1080, 2340}, 2.625f}},  // the phone turned
     };
     return r;
 }
@@ -83,6 +84,11 @@ TEST(ReplayFile, WhatCannotBePlayedIsRefusedInOneLine) {
         std::string version;
         const char* says;
     };
+    // Written whole, with a check that matches, yet no screen a front end gives.
+    Replay noScreen = aReplay();
+    noScreen.start.screen.pixelsPerPoint = std::numeric_limits<float>::quiet_NaN();
+    Replay noPoints = aReplay();
+    noPoints.input.back().event.pixelsPerPoint = 0;
     const std::vector<Case> cases = {
         {"not a replay", "settings 1\nTeamA=3\n", "", "not a replay"},
         {"empty", "", "", "not a replay"},
@@ -91,6 +97,8 @@ TEST(ReplayFile, WhatCannotBePlayedIsRefusedInOneLine) {
         {"a byte changed", flipped, "", "damaged"},
         {"another version", good, "1.3+def", "made by version 1.2+abc"},
         {"another format", future, "", "another version of the game (format 9)"},
+        {"a screen of no pixels a point", encodeReplay(noScreen), "", "damaged (its screen"},
+        {"turned to no pixels a point", encodeReplay(noPoints), "", "damaged (a screen"},
         {"too large", good + std::string(kLargestReplay, '\0'), "", "larger than any replay"},
     };
     for (const Case& c : cases) {
