@@ -158,11 +158,12 @@ TEST_F(GameReplaysTest, WhatCannotBePlayedIsListedAndRefusedInOneLine) {
     startAMatch();
     steps(300);
     ASSERT_TRUE(shelf->keep().kept);
-    Replay foreign = std::get<Replay>(decodeReplay(*store->read(store->names()[0])));
+    const std::string good = *store->read(store->names()[0]);
+    Replay foreign = std::get<Replay>(decodeReplay(good));
     foreign.version = "0.0+old";
     std::string error;
     ASSERT_TRUE(store->write("0-foreign", encodeReplay(foreign), error)) << error;
-    ASSERT_TRUE(store->write("0-damaged", "KRRP\x01 not a replay", error)) << error;
+    ASSERT_TRUE(store->write("0-damaged", good.substr(0, good.size() / 2), error)) << error;
 
     const auto kept = shelf->kept();
     ASSERT_EQ(kept.size(), 3u);

@@ -1,4 +1,4 @@
-// "Save replay" under the pause panel and the end screen, pressed as a
+// "Save replay" on the pause panel and the end screen, pressed as a
 // player presses it, in the real match scene.
 
 #include <gtest/gtest.h>

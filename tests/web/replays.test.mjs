@@ -120,7 +120,9 @@ test('a match hidden mid-play comes back paused; saved there it downloads, opens
     files.items.add(new File([raw], 'dropped.kreplay'));
     document.dispatchEvent(new DragEvent('drop', { dataTransfer: files, bubbles: true, cancelable: true }));
   }, b64);
-  await drop(Buffer.from('KRRP\x01 damaged').toString('base64'));
+  const damaged = Buffer.from(bytes);
+  damaged[damaged.length >> 1] ^= 0x10;
+  await drop(damaged.toString('base64'));
   await page.waitForSelector('#notice:not([hidden])');
   assert.match(await page.textContent('#notice'), /damaged/);
   assert.equal(await page.evaluate(() => window.krWatching()), 0);
