@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@ struct SaveRequest {
     SettingsValues values;          // everything the store holds
     SettingsValues unsaved;         // changed since the last save that worked
     std::set<std::string> ownKeys;  // set in this session: never left out
+    std::uint64_t asOf = 0;         // the store's last change it holds
 };
 
 // How a save went.

@@ -47,6 +47,7 @@ void SettingsStore::setInt(const std::string& key, std::int32_t value) {
     if (it != values_.end() && it->second == value) return;
     values_[key] = value;
     unsaved_[key] = value;
+    changedBy_[key] = ++changes_;
     ownKeys_.insert(key);
     changedSinceFlush_ = true;
     if (!held_) flush();
@@ -127,7 +128,7 @@ void SettingsStore::waitForSaves() {
 }
 
 SaveRequest SettingsStore::request() const {
-    return SaveRequest{values_, unsaved_, ownKeys_};
+    return SaveRequest{values_, unsaved_, ownKeys_, changes_};
 }
 
 void SettingsStore::save() {
@@ -147,10 +148,13 @@ void SettingsStore::apply(const SaveOutcome& outcome) {
                                  ") and left it as it is");
     }
     if (!outcome.update.done) return reportSaveFailure(outcome.update.problem);
-    // What was changed again since this save was asked for is still unsaved.
+    // What was changed again since this save was asked for is still unsaved,
+    // even if it was changed back to the value saved: a save after it, taken
+    // before this outcome came, may have stored another value meanwhile.
     for (const auto& [key, value] : outcome.request.unsaved) {
-        const auto it = unsaved_.find(key);
-        if (it != unsaved_.end() && it->second == value) unsaved_.erase(it);
+        if (unsaved_.count(key) == 0 || changedBy_[key] > outcome.request.asOf) continue;
+        unsaved_.erase(key);
+        changedBy_.erase(key);
     }
     saveFailureReported_ = false;
     if (outcome.found == Verdict::Damaged) {

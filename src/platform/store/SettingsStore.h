@@ -77,9 +77,13 @@ private:
     Log* log_ = nullptr;
     std::map<std::string, std::int32_t> values_;
     std::map<std::string, std::int32_t> unsaved_;  // changed since the last save
-    std::set<std::string> ownKeys_;                // set in this session
-    bool saveFailureReported_ = false;             // since the last save that worked
-    bool untoldFailure_ = false;                   // for the player, until taken
+    // The change each unsaved key was last set by, counted over the session,
+    // so a save's outcome clears only what it saved.
+    std::map<std::string, std::uint64_t> changedBy_;
+    std::uint64_t changes_ = 0;
+    std::set<std::string> ownKeys_;     // set in this session
+    bool saveFailureReported_ = false;  // since the last save that worked
+    bool untoldFailure_ = false;        // for the player, until taken
     std::string placeName_;
     bool held_ = false;  // writes wait for flush()
     bool changedSinceFlush_ = false;

@@ -31,6 +31,19 @@ protected:
     void saveAsTheCaseSays(SettingsStore& store) const {
         if (GetParam() == Saving::InTheBackground) store.saveInBackground();
     }
+
+    // Waits (up to 8 s, within a copy's alarm) until the file holds a count
+    // above `count`; a file read while a copy renames its save is one whole
+    // state or the other.
+    void waitForASaveAfter(std::int32_t count) const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        while (std::chrono::steady_clock::now() < until) {
+            const std::string bytes = readBytes(settingsFile());
+            const auto at = bytes.find("\nCount=");
+            if (at != std::string::npos && std::stoi(bytes.substr(at + 7)) > count) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Saving, SettingsCopiesTest,
@@ -199,6 +212,10 @@ TEST_P(SettingsCopiesTest, ACopyKilledAtRandomMomentsLeavesAWholeStateEachTime) 
                 store.flush();
             }
         }
+        // A slow machine may not finish starting a copy within the random
+        // moments, so every tenth kill comes only once a new save is on disk:
+        // the kills then fall among the saves themselves too.
+        if (kill % 10 == 9) waitForASaveAfter(count);
         ::usleep(static_cast<useconds_t>(microseconds(chance)));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
         int status = 0;

@@ -5,9 +5,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -22,10 +25,11 @@ namespace {
 // The real file backend, counting the saves that wrote the file.
 class CountingBackend : public SettingsBackend {
 public:
-    CountingBackend(std::filesystem::path dir, int& writes)
-        : file_(std::move(dir)), writes_(writes) {}
+    CountingBackend(std::filesystem::path dir, int& writes, std::atomic<int>& begun)
+        : file_(std::move(dir)), writes_(writes), begun_(begun) {}
     StoredSettings read() override { return file_.read(); }
     SettingsUpdate update(const Decision& decide) override {
+        ++begun_;
         return file_.update([&](const StoredSettings& now) {
             SettingsChange change = decide(now);
             if (change.text) ++writes_;
@@ -37,6 +41,7 @@ public:
 private:
     FileSettingsBackend file_;
     int& writes_;
+    std::atomic<int>& begun_;  // saves begun, before the lock
 };
 
 // Runs what a test gives it at each step.
@@ -60,7 +65,7 @@ protected:
     void start(const std::function<void(Steps&)>& wire) {
         EngineOptions options;
         options.echoLog = false;
-        options.settingsBackend = std::make_unique<CountingBackend>(dir_, writes_);
+        options.settingsBackend = std::make_unique<CountingBackend>(dir_, writes_, begun_);
         engine_ = std::make_unique<Engine>(std::move(options));
         engine_->scenes().registerScene(0, "Start", [&, wire](Scene& scene) {
             for (int i = 0; i < 5; ++i)
@@ -84,6 +89,7 @@ protected:
     }
 
     int writes_ = 0;
+    std::atomic<int> begun_ = 0;
     std::unique_ptr<Engine> engine_;
 };
 
@@ -141,6 +147,33 @@ TEST_F(SettingsFrameTest, AFrameNeverWaitsForAnotherCopysLock) {
     ASSERT_EQ(::flock(other.get(), LOCK_UN), 0);
     engine_->settings().waitForSaves();
     EXPECT_EQ(fileHolds("Score"), "7");
+    EXPECT_EQ(engine_->log().errorCount(), 0);
+}
+
+// A key set, set again and set back while its saves are under way (the
+// match's half: 0 at the set-up, 1 at half time, 0 when the player quits):
+// the last value is what stays, though the first save, of the same value,
+// reports done only after the second has stored the other.
+TEST_F(SettingsFrameTest, AKeySetBackWhileItsSavesAreUnderWayEndsAsItWasLastSet) {
+    start([](Steps&) {});
+    frame();
+    const FileDescriptor other(::open((dir_ / "settings.lock").c_str(), O_RDWR));
+    ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
+    set("Half", 0);
+    const int begun = begun_ + 1;
+    engine_->frame(1.0f / 60);  // its save waits for the lock
+    for (int ms = 0; ms < 10000 && begun_ < begun; ++ms)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    set("Half", 1);
+    engine_->frame(1.0f / 60);  // this one waits behind it
+    ASSERT_EQ(::flock(other.get(), LOCK_UN), 0);
+    for (int ms = 0; ms < 10000 && fileHolds("Half") != "1"; ++ms)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(fileHolds("Half"), "1");
+
+    set("Half", 0);
+    frame();
+    EXPECT_EQ(fileHolds("Half"), "0");
     EXPECT_EQ(engine_->log().errorCount(), 0);
 }
 
