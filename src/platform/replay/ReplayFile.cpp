@@ -296,8 +296,14 @@ bool readEvent(Reader& r, InputEvent& e, LastPositions& last) {
             return r.fail("a position is not a place");
         return r.ok();
     }
+    // Every position lies within the grid's range, so no step between two
+    // is longer than twice it; a longer one is damage (and would overflow).
+    constexpr auto kLongestStep = static_cast<std::int64_t>(2 * kLargestGridValue);
+    const std::int64_t dx = r.zigzag(), dy = r.zigzag();
+    if (dx < -kLongestStep || dx > kLongestStep || dy < -kLongestStep || dy > kLongestStep)
+        return r.fail("a position is off any screen");
     auto& at = last[e.id];
-    const std::int64_t x = at[0] + r.zigzag(), y = at[1] + r.zigzag();
+    const std::int64_t x = at[0] + dx, y = at[1] + dy;
     if (std::abs(static_cast<double>(x)) > kLargestGridValue ||
         std::abs(static_cast<double>(y)) > kLargestGridValue)
         return r.fail("a position is off any screen");
