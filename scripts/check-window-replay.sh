@@ -22,7 +22,7 @@ game=$!
 sleep 21
 xdotool mousemove 1234 76 click 1    # pause
 sleep 0.5
-xdotool mousemove 506 357 click 1    # Resume
+xdotool mousemove 506 395 click 1    # Resume
 xdotool mousemove 260 460 mousedown 1 mousemove 260 380 sleep 0.5 mousemove 260 520 mouseup 1
 if ! wait "$game"; then
   echo "window replay: the window run failed:" >&2

@@ -8,12 +8,14 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <variant>
 
+#include "app/ControlSurvey.h"
 #include "app/FrameLoop.h"
 #include "app/GameEngine.h"
 #include "app/GameSession.h"
@@ -149,6 +151,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_watching(void* game) {
     if (!viewer) return 0;
     const kr::ReplayState state = viewer->state();
     return state.ended ? 3 : state.paused ? 2 : 1;
+}
+
+// For the page's own checks: every control and text that shows, as JSON
+// (ControlSurvey), in a buffer the page frees.
+extern "C" EMSCRIPTEN_KEEPALIVE char* kr_web_controls(void* game) {
+    const std::string json =
+        kr::surveyJson(kr::surveyControls(*static_cast<kr::PageGame*>(game)->engine));
+    char* out = static_cast<char*>(std::malloc(json.size() + 1));
+    if (out) std::memcpy(out, json.c_str(), json.size() + 1);
+    return out;
 }
 
 int main(int argc, char** argv) {

@@ -64,7 +64,7 @@ void TeamADefendPlayer::CheckHoldSuccess() {
 }
 
 void TeamADefendPlayer::HoldSeccess() {
-    requireComponent<TeamBRaiderController>(*target).Catched();
+    requireComponent<TeamBRaiderController>(*target).HeldBy(gameObject());
 }
 
 void TeamADefendPlayer::ResetAfterHold() {

@@ -65,7 +65,7 @@ void TeamBDefendPlayer::HoldSeccess() {
     temp = random().range(0, kSuccessChances);
     if (temp > kSuccessLastWin) return;  // failed: the latch keeps it from trying again
     isHoldSuccess = true;
-    requireComponent<PlayerController>(*target).Catched();
+    requireComponent<PlayerController>(*target).HeldBy(gameObject());
 }
 
 // Before the first frame there is no start pose yet: the defender stays put.

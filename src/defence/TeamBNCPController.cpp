@@ -80,7 +80,7 @@ void TeamBNCPController::HoldCallFromSidePlayer() {
 
 void TeamBNCPController::HoldSeccess() {
     requireComponent<Animator>(*target).setTrigger("Fall");
-    requireComponent<PlayerController>(*target).Catched();
+    requireComponent<PlayerController>(*target).HeldBy(gameObject());
 }
 
 // Before the first frame there is no start pose yet: the defender stays put.

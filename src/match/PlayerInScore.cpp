@@ -29,15 +29,18 @@ void PlayerInScore::UnActivePlayer(int index) {
     PutOut(OutSlots::anyone(index));
 }
 
-void PlayerInScore::PutOut(std::span<const int> slots) {
+std::vector<int> PlayerInScore::PutOut(std::span<const int> slots) {
+    std::vector<int> taken;
     if (outPlayerCount <= kSquad - 1) {
-        for (int slot : outs_.take(slots))
+        taken = outs_.take(slots);
+        for (int slot : taken)
             if (slot < static_cast<int>(players.size()))
                 players[static_cast<std::size_t>(slot)]->setSprite(mode(1));
         outPlayerCount += static_cast<int>(slots.size());
-        if (outPlayerCount < kSquad) return;
+        if (outPlayerCount < kSquad) return taken;
     }
     allOut.raise();
+    return taken;
 }
 
 void PlayerInScore::ResetPlayerInScore() {

@@ -33,8 +33,9 @@ public:
 
     // Counts `index` players out: the first slots still in.
     void UnActivePlayer(int index);
-    // Counts these slots' players out (see OutSlots for one already out).
-    void PutOut(std::span<const int> slots);
+    // Counts these slots' players out (see OutSlots for one already out);
+    // returns the slots it took, none once the team is all out.
+    std::vector<int> PutOut(std::span<const int> slots);
     void ResetPlayerInScore();
     static void RESETPLAYERINSCORE();
 

@@ -89,7 +89,8 @@ void Engine::takeInput() {
     taken_.clear();
     if (resized) {
         const Vector2 size{static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
-        taken_.push_back({InputEvent::Kind::Resize, 0, size, screen_.pixelsPerPoint});
+        taken_.push_back(
+            {InputEvent::Kind::Resize, 0, size, screen_.pixelsPerPoint, screen_.insets});
     }
     taken_.insert(taken_.end(), input_.frameEvents().begin(), input_.frameEvents().end());
     inputTaken.raise(taken_);
@@ -98,7 +99,7 @@ void Engine::takeInput() {
 void Engine::handIn(const InputEvent& event) {
     if (event.kind != InputEvent::Kind::Resize) return input_.handIn(event);
     screen_ = Screen{static_cast<int>(event.position.x), static_cast<int>(event.position.y),
-                     event.pixelsPerPoint};
+                     event.pixelsPerPoint, event.insets};
 }
 
 EngineState Engine::state() const {

@@ -42,6 +42,12 @@ std::vector<int> GamePlayPlayers::touchedSlots() const {
     return slots;
 }
 
+int GamePlayPlayers::slotOfPlayer(const GameObject& player) const {
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (players[i].get() == &player) return static_cast<int>(i);
+    return -1;
+}
+
 int GamePlayPlayers::slotOf(int squadIndex) const {
     const auto* at = std::find(playerIndex.begin(), playerIndex.end(), squadIndex);
     return at == playerIndex.end() ? -1 : static_cast<int>(at - playerIndex.begin());

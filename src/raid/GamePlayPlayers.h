@@ -42,6 +42,8 @@ public:
     std::vector<int> touchedSlots() const;
     // The slot of the squad player `squadIndex`; -1 when he is not in the squad.
     int slotOf(int squadIndex) const;
+    // The slot of this player on court; -1 when he is not one of the seven.
+    int slotOfPlayer(const GameObject& player) const;
 
 private:
     OutSlots outs_;

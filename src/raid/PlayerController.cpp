@@ -1,11 +1,7 @@
 #include "raid/PlayerController.h"
-#include "match/PlayerInScore.h"
 #include "match/Score.h"
 #include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
-#include "raid/OutPlayers.h"
-#include "raid/RaidSelection.h"
-#include "raid/RaiderIdenty.h"
 
 #include <limits>
 #include <string>
@@ -16,21 +12,18 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Device.h"
 #include "platform/core/Random.h"
-#include "platform/physics/Contact.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Require.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Joystick.h"
-#include "raid/Identy.h"
 #include "raid/LineMarkers.h"
 #include "raid/TeamBRaiderController.h"
 
 namespace kr {
 
 namespace {
-constexpr int kDoOrDieCount = 2;          // empty raids before the one that must score
 constexpr float kCloseInDistance = 2.0f;  // metres, world
 constexpr int kHoldChances = 50;          // a touch draws 0..49; 0..9 makes the defender hold
 constexpr int kHoldLastWin = 9;
@@ -38,7 +31,8 @@ constexpr float kPursuitDepth = 3.5f;  // metres, local z: deep in team B's half
 constexpr float kPursuitDelay = 2.0f;  // seconds of game time standing still
 }  // namespace
 
-PlayerController::PlayerController(GameObject& owner) : Behaviour(owner) {
+PlayerController::PlayerController(GameObject& owner)
+    : Raider(owner, TeamSide::TeamA, {"Point", "Bonus", "Enemy"}) {
     defineOperation("Catched", [this] { Catched(); });
     defineOperation("RaidComplete", [this] { RaidComplete(); });
     defineOperation("CalculateClosePlayers", [this] { CalculateClosePlayers(); });
@@ -79,102 +73,45 @@ void PlayerController::onUpdate() {
     canHoldMe = true;
 }
 
-void PlayerController::onContactBegin(const Contact& contact) {
-    GameObject& other = contact.gameObject();
-    if (other.compareTag("Point")) {
-        lifeLinetouched.raise();
-        isPointTaken = true;
-    } else if (other.compareTag("Bonus")) {
-        bonusTaken.raise();
-        isBonusTaken = true;
-    } else if (other.compareTag("Center")) {
-        touchCenter();
-    }
-    if (other.compareTag("Enemy")) touchDefender(other);
-}
-
-void PlayerController::touchCenter() {
-    if (isBackOnCenter) {
-        isBackOnCenter = false;
-        RaidComplete();
-        return;
-    }
-    raidStart.raise();
-    isSuperRaid = false;
-    isBackOnCenter = true;
+// Over the centre line: the fall clip for a hold to come, and the call
+// of a raid that must score.
+void PlayerController::raidBegan() {
     // A fall clip missing from the content is logged; the raid still starts.
     gameObject().scene().call(*this, "Fall", [this] { Fall(); });
-    if (emptyRaid == kDoOrDieCount) doOrDieRaid.raise();
+    if (emptyRaid == kEmptyRaidsOut - 1) doOrDieRaid.raise();
 }
 
-void PlayerController::touchDefender(GameObject& defender) {
-    Identy& identy = requireComponent<Identy>(defender);
-    if (identy.isTouched) return;
-    playerToched.raise();
-    ++touchedPlayersList;
-    identy.isTouched = true;
+// The defender touched may grab at once.
+void PlayerController::touchedDefender(GameObject& defender) {
     if (random().range(0, kHoldChances) <= kHoldLastWin)
         requireComponent<Animator>(defender).setTrigger("Hold");
-    services().device().vibrate(Buzz::Short);
 }
 
 void PlayerController::RaidComplete() {
-    if (!isCatched && !isBackOnCenter) scoreReturn();
+    if (!isCatched && !isBackOnCenter) scoreReturn(Seats::Now);
     raidEnd.raise();
     if (isBackOnCenter && !isCatched) raiderOut();  // closed while still across
     ResetPlayer();
-    gamePlayPlayers->ResetPlayers();
+    other.court->ResetPlayers();
     if (isSuperRaid) superRaid.raise();
     if (emptyRaid >= kEmptyRaidsOut) {
         raiderOut();
         emptyRaid = 0;
     }
     rearmLineMarkers(scoreLines);
-}
-
-// A raid that came back (or never started): the point line clears the
-// empty count, the bonus line scores, and every different touch puts out
-// the defender touched, on court, in the line-ups, on the bench and on the
-// tally.
-void PlayerController::scoreReturn() {
-    if (isPointTaken) emptyRaid = 0;
-    if (isBonusTaken)
-        score->Raid(BonusValue);
-    else
-        ++emptyRaid;
-    const int n = touchedPlayersList;
-    if (n == 0) return;
-    // The count decides how many go out; the touches say who.
-    std::vector<int> out = gamePlayPlayers->touchedSlots();
-    out.resize(static_cast<std::size_t>(n), -1);
-    OppoRaidSelection->PutOut(out);
-    gamePlayPlayers->PutOut(out);
-    teamB->PutOut(out);
-    teamBStanding->PutOut(out);
-    playerInScore->PutOut(out);
-    score->Raid(n);
-    if (n >= kSuperRaidTouches) isSuperRaid = true;
+    tell(raidnote::Ended{TeamSide::TeamA, emptyRaid});
 }
 
 // The raider who was held or failed goes out himself, on every set.
 void PlayerController::raiderOut() {
-    teamBScore->TacklePoint(pointValue);
-    const int out[] = {raiderSlot()};
-    myRedSelection->PutOut(out);
-    selfGameplayers->PutOut(out);
-    teamA->PutOut(out);
-    selfPlayerInScore->PutOut(out);
+    goOut(raiderSlot(), Seats::Now);
     services().device().vibrate(Buzz::Long);
-}
-
-int PlayerController::raiderSlot() const {
-    const auto* picked = gameObject().getComponent<TeamARaiderIdenty>();
-    return picked ? selfGameplayers->slotOf(picked->index) : -1;
 }
 
 void PlayerController::Catched() {
     if (!isCatched) {
         isCatched = true;
+        tell(raidnote::Held{-1});
         requireComponent<Animator>(gameObject()).setTrigger("Fall");
         requireComponent<Rigidbody>(gameObject()).isKinematic = true;
         catched.raise();
@@ -184,11 +121,6 @@ void PlayerController::Catched() {
     CalculateClosePlayers();
 }
 
-void PlayerController::SuperTakle() {
-    remainingPlayers = standingCount(players);
-    if (remainingPlayers <= kSuperTackleDefenders) superTackle.raise();
-}
-
 void PlayerController::CalculateClosePlayers() {
     for (GameObject* defender : playersWithin(players, transform().position(), kCloseInDistance))
         requireComponent<TeamBNCPController>(*defender).Hold();
@@ -196,23 +128,21 @@ void PlayerController::CalculateClosePlayers() {
 
 void PlayerController::ResetPlayer() {
     touchedPlayersList = 0;
-    gamePlayPlayers->ResetPlayers();
+    other.court->ResetPlayers();
     transform().setPosition(startPosition);
     isBackOnCenter = false;
     gamePlay->setActive(false);
-    playerSelection->setActive(true);
+    turns->gameObject().setActive(true);
     requireComponent<Rigidbody>(gameObject()).isKinematic = false;
-    // The umpire signals only for a raid that reached the point line: for
-    // team B if the raider was caught, else for team A.
-    if (isPointTaken) requireComponent<PlayerSelection>(*playerSelection).Replay(isCatched ? 1 : 0);
+    signalTheUmpire();
     isCatched = false;
-    playerSelectionS->SetToDefend();
+    turns->SetToDefend();
     isPointTaken = false;
     isBonusTaken = false;
 }
 
 void PlayerController::StartDefend() {
-    playerSelectionS->SetToDefend();
+    turns->SetToDefend();
 }
 
 GameObject* PlayerController::GetClosestEnemy(const std::vector<Ref<GameObject>>& enemies) const {

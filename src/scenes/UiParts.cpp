@@ -80,6 +80,7 @@ GameObject& dimmedPanel(Scene& scene, const std::string& name, const std::string
     GameObject& screen = scene.createObject(name);
     auto& rect = screen.addComponent<UiRect>();
     rect.stretch();
+    rect.underInsets = true;  // the shade dims the whole screen
     rect.sortingOrder = kPanelOrder;
     screen.addComponent<Image>().setColor(kDim);
     GameObject& card = object(scene, name + " Card", &screen, Anchor::Center, cardOffset, cardSize);

@@ -80,7 +80,7 @@ bool Autoplay::pressWhenReady(Button& button, float& readyAt) {
 
 void Autoplay::chooseRaider() {
     Button* go = goButton(*turns_, 0);
-    if (!go || !raider_ || !raider_->myRedSelection) return;
+    if (!go || !raider_ || !raider_->own.lineUp) return;
     if (!go->clickable()) {
         choiceReadyAt_ = -1;  // looks the line-up over again once it can go
         return;
@@ -88,7 +88,7 @@ void Autoplay::chooseRaider() {
     if (choiceReadyAt_ < 0) {
         // Look over the line-up, tap one still in, then go.
         std::vector<RaidSelectionPlayer*> in;
-        for (const Ref<GameObject>& m : raider_->myRedSelection->players)
+        for (const Ref<GameObject>& m : raider_->own.lineUp->players)
             if (auto* pick = m->getComponent<RaidSelectionPlayer>(); pick && !pick->isPlayerOut)
                 in.push_back(pick);
         if (!in.empty()) {

@@ -1,11 +1,10 @@
 #include "selfplay/MatchResult.h"
 
-#include <cstdio>
-
 #include "content/Teams.h"
 #include "match/Difficulty.h"
 #include "match/Score.h"
 #include "platform/Engine.h"
+#include "platform/core/Quote.h"
 #include "platform/scene/Scene.h"
 #include "scenes/match/MatchScene.h"
 #include "selfplay/RunStats.h"
@@ -34,20 +33,7 @@ TeamResult teamResult(Scene& scene, const char* side, const std::string& scoreNa
 }
 
 std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return jsonString(text);
 }
 
 std::string teamJson(const TeamResult& t) {

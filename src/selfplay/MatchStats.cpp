@@ -1,12 +1,8 @@
 #include "selfplay/MatchStats.h"
 
-#include <algorithm>
-
-#include "match/PlayerInScore.h"
 #include "platform/scene/Scene.h"
-#include "raid/PlayerController.h"
-#include "raid/TeamBRaiderController.h"
-#include "scenes/behaviours/RaidAftermath.h"
+#include "raid/RaidBook.h"
+#include "scenes/behaviours/RaidOutcome.h"
 
 namespace kr {
 
@@ -28,78 +24,31 @@ MatchStats::MatchStats(GameObject& owner, MatchStatsTotal& total)
     : Behaviour(owner), total_(total) {}
 
 void MatchStats::onBegin() {
-    Scene& scene = gameObject().scene();
-    if (auto* p = scene.findComponent<PlayerController>()) {
-        p->playerToched.add([this] { ++counts_.touches; });
-        p->bonusTaken.add([this] { ++counts_.bonuses; });
-        p->catched.add([this] {
-            ++counts_.tackles;
-            kept_ = true;
-        });
-        p->superRaid.add([this] { ++counts_.superRaids; });
-        p->superTackle.add([this] { ++counts_.superTackles; });
-        p->doOrDieRaid.add([this] {
-            doOrDie_ = true;
-            kept_ = false;
-        });
-        for (Hook<>* line : {&p->lifeLinetouched, &p->bonusTaken})
-            line->add([this] { kept_ = true; });
-        p->raidEnd.add([this] { raidOver(); });
-        watchForEmpty(*p, playerEndTold_);
-    }
-    if (auto* c = scene.findComponent<TeamBRaiderController>()) {
-        computer_ = *c;
-        c->playerToched.add([this] { ++counts_.touches; });
-        c->bonusTaken.add([this] { ++counts_.bonuses; });
-        c->superRaid.add([this] { ++counts_.superRaids; });
-        c->superTackle.add([this] { ++counts_.superTackles; });
-        watchForEmpty(*c, computerEndTold_);
-    }
-    // Each raid over, by how it ended, once its record is whole.
-    if (auto* aftermath = scene.findComponent<RaidAftermath>()) {
-        Ref<RaidAftermath> a = *aftermath;
-        aftermath->raidOver.add([this, a] {
-            (a->raid.playerRaided ? counts_.raidsA : counts_.raidsB).count(howItEnded(a->raid));
-        });
-    }
-    // A tally raises all-out on every later out too: count each team once.
-    for (PlayerInScore* tally : scene.findComponents<PlayerInScore>()) {
-        Ref<PlayerInScore> t = *tally;
-        tally->allOut.add([this, t] {
-            if (std::find(allOut_.begin(), allOut_.end(), t) != allOut_.end()) return;
-            allOut_.push_back(t);
-            ++counts_.allOuts;
-        });
-    }
-}
-
-// The computer's raider is held through the defenders' holds, which raise
-// no hook of the raider's: watch for it.
-void MatchStats::onUpdate() {
-    if (!computer_) return;
-    if (computer_->isCatched && !computerHeld_) ++counts_.tackles;
-    computerHeld_ = computer_->isCatched;
+    if (auto* book = gameObject().scene().findComponent<RaidBook>())
+        book->raidOver.add([this](const RaidRecord& raid) { count(raid); });
 }
 
 void MatchStats::onDestroyed() {
     total_.counts += counts_;
 }
 
-template <class Raider>
-void MatchStats::watchForEmpty(Raider& raider, bool& told) {
-    Ref<Raider> r = raider;
-    raider.raidStart.add([&told] { told = false; });
-    raider.raidEnd.add([this, r, &told] {
-        if (told) return;
-        told = true;
-        if (!r->isCatched && r->touchedPlayersList == 0 && !r->isBonusTaken) ++counts_.emptyRaids;
-    });
-}
-
-void MatchStats::raidOver() {
-    if (doOrDie_ && !kept_) ++counts_.doOrDieOuts;
-    doOrDie_ = false;
-    kept_ = false;
+// A raid the half cut short still counts its touches; how it ended, the
+// lines and the outs it would have brought only once it ends.
+void MatchStats::count(const RaidRecord& raid) {
+    counts_.touches += static_cast<int>(raid.touched.size());
+    if (raid.held) ++counts_.tackles;
+    if (raid.superTackle) ++counts_.superTackles;
+    const bool bonus = raid.line == RaidLine::Bonus;
+    if (bonus) ++counts_.bonuses;
+    if (raid.unfinished) return;
+    if (!raid.held && raid.touched.empty() && !bonus) ++counts_.emptyRaids;
+    if (raid.allOut) ++counts_.allOuts;
+    // The player's raid that had to score and ended with him out: neither
+    // held nor over a line.
+    if (raid.playerRaided() && raid.doOrDie && !raid.held && raid.line == RaidLine::None)
+        ++counts_.doOrDieOuts;
+    if (raid.superRaid) ++counts_.superRaids;
+    (raid.playerRaided() ? counts_.raidsA : counts_.raidsB).count(howItEnded(raid));
 }
 
 void printCounts(std::ostream& out, const MatchStats::Counts& c) {

@@ -71,18 +71,19 @@ TEST(EngineState, EachFrameHandsOutItsInputANewScreenFirst) {
     std::vector<std::vector<InputEvent>> frames;
     engine.inputTaken.add([&](const std::vector<InputEvent>& events) { frames.push_back(events); });
     engine.input().pressPointer(0, {5, 6});
-    engine.screen() = Screen{800, 600, 2.5f};
+    engine.screen() = Screen{800, 600, 2.5f, {30, 0, 20, 0}};
     engine.frame(kStep);
     engine.frame(kStep);
     ASSERT_EQ(frames.size(), 2u);
-    const std::vector<InputEvent> first = {{Kind::Resize, 0, {800, 600}, 2.5f},
+    const std::vector<InputEvent> first = {{Kind::Resize, 0, {800, 600}, 2.5f, {30, 0, 20, 0}},
                                            {Kind::PointerPress, 0, {5, 6}}};
     EXPECT_EQ(frames[0], first);
     EXPECT_TRUE(frames[1].empty()) << "nothing new";
 
     Engine other(quietOptions());
     for (const InputEvent& e : frames[0]) other.handIn(e);
-    EXPECT_EQ(other.screen(), (Screen{800, 600, 2.5f})) << "its pixels a point too";
+    const Screen turned{800, 600, 2.5f, {30, 0, 20, 0}};
+    EXPECT_EQ(other.screen(), turned) << "its points and insets too";
 }
 
 }  // namespace

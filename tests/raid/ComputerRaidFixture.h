@@ -99,20 +99,12 @@ protected:
     void wireRaider() {
         cpu->pointValue = 1;
         cpu->BonusValue = 1;
-        cpu->myRedSelection = *b.selection;
-        cpu->OppoRaidSelection = *a.selection;
-        cpu->playerInScore = *tallyA;
-        cpu->selfPlayerInScore = *tallyB;
-        cpu->gamePlayers = *a.court;
-        cpu->selfGameplayers = *b.court;
-        cpu->playerSelection = turns->gameObject();
+        cpu->own = {*b.selection, *b.court, *b.bench, *b.standing, *tallyB};
+        cpu->other = {*a.selection, *a.court, *a.bench, {}, *tallyA};
+        cpu->turns = *turns;
         cpu->gamePlay = *gamePlay;
-        cpu->playerSelectionS = *turns;
         cpu->score = *scoreB;
-        cpu->teamAScore = *scoreA;
-        cpu->teamA = *a.bench;
-        cpu->teamB = *b.bench;
-        cpu->teamBStanding = *b.standing;
+        cpu->otherScore = *scoreA;
     }
 
     // The computer's raid begins: its play objects show, the raider walks.

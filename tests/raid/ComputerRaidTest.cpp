@@ -15,7 +15,7 @@ TEST_F(ComputerRaidTest, AReturnWithTwoTouchesScoresThemAndPutsTheTouchedOut) {
 
     EXPECT_EQ(scoreB->raid, 2);
     EXPECT_EQ(scoreB->totalScore, 2);
-    EXPECT_EQ(raidEnds, 2) << "a return raises raidEnd twice";
+    EXPECT_EQ(raidEnds, 1) << "a return ends the raid once";
     EXPECT_EQ(pattern(a.courtPlayers), "1111001");
     EXPECT_EQ(outPattern(a.models), "ooooxxo");
     EXPECT_EQ(tallyA->outPlayerCount, 2);

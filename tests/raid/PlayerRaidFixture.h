@@ -126,9 +126,8 @@ protected:
         }
         GameObject& cpuObject = shown(s, "Computer Raider", false);
         cpu = &cpuObject.addComponent<TeamBRaiderController>();
-        cpu->teamA = *a.bench;
-        cpu->teamB = *b.bench;
-        cpu->teamBStanding = *b.standing;
+        cpu->own = {*b.selection, *b.court, *b.bench, *b.standing, *tallyB};
+        cpu->other = {*a.selection, *a.court, *a.bench, {}, *tallyA};
         wirePlayer();
     }
 
@@ -168,17 +167,12 @@ protected:
     void wirePlayer() {
         player->pointValue = 2;
         player->BonusValue = 3;
-        player->myRedSelection = *a.selection;
-        player->OppoRaidSelection = *b.selection;
-        player->playerSelection = turns->gameObject();
+        player->own = {*a.selection, *a.court, *a.bench, {}, *tallyA};
+        player->other = {*b.selection, *b.court, *b.bench, *b.standing, *tallyB};
+        player->turns = *turns;
         player->gamePlay = *playerRaid;
-        player->playerSelectionS = *turns;
-        player->playerInScore = *tallyB;
-        player->selfPlayerInScore = *tallyA;
-        player->gamePlayPlayers = *b.court;
-        player->selfGameplayers = *a.court;
         player->score = *scoreA;
-        player->teamBScore = *scoreB;
+        player->otherScore = *scoreB;
         player->anim = *raiderAnim;
         player->animForVariation = variations;
         player->leftHand = {clipNamed("Left Hand A"), clipNamed("Left Hand B")};
@@ -187,9 +181,6 @@ protected:
         player->rightLeg = {clipNamed("Right Kick A"), clipNamed("Right Kick B")};
         player->fall = {clipNamed("Fall A"), clipNamed("Fall B"), clipNamed("Fall C")};
         player->joystick = *stick;
-        player->teamA = *a.bench;
-        player->teamB = *b.bench;
-        player->teamBStanding = *b.standing;
         player->raiderController = *cpu;
     }
 

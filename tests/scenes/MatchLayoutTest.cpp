@@ -105,13 +105,14 @@ TEST_P(MatchLayoutTest, TheSticksAndButtonsStandBesideTheCourtAndFitAFinger) {
         .runAll();
     ASSERT_TRUE(component<PlayerController>().isBackOnCenter) << "the stick walked him over";
     seconds(1);  // the camera has moved in
-    const Rect whole = canvas().bounds();
+    // On the screen, clear of a phone's notch and home bar.
+    const Rect whole = canvas().safe;
     for (const char* control : {"Raid Joystick", "Defence Joystick", kPauseButton}) {
         SCOPED_TRACE(control);
         const Rect r = rectOf(control);
         EXPECT_GE(pointsAcross(r), ui::kFingerPoints);
         EXPECT_TRUE(whole.contains({r.x, r.y}) && whole.contains({r.x + r.width, r.y + r.height}))
-            << "on the screen";
+            << "in the safe area";
     }
     expectClearOf("Raid Joystick", true);
     expectClearOf("Defence Joystick", true);
@@ -125,8 +126,10 @@ TEST_P(MatchLayoutTest, TheSticksAndButtonsStandBesideTheCourtAndFitAFinger) {
             EXPECT_GT(onCanvas({x, 1.9f, z}).y,
                       rectOf("Half Title").y + rectOf("Half Title").height);
     const Rect hint = rectOf("Raid Hint Line");
-    EXPECT_GE(hint.x, 0);
-    EXPECT_LE(hint.x + hint.width, whole.width);
+    EXPECT_GE(hint.x, whole.x);
+    EXPECT_LE(hint.x + hint.width, whole.x + whole.width);
+    const Rect board = rectOf("Half Title");
+    EXPECT_GE(board.y, whole.y) << "the board under the notch";
 }
 
 // Walked as far as the defence stick takes them, the player's defenders
@@ -177,12 +180,12 @@ TEST_P(MatchLayoutTest, ThePanelsButtonsFitAFingerAndTheirCards) {
         EXPECT_GE(r.y, card.y + 150) << control << ": under the title and its line";
         EXPECT_LE(r.y + r.height, card.y + card.height) << control << ": on the card";
     }
-    // Resume, Save replay and Quit to menu one above the other, rows apart.
+    // Resume above Quit to menu, rows apart; Save replay beside Quit.
     const Rect resume = rectOf(kResumeButton), save = rectOf(kSaveReplayOnPause),
                quit = rectOf(kQuitToMenuButton);
-    EXPECT_LE(resume.y + resume.height, save.y);
-    EXPECT_LE(save.y + save.height, quit.y);
-    EXPECT_EQ(save.x, resume.x) << "in the left column";
+    EXPECT_LE(resume.y + resume.height, quit.y);
+    EXPECT_EQ(save.y, quit.y) << "in Quit to menu's row";
+    EXPECT_GE(save.x, quit.x + quit.width) << "beside it";
     const std::string saysHow = std::string(kSaveReplayOnPause) + " Line";
     const Rect line = rectOf(saysHow.c_str());
     EXPECT_GE(line.y, card.y + card.height) << "the saving's line under the card";
@@ -206,13 +209,15 @@ TEST_F(TurnedPhoneTest, TurningThePhoneLaysTheMatchOutAgain) {
     EXPECT_LT(camera.transform().forward().y, sideways - 0.2f) << "looking down steeper";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MatchLayoutTest,
-                         ::testing::Values(Shape{"Wide", {1280, 720, 1}},
-                                           Shape{"Small", {480, 270, 1}},
-                                           Shape{"Tall", {720, 1280, 1}},
-                                           Shape{"PhoneSideways", {2532, 1170, 3}},
-                                           Shape{"PhoneUpright", {1170, 2532, 3}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MatchLayoutTest,
+    ::testing::Values(Shape{"Wide", {1280, 720, 1}}, Shape{"Small", {480, 270, 1}},
+                      Shape{"Tall", {720, 1280, 1}}, Shape{"PhoneSideways", {2532, 1170, 3}},
+                      Shape{"PhoneUpright", {1170, 2532, 3}},
+                      // 47 points of notch and 34 of home bar.
+                      Shape{"NotchedSideways", {2532, 1170, 3, {0, 141, 102, 141}}},
+                      Shape{"NotchedUpright", {1170, 2532, 3, {141, 0, 102, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kr::test

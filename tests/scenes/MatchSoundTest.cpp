@@ -233,6 +233,7 @@ TEST_F(MatchSoundTest, TheSoundSwitchOnThePausePanelSilencesTheGameAndBringsItBa
 // Its neighbour stops the phone's buzz, and it stays stopped, in this
 // half's scene, the next and the next time the game opens.
 TEST_F(MatchSoundTest, TheVibrationSwitchStopsTheBuzzAndKeepsItStopped) {
+    engine.device().setHasMotor(true);
     start(0);
     tap(kPauseButton);
     EXPECT_EQ(caption(kVibrationSwitch), "Vibration: on");
@@ -251,6 +252,22 @@ TEST_F(MatchSoundTest, TheVibrationSwitchStopsTheBuzzAndKeepsItStopped) {
     EXPECT_TRUE(engine.device().vibrationOn());
     EXPECT_EQ(caption(kVibrationSwitch), "Vibration: on");
     EXPECT_EQ(engine.settings().getInt(kVibrationOffKey), 0);
+}
+
+// A desktop window has no motor: the pause panel offers no vibration
+// switch, and Quit to menu stands in the row under Resume.
+TEST_F(MatchSoundTest, WithoutAMotorThereIsNoVibrationSwitchAndThePanelClosesUp) {
+    start(0);
+    tap(kPauseButton);
+    EXPECT_EQ(engine.scene()->find(kVibrationSwitch), nullptr);
+    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen(), engine.scene()->layoutWidth);
+    auto rectOf = [&](const char* name) {
+        return engine.scene()->find(name)->getComponent<UiRect>()->rectIn(canvas);
+    };
+    const Rect resume = rectOf(kResumeButton), quit = rectOf(kQuitToMenuButton);
+    const Rect card = rectOf("Pause Panel Card");
+    EXPECT_LT(quit.y - (resume.y + resume.height), resume.height / 2) << "no empty row between";
+    EXPECT_LT(card.y + card.height - (quit.y + quit.height), quit.height) << "nor under Quit";
 }
 
 }  // namespace

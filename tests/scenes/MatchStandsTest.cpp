@@ -12,6 +12,7 @@
 #include "presentation/StartCrowd.h"
 #include "raid/PlayerController.h"
 #include "raid/TeamBRaiderController.h"
+#include "scenes/behaviours/RaidAftermath.h"
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RestingCrowd.h"
 #include "tests/match/MatchFixture.h"
@@ -119,6 +120,11 @@ TEST_F(MatchStandsTest, ACelebrationRaisesOnlyItsTeamsFlagsAndTheWholeCrowdCheer
     };
     for (const Case& c : {Case{0, {"Stand Left", "Stand Far A"}, {"Stand Right", "Stand Far B"}},
                           Case{1, {"Stand Right", "Stand Far B"}, {"Stand Left", "Stand Far A"}}}) {
+        // A raid home from the point line, celebrated by its raiders.
+        RaidRecord raid;
+        raid.raiding = c.side == 0 ? TeamSide::TeamA : TeamSide::TeamB;
+        raid.line = RaidLine::Point;
+        component<RaidAftermath>().RaidOver(raid);
         turns.Replay(c.side);
         turns.PlayVideo();
         frames(3);

@@ -30,6 +30,8 @@ namespace {
 using clips::Cheer;
 using clips::PopUp;
 constexpr std::optional<PopUp> kNone;
+constexpr std::size_t kA = 0;  // the record's per-side arrays
+constexpr std::size_t kB = 1;
 
 // Every raid ends in one way for its raiding side, whatever else it did.
 TEST(RaidOutcome, EachRaidEndsOneWay) {
@@ -40,30 +42,35 @@ TEST(RaidOutcome, EachRaidEndsOneWay) {
         RaidEnd end;
     };
     const Case cases[] = {
-        {"home with a touch", true, [](RaidRecord& r) { r.touches = 1, r.pointsA = 1; },
-         RaidEnd::Scored},
-        {"home with the bonus alone", true, [](RaidRecord& r) { r.bonus = true, r.pointsA = 1; },
-         RaidEnd::Scored},
+        {"home with a touch", true,
+         [](RaidRecord& r) { r.touched.assign(1, 0), r.points[kA].touch = 1; }, RaidEnd::Scored},
+        {"home with the bonus alone", true,
+         [](RaidRecord& r) { r.line = RaidLine::Bonus, r.points[kA].bonus = 1; }, RaidEnd::Scored},
         {"home with nothing", true, [](RaidRecord&) {}, RaidEnd::Empty},
         {"held after a touch", true,
-         [](RaidRecord& r) { r.touches = 1, r.held = true, r.pointsB = 1; }, RaidEnd::Held},
+         [](RaidRecord& r) { r.touched.assign(1, 0), r.held = true, r.points[kB].tackle = 1; },
+         RaidEnd::Held},
         {"held as the clock ran out", true,
-         [](RaidRecord& r) { r.held = r.timeUp = true, r.pointsB = 1; }, RaidEnd::Held},
+         [](RaidRecord& r) { r.held = r.timeUp = true, r.points[kB].tackle = 1; }, RaidEnd::Held},
         {"do or die, home with a touch", true,
-         [](RaidRecord& r) { r.doOrDie = true, r.touches = 1, r.pointsA = r.pointsB = 1; },
+         [](RaidRecord& r) {
+             r.doOrDie = true, r.touched.assign(1, 0), r.points[kA].touch = 1,
+             r.points[kB].tackle = 1;
+         },
          RaidEnd::DoOrDieOut},
         {"across when the clock ran out", true,
-         [](RaidRecord& r) { r.timeUp = true, r.pointsB = 1; }, RaidEnd::TimeOut},
-        {"the computer's third empty raid", false, [](RaidRecord& r) { r.pointsA = 1; },
+         [](RaidRecord& r) { r.timeUp = true, r.points[kB].tackle = 1; }, RaidEnd::TimeOut},
+        {"the computer's third empty raid", false, [](RaidRecord& r) { r.points[kA].tackle = 1; },
          RaidEnd::DoOrDieOut},
         {"the computer out of time, its touch kept", false,
-         [](RaidRecord& r) { r.timeUp = true, r.touches = 1, r.pointsB = 1; }, RaidEnd::TimeOut},
+         [](RaidRecord& r) { r.timeUp = true, r.touched.assign(1, 0), r.points[kB].touch = 1; },
+         RaidEnd::TimeOut},
         {"the computer home with a touch", false,
-         [](RaidRecord& r) { r.touches = 1, r.pointsB = 1; }, RaidEnd::Scored},
+         [](RaidRecord& r) { r.touched.assign(1, 0), r.points[kB].touch = 1; }, RaidEnd::Scored},
     };
     for (const Case& c : cases) {
         RaidRecord raid;
-        raid.playerRaided = c.playerRaided;
+        raid.raiding = c.playerRaided ? TeamSide::TeamA : TeamSide::TeamB;
         c.fill(raid);
         EXPECT_EQ(howItEnded(raid), c.end) << c.what;
     }
@@ -87,56 +94,73 @@ TEST(RaidOutcome, SaysWhatTheRaidDidAndWhoScored) {
     };
     auto computer = [](auto fill) {
         RaidRecord r;
-        r.playerRaided = false;
+        r.raiding = TeamSide::TeamB;
         fill(r);
         return r;
     };
     const std::vector<Case> cases = {
-        {"two touches home", player([](RaidRecord& r) { r.touches = 2, r.pointsA = 2; }),
+        {"two touches home",
+         player([](RaidRecord& r) { r.touched.assign(2, 0), r.points[kA].touch = 2; }),
          "2 TOUCH POINTS", "MON +2", "", kNone, 'A', Cheer::Raid},
-        {"a touch and the bonus",
-         player([](RaidRecord& r) { r.touches = 1, r.bonus = true, r.pointsA = 2; }),
+        {"a touch and the bonus", player([](RaidRecord& r) {
+             r.touched.assign(1, 0), r.line = RaidLine::Bonus, r.points[kA].touch = 1,
+                                     r.points[kA].bonus = 1;
+         }),
          "1 TOUCH POINT + BONUS", "MON +2", "", PopUp::Bonus, 'A', Cheer::Raid},
-        {"the bonus alone", player([](RaidRecord& r) { r.bonus = true, r.pointsA = 1; }),
+        {"the bonus alone",
+         player([](RaidRecord& r) { r.line = RaidLine::Bonus, r.points[kA].bonus = 1; }),
          "BONUS POINT", "MON +1", "", PopUp::Bonus, 'A', Cheer::Raid},
-        {"three touches and the bonus",
-         player([](RaidRecord& r) { r.touches = 3, r.bonus = true, r.pointsA = 4; }),
+        {"three touches and the bonus", player([](RaidRecord& r) {
+             r.touched.assign(3, 0), r.line = RaidLine::Bonus, r.points[kA].touch = 3,
+                                     r.points[kA].bonus = 1;
+         }),
          "SUPER RAID! 3 TOUCH POINTS + BONUS", "MON +4", "", PopUp::SuperRaid, 'A',
          Cheer::SuperRaid},
         {"nothing touched", player([](RaidRecord&) {}), "EMPTY RAID", "NO POINTS", "", kNone, 'A',
          Cheer::Raid},
-        {"held after two touches and the bonus line",
-         player([](RaidRecord& r) { r.touches = 2, r.bonus = r.held = true, r.pointsB = 1; }),
+        {"held after two touches and the bonus line", player([](RaidRecord& r) {
+             r.touched.assign(2, 0), r.line = RaidLine::Bonus, r.held = true,
+                                     r.points[kB].tackle = 1;
+         }),
          "TACKLE!", "SAF +1", "", kNone, 'B', Cheer::Tackle},
         {"held by three",
-         player([](RaidRecord& r) { r.held = r.superTackle = true, r.pointsB = 1; }),
+         player([](RaidRecord& r) { r.held = r.superTackle = true, r.points[kB].tackle = 1; }),
          "SUPER TACKLE!", "SAF +1", "", PopUp::SuperTackle, 'B', Cheer::SuperTackle},
-        {"do or die, home with a touch but no line",
-         player([](RaidRecord& r) { r.doOrDie = true, r.touches = 1, r.pointsA = r.pointsB = 1; }),
+        {"do or die, home with a touch but no line", player([](RaidRecord& r) {
+             r.doOrDie = true, r.touched.assign(1, 0), r.points[kA].touch = 1,
+             r.points[kB].tackle = 1;
+         }),
          "DO OR DIE: RAIDER OUT", "MON +1   SAF +1", "", PopUp::DoOrDie, 'B', Cheer::RaiderOut},
-        {"the clock ran out across", player([](RaidRecord& r) { r.timeUp = true, r.pointsB = 1; }),
-         "OUT OF TIME", "SAF +1", "", kNone, 'B', Cheer::RaiderOut},
-        {"held, the seventh out",
-         player([](RaidRecord& r) { r.held = r.allOutA = true, r.pointsB = 1; }), "TACKLE!",
-         "SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'B', Cheer::Tackle},
+        {"the clock ran out across",
+         player([](RaidRecord& r) { r.timeUp = true, r.points[kB].tackle = 1; }), "OUT OF TIME",
+         "SAF +1", "", kNone, 'B', Cheer::RaiderOut},
+        {"held, the seventh out", player([](RaidRecord& r) {
+             r.held = true, r.allOut = TeamSide::TeamA, r.points[kB].tackle = 1;
+         }),
+         "TACKLE!", "SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'B', Cheer::Tackle},
         {"both all out: team B's point", player([](RaidRecord& r) {
-             r.touches = 1, r.pointsA = 1, r.doOrDie = true, r.pointsB = 1;
-             r.allOutA = r.allOutB = true;
+             r.touched.assign(1, 0), r.points[kA].touch = 1, r.doOrDie = true,
+                                     r.points[kB].tackle = 1;
+             r.allOut = TeamSide::TeamA;
          }),
          "DO OR DIE: RAIDER OUT", "MON +1   SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'A',
          Cheer::Raid},
         {"the computer home with a touch",
-         computer([](RaidRecord& r) { r.touches = 1, r.pointsB = 1; }), "1 TOUCH POINT", "SAF +1",
-         "", kNone, 'B', Cheer::Raid},
-        {"the computer held", computer([](RaidRecord& r) { r.held = true, r.pointsA = 1; }),
-         "TACKLE!", "MON +1", "", kNone, 'A', Cheer::Tackle},
-        {"the computer's third empty raid", computer([](RaidRecord& r) { r.pointsA = 1; }),
+         computer([](RaidRecord& r) { r.touched.assign(1, 0), r.points[kB].touch = 1; }),
+         "1 TOUCH POINT", "SAF +1", "", kNone, 'B', Cheer::Raid},
+        {"the computer held",
+         computer([](RaidRecord& r) { r.held = true, r.points[kA].tackle = 1; }), "TACKLE!",
+         "MON +1", "", kNone, 'A', Cheer::Tackle},
+        {"the computer's third empty raid",
+         computer([](RaidRecord& r) { r.doOrDie = true, r.points[kA].tackle = 1; }),
          "THIRD EMPTY RAID: RAIDER OUT", "MON +1", "", kNone, 'A', Cheer::RaiderOut},
-        {"the computer out of time, its touch stands",
-         computer([](RaidRecord& r) { r.timeUp = true, r.touches = 1, r.pointsB = 1; }),
+        {"the computer out of time, its touch stands", computer([](RaidRecord& r) {
+             r.timeUp = true, r.touched.assign(1, 0), r.points[kB].touch = 1;
+         }),
          "OUT OF TIME", "SAF +1", "", kNone, 'B', Cheer::Raid},
-        {"the computer's touch takes team A's seventh",
-         computer([](RaidRecord& r) { r.touches = 1, r.pointsB = 1, r.allOutA = true; }),
+        {"the computer's touch takes team A's seventh", computer([](RaidRecord& r) {
+             r.touched.assign(1, 0), r.points[kB].touch = 1, r.allOut = TeamSide::TeamA;
+         }),
          "1 TOUCH POINT", "SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'B', Cheer::Raid},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/ui/Image.h"
+#include "raid/RaidBook.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/EmptyRaidDots.h"
@@ -13,9 +16,17 @@ namespace {
 class RaidStateTest : public TurnPlayFixture {
 protected:
     bool drawn(const char* name) { return drawnAlpha(name).has_value(); }
+    // Each raider's count, and a raid of each side over that left it so,
+    // as the raiders tell it to the raid book.
     void raidsEmpty(int player, int computer) {
         raider().emptyRaid = player;
         component<TeamBRaiderController>().emptyRaid = computer;
+        RaidBook& book = component<RaidBook>();
+        for (auto [side, empty] :
+             {std::pair{TeamSide::TeamA, player}, std::pair{TeamSide::TeamB, computer}}) {
+            book.note(raidnote::Began{side, 0, 7, empty, false});
+            book.note(raidnote::Ended{side, empty});
+        }
         frames(1);
     }
 };

@@ -42,11 +42,12 @@ protected:
         engine.scenes().loadNow(kMatchScene);
         frames(2);
     }
+    // Where a finger's position comes in (the default canvas's units),
+    // whatever width the scene is laid out in.
     Vector2 centreOf(const char* name) {
-        return object(name)
-            .getComponent<UiRect>()
-            ->rectIn(CanvasSpace::forScreen(engine.screen()))
-            .center();
+        const CanvasSpace own = CanvasSpace::forScreen(engine.screen(), scene().layoutWidth);
+        const Vector2 centre = object(name).getComponent<UiRect>()->rectIn(own).center();
+        return CanvasSpace::forScreen(engine.screen()).toCanvas(own.toPixels(centre));
     }
     void tap(const char* name) { pointer.tap(centreOf(name)).idle(2).runAll(); }
     // What does not read in this frame, each named with `where`. A control
@@ -156,6 +157,46 @@ TEST_F(TextContrastTest, TheMenusPagesInEveryTeamsColours) {
     }
     pointer.key(Key::Escape).idle(2).runAll();
     check("quit the game?");
+}
+
+// On a phone, either way up and with its notch, the larger type, the
+// stacked menu and the match laid out for the screen still read on what
+// they are drawn over.
+TEST_F(TextContrastTest, APhonesScreensUprightAndSideways) {
+    registerScenes(60);
+    for (const Screen& phone :
+         {Screen{780, 1688, 2, {94, 0, 68, 0}}, Screen{1688, 780, 2, {0, 94, 42, 94}}}) {
+        const std::string way = phone.width < phone.height ? "upright, " : "sideways, ";
+        engine.screen() = phone;
+        engine.scenes().loadNow(kMenuScene);
+        frames(2);
+        tap(menu::kStartVideoSkip);
+        check(way + "the teams");
+        tap(menu::kHowToPlay);
+        seconds(1);
+        check(way + "how to play");
+        tap(menu::kHowToPlayClose);
+        tap(menu::kTeamBNext);
+        tap(menu::kToSquad);
+        for (int p = 0; p < 7; ++p) tap((menu::kAddPrefix + std::to_string(p)).c_str());
+        ASSERT_TRUE(object(menu::kSquadDone).activeInHierarchy()) << way << "the taps landed";
+        check(way + "the squad");
+        tap(menu::kSquadDone);
+        tap(menu::kTossGo);
+        seconds(2.2);
+        check(way + "the toss's result");
+
+        startMatch(0, 1, 0);
+        object("Line-up A 4").getComponent<RaidSelectionPlayer>()->onTapped();
+        frames(1);
+        check(way + "the raid choice");
+        tap("Go Raid");
+        seconds(0.5);
+        check(way + "a raid");
+        tap(kPauseButton);
+        ASSERT_TRUE(object(kPausePanel).activeInHierarchy()) << way;
+        check(way + "paused");
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/Joystick.h"
 #include "raid/Identy.h"
 #include "raid/PlayerController.h"
+#include "raid/RaidBook.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/behaviours/ClosingIn.h"
@@ -31,6 +32,12 @@ protected:
         ASSERT_TRUE(b.clickable()) << name;
         b.click();
     }
+    // Every record the raid book hands over from now on.
+    std::vector<RaidRecord>& recordsFromNowOn() {
+        component<RaidBook>().raidOver.add([this](const RaidRecord& r) { records.push_back(r); });
+        return records;
+    }
+    std::vector<RaidRecord> records;
 };
 
 TEST_F(WholeRaidTest, APlayerRaidCrossesTouchesTwoDefendersAndComesBackForTwoPoints) {
@@ -39,6 +46,7 @@ TEST_F(WholeRaidTest, APlayerRaidCrossesTouchesTwoDefendersAndComesBackForTwoPoi
     click("Go Raid");
     frames(1);
     auto& raider = component<PlayerController>();
+    const std::vector<RaidRecord>& told = recordsFromNowOn();
     component<ClosingIn>().chasers = 0;  // the raid takes its time: nobody comes for him
     std::string journal;
     raider.raidStart.add(
@@ -89,6 +97,25 @@ TEST_F(WholeRaidTest, APlayerRaidCrossesTouchesTwoDefendersAndComesBackForTwoPoi
     }
     EXPECT_TRUE(object("Enemy 1").activeSelf()) << "the others play on";
     EXPECT_FALSE(object("Line-up B 1").getComponent<RaidSelectionPlayer>()->isPlayerOut);
+    // The raid's record, handed over once as it ended: the touches in the
+    // order they came, the outs as the tally took them, the points by kind.
+    ASSERT_EQ(told.size(), 1u);
+    const RaidRecord& r = told[0];
+    EXPECT_EQ(r.raiding, TeamSide::TeamA);
+    EXPECT_EQ(r.half, 0);
+    EXPECT_GT(r.clockAtStart, 0);
+    EXPECT_EQ(r.raiderSlot, 2);
+    EXPECT_EQ(r.defendersAtStart, 7);
+    EXPECT_EQ(r.touched, (std::vector<int>{6, 5}));
+    EXPECT_EQ(r.out[1], (std::vector<int>{5, 6}));
+    EXPECT_TRUE(r.out[0].empty());
+    EXPECT_FALSE(r.held);
+    EXPECT_EQ(r.points[0].touch, 2);
+    EXPECT_EQ(r.points[1].total(), 0);
+    EXPECT_EQ(r.emptyBefore, 0);
+    EXPECT_NE(r.line, RaidLine::Bonus);
+    EXPECT_EQ(r.emptyAfter, 1) << "only the bonus line keeps a raid off the empty count";
+    EXPECT_EQ(r.score, (std::array<int, 2>{2, 0}));
     EXPECT_EQ(engine.log().errorCount(), 0);
 }
 
@@ -101,13 +128,14 @@ TEST_F(WholeRaidTest, AComputerRaidWalksInTouchesADefenderAndScoresOnItsReturn) 
     engine.random().queueInt(1);
     click("Go Defend");
     auto& cpu = component<TeamBRaiderController>();
+    const std::vector<RaidRecord>& told = recordsFromNowOn();
     int starts = 0, ends = 0, bonusLines = 0;
     cpu.raidStart.add([&] { ++starts; });
     cpu.raidEnd.add([&] { ++ends; });
     cpu.bonusTaken.add([&] { ++bonusLines; });
     for (double t = 0; t < 20 && ends == 0; t += kFrame) frames(1);
     EXPECT_EQ(starts, 1);
-    EXPECT_EQ(ends, 2) << "a return raises raidEnd twice";
+    EXPECT_EQ(ends, 1) << "a return ends the raid once";
     // The touch, and the bonus if the way to the defender crossed its line.
     EXPECT_EQ(score("Team B Score").raid, bonusLines > 0 ? 2 : 1);
     EXPECT_EQ(score("Team B Score").totalScore, score("Team B Score").raid);
@@ -116,6 +144,13 @@ TEST_F(WholeRaidTest, AComputerRaidWalksInTouchesADefenderAndScoresOnItsReturn) 
     EXPECT_TRUE(object("Line-up A 4").getComponent<RaidSelectionPlayer>()->isPlayerOut);
     EXPECT_TRUE(object("Player 1").activeSelf());
     EXPECT_TRUE(object("Raid Choice").activeInHierarchy()) << "the player's raid is next";
+    ASSERT_EQ(told.size(), 1u) << "a return hands its record over once";
+    EXPECT_EQ(told[0].raiding, TeamSide::TeamB);
+    EXPECT_EQ(told[0].touched, (std::vector<int>{3}));
+    EXPECT_EQ(told[0].out[0], (std::vector<int>{3}));
+    EXPECT_EQ(told[0].points[1].touch, 1);
+    EXPECT_EQ(told[0].points[1].bonus, bonusLines > 0 ? 1 : 0);
+    EXPECT_EQ(told[0].score[1], score("Team B Score").totalScore);
     EXPECT_EQ(engine.log().errorCount(), 0);
 }
 

@@ -78,14 +78,32 @@ export async function toTheTeams(page, touch) {
 
 // From the teams page by touch to the match: the computer off the first team,
 // the first seven players, `call` ('Call Heads' or 'Call Tails'), the toss
-// and Play; resolves once the match shows.
-export async function throughTheMenu(page, touch, call = 'Call Heads') {
+// and Play; resolves once the match shows. `look(page, screen)`, when
+// given, looks at each page of the way as it shows.
+export async function throughTheMenu(page, touch, call = 'Call Heads', look = null) {
+  const see = async (name, screen) => {
+    if (!look) return;
+    await waitUntilShown(page, name);
+    await look(page, screen);
+  };
+  await see('Team B Next', 'the teams');
+  if (look) {
+    await tapOn(page, touch, 'How To Play');
+    await see('How To Play Next', 'how to play');
+    await tapOn(page, touch, 'How To Play Close');
+  }
   await tapOn(page, touch, 'Team B Next');
   await tapOn(page, touch, 'To Squad');
-  for (let p = 0; p < 7; ++p) await tapOn(page, touch, `Add ${p}`);
+  await see('Add 0', 'the squad');
+  for (let p = 0; p < 7; ++p) {
+    await tapOn(page, touch, `Add ${p}`);
+    await waitUntilShown(page, `Remove ${p}`);  // in the squad before the next
+  }
   await tapOn(page, touch, 'Squad Done');
+  await see(call, 'the toss');
   await tapOn(page, touch, call);
   await tapOn(page, touch, 'Toss Go');
+  await see('Play', 'the toss\'s result');
   await tapOn(page, touch, 'Play');  // once the coin has landed and the result shows
   await waitUntilShown(page, 'Pause Button');
 }

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, tapOn, throughTheMenu, toTheTeams,
+  launch, locate, openPage, phone, readPng, shareOf, siteUrl, startGame, tapAt, tapOn, throughTheMenu, toTheTeams,
   touches, waitUntilShown,
 } from './browser.mjs';
 
@@ -65,12 +65,21 @@ async function recordingBuzzes(cdp, page) {
 
 // The toss decides who raids first; the seed decides the toss. A page
 // whose first turn shows `button` ("Go Raid" or "Go Defend").
-async function pageWhereTheFirstTurnShows(button) {
+async function pageWhereTheFirstTurnShows(button, onTheMenu = null, prepare = recordingBuzzes) {
   for (let seed = 1; seed <= 12; ++seed) {
-    const opened = await openPage(browser, `?seed=${seed}`, phone, recordingBuzzes);
+    const opened = await openPage(browser, `?seed=${seed}`, phone, prepare);
     await startGame(opened.page, 3);
-    await toTheTeams(opened.page, opened.touch);
-    await throughTheMenu(opened.page, opened.touch);
+    const look = seed === 1 ? onTheMenu : null;
+    if (look) {
+      // The start video runs 7 s: time enough to look at it both ways.
+      await tapOn(opened.page, opened.touch, 'Intro Skip');
+      await waitUntilShown(opened.page, 'Start Video Skip');
+      await look(opened.page, 'the start video');
+      await tapOn(opened.page, opened.touch, 'Start Video Skip');
+    } else {
+      await toTheTeams(opened.page, opened.touch);
+    }
+    await throughTheMenu(opened.page, opened.touch, 'Call Heads', look);
     await opened.page.waitForFunction(() => ['Go Raid', 'Go Defend'].some((n) => window.krLocate(n)?.shows));
     const go = await locate(opened.page, button);
     if (go && go.shows) return opened;
@@ -129,20 +138,117 @@ test('a finger taps Defend! and walks the defenders with the defence joystick', 
   await context.close();
 });
 
-test('the back button is the back key: it pauses the match, and from the menu it asks, quits and the page offers a new one', async () => {
-  const { context, page, messages, touch } = await openPage(browser);
+// The player came to the game from another page; a phone without a motor
+// (the page has no navigator.vibrate).
+test('the back button steps back a page, pauses the match, asks on the teams page, and once the game quits leaves it', async () => {
+  const { context, page, messages, touch } = await openPage(browser, '', phone, async (cdp, p) => {
+    await p.goto(`${siteUrl}icon.svg`);
+    await p.addInitScript(() => { delete Navigator.prototype.vibrate; });
+  });
   await startGame(page);
+  const entries = await page.evaluate(() => history.length);
+  const back = async () => { await page.evaluate(() => history.back()); };
   await toTheTeams(page, touch);
+  await tapOn(page, touch, 'How To Play');
+  await waitUntilShown(page, 'How To Play Next');
+  await back();
+  await waitUntilShown(page, 'Team B Next');
+  await tapOn(page, touch, 'Team B Next');
+  await tapOn(page, touch, 'To Squad');
+  await waitUntilShown(page, 'Add 0');
+  await back();
+  await waitUntilShown(page, 'To Squad');
+  assert.notEqual((await locate(page, 'Quit Game'))?.shows, true, 'a step back, not the question');
+
   await throughTheMenu(page, touch);
-  await page.evaluate(() => history.back());
+  await back();
   await waitUntilShown(page, 'Pause Panel');
+  assert.equal(await locate(page, 'Vibration Switch'), null, 'no motor, no vibration switch');
   await tapOn(page, touch, 'Quit To Menu');
   await tapOn(page, touch, 'Leave Match Yes');
   await waitUntilShown(page, 'Team B Next');
-  await page.evaluate(() => history.back());
+  assert.equal(await page.evaluate(() => history.length), entries, 'back after back adds no entry');
+  await back();
   await tapOn(page, touch, 'Quit Game Yes');
   await page.waitForSelector('#overlay:not([hidden])', { timeout: 10000 });
   assert.equal(await page.textContent('#status'), 'Tap to play again');
+  await back();
+  await page.waitForURL(/icon\.svg$/, { timeout: 10000 });
+  assert.deepEqual(messages.errors, []);
+  await context.close();
+});
+
+// What a finger and an eye meet, sideways and upright, on each screen a
+// player passes: every control (buttons, sticks, the figures he taps) at
+// least 44 CSS pixels across and down, every text's type at least 12 CSS
+// pixels (the numbers printed on shirts are the kit's, not text to read);
+// on a phone with a notch (47 CSS pixels) and a home bar, given by the
+// browser's override of the safe area as the phone turns, every button and
+// stick inside the safe area, where only the court runs under the edges.
+const insetsHeld = {
+  sideways: { top: 0, right: 47, bottom: 21, left: 47 },
+  upright: { top: 47, right: 0, bottom: 34, left: 0 },
+};
+const sideways = { width: 844, height: 390 };
+const upright = { width: 390, height: 844 };
+
+async function turnTo(page, viewport, notch) {
+  if (notch) await notch.send('Emulation.setSafeAreaInsetsOverride', { insets: insetsOf(viewport) });
+  await page.setViewportSize(viewport);
+  await page.waitForFunction((w) => document.getElementById('game').width === Math.round(w * window.krDrawing.ratio()),
+                             viewport.width);
+  const frames = await page.evaluate(() => window.krStats.frames);
+  await page.waitForFunction((n) => window.krStats.frames > n + 3, frames);
+}
+
+const insetsOf = (viewport) => insetsHeld[viewport.width > viewport.height ? 'sideways' : 'upright'];
+
+// `notch`, a page's CDP session, gives the phone its notch and home bar.
+async function sizesOnBothSides(page, screen, notch = null) {
+  for (const viewport of [upright, sideways]) {
+    await turnTo(page, viewport, notch);
+    const items = await page.evaluate(() => window.krControls());
+    const where = `${screen} at ${viewport.width}x${viewport.height}`;
+    const controls = items.filter((i) => i.kind !== 'text');
+    assert.ok(controls.length > 0, `${where}: some control shows`);
+    const small = controls.filter((i) => i.width < 44 || i.height < 44)
+      .map((i) => `${i.kind} '${i.name}' ${i.width.toFixed(1)}x${i.height.toFixed(1)}`);
+    assert.deepEqual(small, [], `${where}: controls under a finger`);
+    const tiny = items.filter((i) => i.kind === 'text' && i.width > 0 && i.height < 12)
+      .map((i) => `'${i.name}' ${i.height.toFixed(1)}`);
+    assert.deepEqual(tiny, [], `${where}: type under 12 CSS px`);
+    if (!notch) continue;
+    const edge = 0.5;  // CSS pixels of rounding
+    const inset = insetsOf(viewport);
+    const underInsets = controls.filter((i) => i.kind !== 'figure')
+      .filter((i) => i.x < inset.left - edge || i.y < inset.top - edge || i.x + i.width > viewport.width - inset.right + edge ||
+                     i.y + i.height > viewport.height - inset.bottom + edge)
+      .map((i) => `'${i.name}' at ${i.x.toFixed(1)},${i.y.toFixed(1)} ${i.width.toFixed(1)}x${i.height.toFixed(1)}`);
+    assert.deepEqual(underInsets, [], `${where}: controls under the notch or the home bar`);
+  }
+}
+
+test('every control measures a finger, reads at 12 CSS px and keeps clear of a notch, sideways and upright, from the start video to a raid', async () => {
+  let notch = null;
+  const notched = async (cdp, p) => {
+    notch = cdp;
+    await recordingBuzzes(cdp, p);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: insetsHeld.sideways });
+  };
+  const look = (p, screen) => sizesOnBothSides(p, screen, notch);
+  const { context, page, messages, touch } = await pageWhereTheFirstTurnShows('Go Raid', look, notched);
+  await look(page, 'the line-up');
+  const pick = await locate(page, 'Line-up A 5');
+  await tapAt(touch, pick.x, pick.y);
+  await waitUntilShown(page, 'Profile Card A');
+  await look(page, 'a raider picked');
+  await tapOn(page, touch, 'Go Raid');
+  await waitUntilShown(page, 'Raid Joystick');
+  await look(page, 'the raid');
+  await tapOn(page, touch, 'Pause Button');
+  await waitUntilShown(page, 'Pause Panel');
+  await waitUntilShown(page, 'Vibration Switch');  // the page has navigator.vibrate
+  await look(page, 'the pause panel');
   assert.deepEqual(messages.errors, []);
   await context.close();
 });
@@ -189,9 +295,15 @@ test('a seeded autoplayed match gives the desktop build\'s JSON byte for byte', 
 
 // A player's whole match on the phone, fingers only: the intro, the menu,
 // then every turn of both (short) halves by taps and a thumb on the raid
-// stick, through half time to the end screen.
-test('a whole match from the menu to the end screen, played with fingers only', async () => {
-  const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5', phone, recordingBuzzes);
+// stick, through half time to the end screen; the first half held
+// sideways, the second upright, with the phone's notch and home bar.
+test('a whole match from the menu to the end screen, played with fingers only, sideways then upright', async () => {
+  let notch = null;
+  const { context, page, messages, touch } = await openPage(browser, '?half-length=15&seed=5', phone, async (cdp, p) => {
+    notch = cdp;
+    await recordingBuzzes(cdp, p);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: insetsHeld.sideways });
+  });
   await startGame(page);
   await toTheTeams(page, touch);
   await throughTheMenu(page, touch);
@@ -227,6 +339,7 @@ test('a whole match from the menu to the end screen, played with fingers only', 
     } else if (await shows('Go Defend')) {
       if (await tapIfShown('Go Defend')) turns.defences += 1;
     } else if (await shows('Half Time Next')) {
+      await turnTo(page, upright, notch);
       if (await tapIfShown('Half Time Next')) turns.halfTimes += 1;
     } else if (await shows('Skip Celebration')) {
       await tapIfShown('Skip Celebration');
@@ -236,6 +349,7 @@ test('a whole match from the menu to the end screen, played with fingers only', 
   assert.equal(turns.halfTimes, 1, 'one half time on the way');
   assert.ok(turns.raids > 0 && turns.defences > 0, `both sides raided (${JSON.stringify(turns)})`);
   assert.ok(await shows('End A Total'), 'the end screen shows the totals');
+  await sizesOnBothSides(page, 'the end screen', notch);
   const buzzes = await page.evaluate(() => window.krBuzzes);
   assert.ok(buzzes.includes(25), `touches ticked the phone (${buzzes})`);
   assert.deepEqual(buzzes.filter((ms) => ms !== 25 && ms !== 160), [], 'a tick or a longer buzz');

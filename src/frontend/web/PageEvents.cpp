@@ -64,7 +64,15 @@ void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels, f
         case PageEventKind::Resize:
             if (pixels.x >= 1 && pixels.y >= 1)
                 into.screen = Screen{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
-                                     std::clamp(pixelRatio, 1.0f, 8.0f)};
+                                     std::clamp(pixelRatio, 1.0f, 8.0f), into.screen.insets};
+            break;
+        case PageEventKind::InsetsTopLeft:
+            into.screen.insets.left = std::max(pixels.x, 0.0f);
+            into.screen.insets.top = std::max(pixels.y, 0.0f);
+            break;
+        case PageEventKind::InsetsBottomRight:
+            into.screen.insets.right = std::max(pixels.x, 0.0f);
+            into.screen.insets.bottom = std::max(pixels.y, 0.0f);
             break;
         case PageEventKind::Back:
             input.pressKey(kBackKey);

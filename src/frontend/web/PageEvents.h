@@ -18,8 +18,12 @@ enum class PageEventKind {
     KeyUp = 6,
     Resize = 7,  // x, y: the canvas's new size in its pixels; id: canvas pixels a point
     Back = 8,    // the browser's or the phone's back
-    Hidden = 9,  // the page went out of sight (another tab, the screen off)
-    Shown = 10,  // ... and came back
+    // The screen's safe area, in the canvas's pixels from each edge; it
+    // follows the Resize it belongs to.
+    InsetsTopLeft = 9,       // x: the left inset, y: the top one
+    InsetsBottomRight = 10,  // x: the right inset, y: the bottom one
+    Hidden = 11,             // the page went out of sight (another tab, the screen off)
+    Shown = 12,              // ... and came back
 };
 
 inline constexpr std::size_t kPageEventWords = 4;

@@ -11,8 +11,9 @@ namespace kr {
 enum class Buzz { Short, Long };
 
 // The phone itself: vibration, which the player may switch off. The
-// browser's front end buzzes the phone; the desktop has nothing to buzz;
-// headless runs count each kind.
+// browser's front end buzzes the phone and says whether it has a motor to
+// buzz (hasMotor); the desktop has nothing to buzz; headless runs count
+// each kind.
 class Device {
 public:
     void vibrate(Buzz buzz) {
@@ -25,12 +26,17 @@ public:
 
     void setVibrationOn(bool on) { vibrationOn_ = on; }
     bool vibrationOn() const { return vibrationOn_; }
+    // Whether a buzz reaches anything the player can feel: a switch for
+    // it is offered only then.
+    void setHasMotor(bool has) { hasMotor_ = has; }
+    bool hasMotor() const { return hasMotor_; }
 
     Hook<Buzz> vibrated;
 
 private:
     std::array<int, 2> vibrations_{};
     bool vibrationOn_ = true;
+    bool hasMotor_ = false;
 };
 
 }  // namespace kr

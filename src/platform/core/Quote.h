@@ -14,4 +14,7 @@ std::string escaped(std::string_view text);
 // std::quoted, which leaves control characters as they are).
 std::string quote(std::string_view text);
 
+// A JSON string of `text`: quotes, backslashes and control characters escaped.
+std::string jsonString(std::string_view text);
+
 }  // namespace kr

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/core/Vector2.h"
+#include "platform/render/Screen.h"
 
 namespace kr {
 
@@ -24,6 +25,7 @@ struct InputEvent {
     // For Resize, how many of its pixels make a point: what a control's
     // least size is reckoned in, so it decides where the controls lie.
     float pixelsPerPoint = 1;
+    Insets insets = {};  // for Resize, the edges the controls keep out of
 
     bool operator==(const InputEvent&) const = default;
 };

@@ -59,6 +59,26 @@ GameObject* pickObject(const Scene& scene, const Camera& camera, Vector2 viewpor
     return nearest;
 }
 
+GameObject* pickForFinger(const Scene& scene, const Camera& camera, const CanvasSpace& canvas,
+                          Vector2 point) {
+    if (GameObject* hit = pickObject(scene, camera, canvas.toViewport(point))) return hit;
+    GameObject* nearest = nullptr;
+    float best = 0;
+    for (TapBounds* bounds : scene.findComponents<TapBounds>()) {
+        if (bounds->minimumPoints <= 0 || !bounds->isActiveAndEnabled() ||
+            bounds->gameObject().destroyed())
+            continue;
+        const Rect area = bounds->screenArea(camera, canvas);
+        if (!area.contains(point)) continue;
+        const float away = (area.center() - point).length();
+        if (!nearest || away < best) {
+            nearest = &bounds->gameObject();
+            best = away;
+        }
+    }
+    return nearest;
+}
+
 void PointerRouter::route(Scene& scene, const std::vector<PointerEvent>& events,
                           const CanvasSpace& canvas) {
     dropLost();
@@ -93,7 +113,7 @@ void PointerRouter::press(Scene& scene, const PointerEvent& e, const CanvasSpace
     }
     Camera* camera = findMainCamera(scene);
     if (!camera) return;
-    if (GameObject* target = pickObject(scene, *camera, canvas.toViewport(e.position)))
+    if (GameObject* target = pickForFinger(scene, *camera, canvas, e.position))
         tapObject(scene, *target);
 }
 

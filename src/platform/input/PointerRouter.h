@@ -44,5 +44,11 @@ private:
 // The object nearest the camera whose tap bounds the ray through a
 // viewport point hits, or nullptr.
 GameObject* pickObject(const Scene& scene, const Camera& camera, Vector2 viewport);
+// What a finger at `point` (canvas units) taps: the object whose shape is
+// under it, as pickObject; else, of the bounds given a finger's least
+// area (TapBounds::minimumPoints), the one whose area holds the point
+// with its centre nearest; else nullptr.
+GameObject* pickForFinger(const Scene& scene, const Camera& camera, const CanvasSpace& canvas,
+                          Vector2 point);
 
 }  // namespace kr

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/scene/GameObject.h"
 
@@ -79,6 +80,42 @@ TapBounds& TapBounds::capsule(GameObject& owner, Vector3 base, float radius, flo
     bounds.radius = radius;
     bounds.height = height;
     return bounds;
+}
+
+Rect TapBounds::screenArea(const Camera& camera, const CanvasSpace& canvas) const {
+    const Transform& t = transform();
+    std::vector<Vector3> corners;
+    if (shape == Shape::Box) {
+        const Vector3 half = size * 0.5f;
+        for (int i = 0; i < 8; ++i)
+            corners.push_back(t.transformPoint(center + Vector3{i & 1 ? half.x : -half.x,
+                                                                i & 2 ? half.y : -half.y,
+                                                                i & 4 ? half.z : -half.z}));
+    } else {
+        // The capsule as the camera sees it: its axis's ends, widened by
+        // the radius across the view and along it.
+        const float r =
+            (t.transformPoint(center + Vector3{radius, 0, 0}) - t.transformPoint(center)).length();
+        for (Vector3 end : {center, center + Vector3{0, height, 0}}) {
+            const Vector3 at = camera.worldToCameraPoint(t.transformPoint(end));
+            for (Vector3 by :
+                 {Vector3{r, 0, 0}, Vector3{-r, 0, 0}, Vector3{0, r, 0}, Vector3{0, -r, 0}})
+                corners.push_back(camera.cameraToWorldPoint(at + by));
+        }
+    }
+    Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vector2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (Vector3 corner : corners) {
+        const Vector3 v = camera.worldToViewportPoint(corner);
+        if (v.z <= camera.nearClip) return {};
+        const Vector2 p = canvas.fromViewport({v.x, v.y});
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const float least = canvas.unitsFor(minimumPoints);
+    const Vector2 middle = (lo + hi) * 0.5f;
+    const Vector2 extent{std::max(hi.x - lo.x, least), std::max(hi.y - lo.y, least)};
+    return {middle.x - extent.x / 2, middle.y - extent.y / 2, extent.x, extent.y};
 }
 
 std::optional<float> TapBounds::intersect(const Ray& worldRay) const {

@@ -5,6 +5,7 @@
 #include "platform/core/Vector3.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/Canvas.h"
 
 namespace kr {
 
@@ -27,9 +28,17 @@ public:
     Vector3 size{1, 1, 1};  // box edges
     float radius = 0.3f;    // capsule
     float height = 1.8f;    // capsule, bottom to top
+    // The least the area a finger may tap measures on the screen, across
+    // and down, in points: a small or distant figure is still a finger's
+    // target. 0: the shape alone.
+    float minimumPoints = 0;
 
     // Distance along the ray to the first hit, if any.
     std::optional<float> intersect(const Ray& worldRay) const;
+    // Where a finger may tap it, in canvas units: the box about the shape
+    // as `camera` shows it, grown about its centre to minimumPoints.
+    // Empty (zero size) when the shape is behind the camera.
+    Rect screenArea(const Camera& camera, const CanvasSpace& canvas) const;
 };
 
 }  // namespace kr

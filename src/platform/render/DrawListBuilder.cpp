@@ -265,6 +265,7 @@ float fitted(const std::string& line, float size, float width) {
 void addCaption(DrawList& list, const std::string& caption, Rect rect, const std::string& object,
                 Color card) {
     const Color ink = readableOn(card);
+    const float least = list.canvas.unitsFor(kLeastTextPoints);
     std::vector<std::string> lines;
     for (std::size_t from = 0;;) {
         const std::size_t end = caption.find('\n', from);
@@ -273,7 +274,8 @@ void addCaption(DrawList& list, const std::string& caption, Rect rect, const std
         from = end + 1;
     }
     if (lines.size() == 1) {
-        list.ui.push_back(UiText{rect, caption, std::min(28.0f, rect.height * 0.45f), ink,
+        list.ui.push_back(UiText{rect, caption,
+                                 std::max(least, std::min(28.0f, rect.height * 0.45f)), ink,
                                  Text::Align::Center, true, object});
         return;
     }
@@ -286,13 +288,14 @@ void addCaption(DrawList& list, const std::string& caption, Rect rect, const std
         const bool title = i == 0;
         const float height = title ? unit * kTitleShare : unit;
         if (!lines[i].empty())
-            list.ui.push_back(UiText{{rect.x, y, rect.width, height},
-                                     lines[i],
-                                     fitted(lines[i], title ? titleSize : otherSize, rect.width),
-                                     ink,
-                                     Text::Align::Center,
-                                     true,
-                                     object});
+            list.ui.push_back(
+                UiText{{rect.x, y, rect.width, height},
+                       lines[i],
+                       std::max(least, fitted(lines[i], title ? titleSize : otherSize, rect.width)),
+                       ink,
+                       Text::Align::Center,
+                       true,
+                       object});
         y += height;
     }
 }
@@ -359,8 +362,10 @@ void addVideo(DrawList& list, const VideoSurface& surface, Rect rect) {
             list.ui.push_back(
                 UiShape{at, s.color, std::nullopt, Image::Shape::Rectangle, 0, {}, name});
         else
-            list.ui.push_back(UiText{at, s.text, s.textSize * rect.height, s.color,
-                                     Text::Align::Center, true, name});
+            list.ui.push_back(
+                UiText{at, s.text,
+                       std::max(s.textSize * rect.height, list.canvas.unitsFor(kLeastTextPoints)),
+                       s.color, Text::Align::Center, true, name});
     }
 }
 
@@ -398,10 +403,12 @@ std::vector<std::string> wrapped(const std::string& line, float size, float widt
 
 // A line too long for its rectangle goes on in lines under it, where the
 // rectangle is tall enough for them; what still does not fit is written
-// smaller.
+// smaller, never below the least type (kLeastTextPoints), which on a small
+// screen also raises the text's own size.
 void addText(DrawList& list, const Text& text, Rect rect) {
     if (text.text().empty()) return;
-    const float size = text.fontSize;
+    const float least = list.canvas.unitsFor(kLeastTextPoints);
+    const float size = std::max(text.fontSize, least);
     const std::string& name = text.gameObject().name();
     if (lineWidth(text.text(), size) <= rect.width) {
         list.ui.push_back(UiText{rect, text.text(), size, text.color, text.align, text.bold, name});
@@ -417,7 +424,7 @@ void addText(DrawList& list, const Text& text, Rect rect) {
         list.ui.push_back(
             UiText{{rect.x, rect.y + height * static_cast<float>(i), rect.width, height},
                    lines[i],
-                   size * shrink,
+                   std::max(least, size * shrink),
                    text.color,
                    text.align,
                    text.bold,

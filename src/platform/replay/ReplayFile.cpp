@@ -15,7 +15,7 @@ namespace kr {
 namespace {
 
 constexpr std::string_view kMagic = "KRRP";
-constexpr std::uint8_t kFormat = 2;  // 2: a screen says its pixels a point
+constexpr std::uint8_t kFormat = 3;  // 2: a screen says its pixels a point; 3: its insets
 // What a replay may hold; beyond these it is not one the game wrote.
 constexpr std::size_t kLongestVersion = 64;
 constexpr std::size_t kMostOptions = 32;
@@ -180,6 +180,10 @@ private:
     std::string why_;
 };
 
+void writeInsets(Writer& w, const Insets& insets) {
+    for (const float edge : {insets.top, insets.right, insets.bottom, insets.left}) w.real32(edge);
+}
+
 void writeState(Writer& w, const EngineState& s) {
     for (const std::uint64_t word : s.random) w.fixed(word, 8);
     w.real(s.gameTime);
@@ -192,6 +196,7 @@ void writeState(Writer& w, const EngineState& s) {
     w.varint(static_cast<std::uint64_t>(s.screen.width));
     w.varint(static_cast<std::uint64_t>(s.screen.height));
     w.real32(s.screen.pixelsPerPoint);
+    writeInsets(w, s.screen.insets);
     w.varint(s.heldKeys.size());
     for (const Key key : s.heldKeys) w.varint(static_cast<std::uint64_t>(key));
 }
@@ -205,6 +210,7 @@ void writeEvent(Writer& w, const InputEvent& e, LastPositions& last) {
         w.varint(static_cast<std::uint64_t>(e.position.x));
         w.varint(static_cast<std::uint64_t>(e.position.y));
         w.real32(e.pixelsPerPoint);
+        writeInsets(w, e.insets);
         return;
     }
     if (!isPointer(e.kind)) {
@@ -235,6 +241,17 @@ std::optional<float> pixelsPerPoint(Reader& r) {
     return v;
 }
 
+// A screen's insets, each from 0 to the largest screen's pixels; none when
+// any is no such number.
+std::optional<Insets> insetsOf(Reader& r) {
+    Insets insets;
+    for (float* edge : {&insets.top, &insets.right, &insets.bottom, &insets.left}) {
+        *edge = r.real32();
+        if (!(*edge >= 0 && *edge <= static_cast<float>(kLargestScreen))) return std::nullopt;
+    }
+    return insets;
+}
+
 bool readState(Reader& r, EngineState& s) {
     for (std::uint64_t& word : s.random) word = r.fixed(8);
     s.gameTime = r.real();
@@ -254,8 +271,10 @@ bool readState(Reader& r, EngineState& s) {
     if (r.ok() && (width < 1 || height < 1 || width > kLargestScreen || height > kLargestScreen))
         return r.fail("its screen has no size a screen has");
     const std::optional<float> scale = pixelsPerPoint(r);
-    if (r.ok() && !scale) return r.fail("its screen has no size a screen has");
-    s.screen = Screen{static_cast<int>(width), static_cast<int>(height), scale.value_or(1)};
+    const std::optional<Insets> insets = insetsOf(r);
+    if (r.ok() && (!scale || !insets)) return r.fail("its screen has no size a screen has");
+    s.screen = Screen{static_cast<int>(width), static_cast<int>(height), scale.value_or(1),
+                      insets.value_or(Insets{})};
     const std::uint64_t held = r.count(static_cast<std::uint64_t>(Key::Count), "keys held");
     for (std::uint64_t i = 0; i < held && r.ok(); ++i) {
         const std::uint64_t key = r.varint();
@@ -279,8 +298,10 @@ bool readEvent(Reader& r, InputEvent& e, LastPositions& last) {
             return r.fail("a screen has no size a screen has");
         e.position = {static_cast<float>(w), static_cast<float>(h)};
         const std::optional<float> scale = pixelsPerPoint(r);
-        if (r.ok() && !scale) return r.fail("a screen has no size a screen has");
+        const std::optional<Insets> insets = insetsOf(r);
+        if (r.ok() && (!scale || !insets)) return r.fail("a screen has no size a screen has");
         e.pixelsPerPoint = scale.value_or(1);
+        e.insets = insets.value_or(Insets{});
         return r.ok();
     }
     if (isKey(e.kind)) {

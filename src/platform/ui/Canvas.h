@@ -23,7 +23,8 @@ struct Rect {
 };
 
 // How the canvas sits on a screen: one uniform scale so a layout of
-// `layoutWidth` x 720 units fits whole (1280 by default: a 16:9 layout),
+// `layoutWidth` x 720 units fits whole in the screen's safe area (1280 by
+// default: a 16:9 layout),
 // and the canvas grown along the longer side so elements anchored to an
 // edge follow the window's edges. A scene whose layout fits in a narrower
 // width keeps its elements' size in a tall window instead of shrinking.
@@ -32,12 +33,25 @@ struct CanvasSpace {
     float width = kCanvasWidth;
     float height = kCanvasHeight;
     float pixelsPerPoint = 1;  // the screen's (see Screen)
+    // The part of the canvas clear of the screen's insets, where the UI's
+    // elements lay out (all of it on a screen without insets).
+    Rect safe{0, 0, kCanvasWidth, kCanvasHeight};
 
     static CanvasSpace forScreen(const Screen& screen, float layoutWidth = kCanvasWidth) {
         const float w = static_cast<float>(std::max(screen.width, 1));
         const float h = static_cast<float>(std::max(screen.height, 1));
-        const float scale = std::min(w / std::max(layoutWidth, 1.0f), h / kCanvasHeight);
-        return {scale, w / scale, h / scale, std::max(screen.pixelsPerPoint, 0.1f)};
+        const Insets& in = screen.insets;
+        // Insets that would leave less than half the screen are not a phone's.
+        const float left = std::clamp(in.left, 0.0f, w / 4);
+        const float right = std::clamp(in.right, 0.0f, w / 4);
+        const float top = std::clamp(in.top, 0.0f, h / 4);
+        const float bottom = std::clamp(in.bottom, 0.0f, h / 4);
+        // The layout fits whole in the safe area.
+        const float scale = std::min((w - left - right) / std::max(layoutWidth, 1.0f),
+                                     (h - top - bottom) / kCanvasHeight);
+        const Rect safe{left / scale, top / scale, (w - left - right) / scale,
+                        (h - top - bottom) / scale};
+        return {scale, w / scale, h / scale, std::max(screen.pixelsPerPoint, 0.1f), safe};
     }
     // Canvas units that measure `points` on the screen.
     float unitsFor(float points) const { return points * pixelsPerPoint / scale; }

@@ -8,6 +8,11 @@
 
 namespace kr {
 
+// The smallest type the UI is drawn in, in points: a text's line is at
+// least this tall on any screen (12 CSS pixels on a phone), wrapping onto
+// more lines rather than shrinking below it.
+inline constexpr float kLeastTextPoints = 12;
+
 // A UI text element; what it shows is the string it holds, laid out in
 // its object's rectangle.
 class Text : public Component {

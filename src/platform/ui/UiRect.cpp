@@ -34,7 +34,8 @@ void UiRect::stretch(float margin) {
 
 Rect UiRect::parentRectIn(const CanvasSpace& canvas) const {
     const Transform* parent = transform().parent();
-    return parent ? layoutRectOf(parent->gameObject(), canvas) : canvas.bounds();
+    if (parent) return layoutRectOf(parent->gameObject(), canvas);
+    return underInsets ? canvas.bounds() : canvas.safe;
 }
 
 Rect UiRect::rectIn(const CanvasSpace& canvas) const {
@@ -55,7 +56,7 @@ Rect UiRect::rectIn(const CanvasSpace& canvas) const {
 Rect layoutRectOf(const GameObject& object, const CanvasSpace& canvas) {
     if (const auto* rect = object.getComponent<UiRect>()) return rect->rectIn(canvas);
     const Transform* parent = object.transform().parent();
-    return parent ? layoutRectOf(parent->gameObject(), canvas) : canvas.bounds();
+    return parent ? layoutRectOf(parent->gameObject(), canvas) : canvas.safe;
 }
 
 }  // namespace kr

@@ -42,6 +42,10 @@ public:
     // points (a finger's size: 44 points is the least a control may be);
     // a smaller one grows about its pivot. 0: none.
     float minimumPoints = 0;
+    // For an element at the root: it lays out in the whole canvas, under
+    // the screen's insets too (a backdrop, a dimming shade), where others
+    // keep to the safe area.
+    bool underInsets = false;
 
     void place(Anchor anchor, Vector2 offset, Vector2 size);
     // Fills the parent, less a margin on every side.
@@ -53,7 +57,8 @@ public:
     Rect parentRectIn(const CanvasSpace& canvas) const;
 };
 
-// The rectangle of any UI object: its own UiRect's, or else its parent's.
+// The rectangle of any UI object: its own UiRect's, or else its parent's
+// (at the root, the canvas's safe area).
 Rect layoutRectOf(const GameObject& object, const CanvasSpace& canvas);
 
 }  // namespace kr

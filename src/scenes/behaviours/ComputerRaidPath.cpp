@@ -6,7 +6,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/PortableMath.h"
 #include "platform/core/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Contact.h"
 #include "platform/time/Time.h"
+#include "raid/Raider.h"
 
 namespace kr {
 
@@ -124,7 +127,7 @@ float ComputerRaidPath::homeThroughTheWidestGap() const {
 }
 
 void ComputerRaidPath::onAnimatorMove(Animator& animator) {
-    if (!animator.isInState("Raid") || (held && held())) return;
+    if (!animator.isInState("Raid") || (raider && raider->isCatched)) return;
     watchForRunners();
     if (next_ >= route_.size()) return;
     if (route_[next_].home) findTheWayHome();
@@ -134,7 +137,7 @@ void ComputerRaidPath::onAnimatorMove(Animator& animator) {
     to.y = 0;
     if (to.length() < route_[next_].within) {
         if (GameObject* touched = route_[next_].chase.get()) {
-            if (handTouch) handTouch(*touched);
+            handTouch(*touched);
             quick_ = true;  // a touch made: away quickly
         }
         ++next_;
@@ -150,6 +153,14 @@ void ComputerRaidPath::onAnimatorMove(Animator& animator) {
     here += transform().forward() * step;
     here.x = std::clamp(here.x, -kSideLimit, kSideLimit);
     transform().setPosition(here);
+}
+
+void ComputerRaidPath::handTouch(GameObject& defender) {
+    if (!raider) return;
+    auto* mine = raider->gameObject().getComponent<CapsuleCollider>();
+    auto* theirs = defender.getComponent<CapsuleCollider>();
+    if (mine && theirs)
+        raider->onContactBegin(Contact{*mine, *theirs, defender.transform().position(), {}});
 }
 
 }  // namespace kr

@@ -10,6 +10,8 @@
 
 namespace kr {
 
+class Raider;
+
 class Animator;
 
 // The computer raider's walk. While its animation is in "Raid" it walks at
@@ -23,10 +25,10 @@ public:
 
     std::vector<Ref<GameObject>> defenders;  // team A's players on court
     ComputerRaidMix mix;                     // how its raids are drawn and walked
-    // A hand touch on the defender it went for, from the mix's reach: the
-    // raider's contact with him, as his body meeting it would be.
-    std::function<void(GameObject&)> handTouch;
-    std::function<bool()> held;  // the raider is held: it goes nowhere
+    // The raider it walks. A hand touch on the defender it went for, from
+    // the mix's reach, is the raider's contact with him, as his body meeting
+    // it would be; held, it goes nowhere. None: it walks, touching nobody.
+    Ref<Raider> raider;
 
     void onEnabled() override;
     bool fleeing() const { return fleeing_; }
@@ -46,6 +48,7 @@ private:
     void findTheWayHome();
     void chaseDefenders(int count);
     Vector3 aimOf(const Waypoint& w) const;
+    void handTouch(GameObject& defender);
 
     std::vector<Waypoint> route_;
     std::size_t next_ = 0;

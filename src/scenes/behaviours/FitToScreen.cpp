@@ -11,10 +11,12 @@ namespace kr {
 
 namespace {
 
-// The element at `at`, in canvas units from the screen's top left.
-void placeAt(UiRect& rect, const Rect& at) {
+// The element at `at`, in canvas units from the screen's top left; an
+// element at the root lays out from the safe area's.
+void placeAt(UiRect& rect, const Rect& at, const CanvasSpace& canvas) {
+    const Rect parent = rect.parentRectIn(canvas);
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.anchoredPosition = {at.x, at.y};
+    rect.anchoredPosition = {at.x - parent.x, at.y - parent.y};
     rect.sizeDelta = {at.width, at.height};
 }
 
@@ -23,19 +25,19 @@ void placeAt(UiRect& rect, const Rect& at) {
 void FitToScreen::onLateUpdate() {
     const Screen& now = services().screen();
     if (now.width != fitted_.width || now.height != fitted_.height ||
-        now.pixelsPerPoint != fitted_.pixelsPerPoint)
+        now.pixelsPerPoint != fitted_.pixelsPerPoint || now.insets != fitted_.insets)
         Fit();
 }
 
 void FitToScreen::Fit() {
     fitted_ = services().screen();
     const MatchLayout layout = matchLayout(fitted_, gameObject().scene().layoutWidth);
-    placeAt(*raidStick, layout.raidStick);
-    placeAt(*defenceStick, layout.defenceStick);
-    placeAt(*pause, layout.pause);
+    placeAt(*raidStick, layout.raidStick, layout.canvas);
+    placeAt(*defenceStick, layout.defenceStick, layout.canvas);
+    placeAt(*pause, layout.pause, layout.canvas);
     if (auto* face = pause->gameObject().getComponent<Image>())
         face->cornerRadius = layout.pause.width / 2;  // round at any size
-    for (const Ref<UiRect>& hint : hints) placeAt(*hint, layout.hint);
+    for (const Ref<UiRect>& hint : hints) placeAt(*hint, layout.hint, layout.canvas);
     for (const Ref<UiRect>& title : titles) title->sizeDelta.x = layout.title;
     const float shrink = layout.video / 900;
     celebration->sizeDelta = Vector2{900, 420} * shrink;

@@ -8,6 +8,7 @@
 #include "platform/physics/Contact.h"
 #include "platform/scene/Require.h"
 #include "raid/Identy.h"
+#include "raid/Raider.h"
 #include "scenes/behaviours/ClipPose.h"
 
 namespace kr {
@@ -48,7 +49,7 @@ void MoveReach::onLateUpdate() {
         aim(move, *reach);
         move_ = move;
     }
-    if (held && held()) {
+    if (held()) {
         box_->setEnabled(false);
         return;
     }
@@ -61,7 +62,7 @@ void MoveReach::onLateUpdate() {
 // middle of what the move reaches points at the defender aimed at.
 void MoveReach::aim(const std::string& move, const poses::Reach& reach) {
     float turn = pose ? pose->turn() : 0.0f;
-    if (GameObject* target = targetFor(move); target && !(held && held())) {
+    if (GameObject* target = targetFor(move); target && !held()) {
         const Vector3 to = fromRaider(*target);
         turn = headingOf(to.x, to.z) - headingOf(reach.centre.x, reach.centre.z);
     }
@@ -113,7 +114,7 @@ Vector3 MoveReach::fromRaider(const GameObject& other) const {
 }
 
 bool MoveReach::TouchAt(GameObject& defender) {
-    if (!isActiveAndEnabled() || (held && held())) return false;
+    if (!isActiveAndEnabled() || held()) return false;
     if (!animator->isInState("Move") || fromRaider(defender).length() >= reachOf(kHandTouch))
         return false;
     asked_ = defender;
@@ -122,7 +123,11 @@ bool MoveReach::TouchAt(GameObject& defender) {
 }
 
 void MoveReach::onContactBegin(const Contact& contact) {
-    if (touched && contact.gameObject().compareTag("Enemy")) touched(contact);
+    if (raider && contact.gameObject().compareTag("Enemy")) raider->onContactBegin(contact);
+}
+
+bool MoveReach::held() const {
+    return raider && raider->isCatched;
 }
 
 }  // namespace kr

@@ -13,6 +13,7 @@ namespace kr {
 class Animator;
 class BoxCollider;
 class ClipPose;
+class Raider;
 
 // On a child of the player's raider, with a box collider: while a hand
 // touch, kick or fall plays, the box covers where the hand, foot or body
@@ -29,13 +30,12 @@ class MoveReach : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    Ref<Animator> animator;                       // the raider's
-    Ref<ClipPose> pose;                           // the raider's; shows the move turned
-    const poses::ReachTable* reaches = nullptr;   // content; outlives the scene
-    std::vector<Ref<GameObject>> defenders;       // those a move may aim at, when on court
-    float bodyRadius = 0.3f;                      // metres: a defender's body the box may meet
-    std::function<void(const Contact&)> touched;  // the raider's own contact with a defender
-    std::function<bool()> held;                   // the raider is held in this raid
+    Ref<Animator> animator;                      // the raider's
+    Ref<ClipPose> pose;                          // the raider's; shows the move turned
+    const poses::ReachTable* reaches = nullptr;  // content; outlives the scene
+    std::vector<Ref<GameObject>> defenders;      // those a move may aim at, when on court
+    float bodyRadius = 0.3f;                     // metres: a defender's body the box may meet
+    Ref<Raider> raider;  // whose touch the reach's contact with a defender is; none: nobody's
 
     void onCreated() override;
     // After the animation phase: the box the next physics step sees.
@@ -50,6 +50,7 @@ public:
     float reachOf(const std::string& move) const;
 
 private:
+    bool held() const;  // the raider is held in this raid: no move of his touches
     const poses::Reach* reachNow() const;
     void aim(const std::string& move, const poses::Reach& reach);
     GameObject* targetFor(const std::string& move) const;

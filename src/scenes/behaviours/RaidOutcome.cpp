@@ -8,27 +8,42 @@ namespace {
 
 using clips::Cheer;
 
+int touches(const RaidRecord& raid) {
+    return static_cast<int>(raid.touched.size());
+}
+bool bonus(const RaidRecord& raid) {
+    return raid.line == RaidLine::Bonus;
+}
+// The player's raid that had to score; the computer's third empty raid is
+// told as such.
+bool doOrDie(const RaidRecord& raid) {
+    return raid.doOrDie && raid.playerRaided();
+}
+bool allOut(const RaidRecord& raid, TeamSide side) {
+    return raid.allOut == side;
+}
+
 std::string touchPoints(int touches) {
     return std::to_string(touches) + (touches == 1 ? " TOUCH POINT" : " TOUCH POINTS");
 }
 
 // The raiding side's points: touches, the bonus, or both.
 std::string scoring(const RaidRecord& raid) {
-    if (raid.touches == 0) return "BONUS POINT";
-    const std::string touches = touchPoints(raid.touches) + (raid.bonus ? " + BONUS" : "");
-    return raid.touches >= kSuperRaidTouches ? "SUPER RAID! " + touches : touches;
+    if (touches(raid) == 0) return "BONUS POINT";
+    const std::string said = touchPoints(touches(raid)) + (bonus(raid) ? " + BONUS" : "");
+    return touches(raid) >= kSuperRaidTouches ? "SUPER RAID! " + said : said;
 }
 
 // The biggest moment of the raid: an all-out, then a super tackle, a super
 // raid, a do-or-die out, a bonus that counted.
 std::optional<clips::PopUp> biggest(const RaidRecord& raid, int raiders, int defenders) {
     using clips::PopUp;
-    if (raid.allOutA || raid.allOutB) return PopUp::AllOut;
+    if (raid.allOut) return PopUp::AllOut;
     if (raid.held) return raid.superTackle ? std::optional(PopUp::SuperTackle) : std::nullopt;
-    if (defenders > 0 && raid.doOrDie && !raid.timeUp) return PopUp::DoOrDie;
+    if (defenders > 0 && doOrDie(raid) && !raid.timeUp) return PopUp::DoOrDie;
     if (raiders == 0) return std::nullopt;
-    if (raid.touches >= kSuperRaidTouches) return PopUp::SuperRaid;
-    if (raid.bonus) return PopUp::Bonus;
+    if (touches(raid) >= kSuperRaidTouches) return PopUp::SuperRaid;
+    if (bonus(raid)) return PopUp::Bonus;
     return std::nullopt;
 }
 
@@ -36,30 +51,32 @@ std::optional<clips::PopUp> biggest(const RaidRecord& raid, int raiders, int def
 // computer's third empty raid in a row.
 std::string outWithoutHold(const RaidRecord& raid) {
     if (raid.timeUp) return "OUT OF TIME";
-    if (raid.doOrDie) return "DO OR DIE: RAIDER OUT";
+    if (doOrDie(raid)) return "DO OR DIE: RAIDER OUT";
     return "THIRD EMPTY RAID: RAIDER OUT";
 }
 
 std::string pointsLine(const RaidRecord& raid, const std::string& a, const std::string& b) {
     std::string line;
-    if (raid.pointsA > 0) line = a + " +" + std::to_string(raid.pointsA);
-    if (raid.pointsB > 0)
-        line += (line.empty() ? "" : "   ") + b + " +" + std::to_string(raid.pointsB);
+    const int pointsA = raid.raidPointsOf(TeamSide::TeamA);
+    const int pointsB = raid.raidPointsOf(TeamSide::TeamB);
+    if (pointsA > 0) line = a + " +" + std::to_string(pointsA);
+    if (pointsB > 0) line += (line.empty() ? "" : "   ") + b + " +" + std::to_string(pointsB);
     return line.empty() ? "NO POINTS" : line;
 }
 
-// With both teams all out the point goes to team B, as the all-out check gives it.
+// With both teams all out the record names team A, whose all-out gives
+// team B the point, as the all-out check does.
 std::string allOutLine(const RaidRecord& raid, const std::string& a, const std::string& b) {
-    if (raid.allOutA) return a + " ALL OUT: " + b + " +1";
-    if (raid.allOutB) return b + " ALL OUT: " + a + " +1";
+    if (allOut(raid, TeamSide::TeamA)) return a + " ALL OUT: " + b + " +1";
+    if (allOut(raid, TeamSide::TeamB)) return b + " ALL OUT: " + a + " +1";
     return "";
 }
 
 }  // namespace
 
 RaidEnd howItEnded(const RaidRecord& raid) {
-    const int raiders = raid.playerRaided ? raid.pointsA : raid.pointsB;
-    const int defenders = raid.playerRaided ? raid.pointsB : raid.pointsA;
+    const int raiders = raid.raidPointsOf(raid.raiding);
+    const int defenders = raid.raidPointsOf(raid.defending());
     if (raid.held) return RaidEnd::Held;
     if (raid.timeUp) return RaidEnd::TimeOut;
     if (defenders > 0) return RaidEnd::DoOrDieOut;
@@ -68,8 +85,8 @@ RaidEnd howItEnded(const RaidRecord& raid) {
 
 RaidCard describeRaid(const RaidRecord& raid, const std::string& teamA, const std::string& teamB) {
     RaidCard card;
-    const int raiders = raid.playerRaided ? raid.pointsA : raid.pointsB;
-    const int defenders = raid.playerRaided ? raid.pointsB : raid.pointsA;
+    const int raiders = raid.raidPointsOf(raid.raiding);
+    const int defenders = raid.raidPointsOf(raid.defending());
     Cheer raiding = Cheer::Raid;
     Cheer defending = Cheer::Tackle;
     if (raid.held) {
@@ -85,12 +102,12 @@ RaidCard describeRaid(const RaidRecord& raid, const std::string& teamA, const st
     } else {
         card.headline = "EMPTY RAID";
     }
-    if (raid.touches >= kSuperRaidTouches) raiding = Cheer::SuperRaid;
+    if (touches(raid) >= kSuperRaidTouches) raiding = Cheer::SuperRaid;
     card.points = pointsLine(raid, teamA, teamB);
     card.detail = allOutLine(raid, teamA, teamB);
     card.popUp = biggest(raid, raiders, defenders);
-    card.cheerA = raid.playerRaided ? raiding : defending;
-    card.cheerB = raid.playerRaided ? defending : raiding;
+    card.cheerA = raid.playerRaided() ? raiding : defending;
+    card.cheerB = raid.playerRaided() ? defending : raiding;
     return card;
 }
 

@@ -4,25 +4,9 @@
 #include <string>
 
 #include "content/Clips.h"
+#include "raid/RaidRecord.h"
 
 namespace kr {
-
-// What one raid did, as the raiders' hooks, the raid clock and the
-// out-player tallies told it, with the points each team made in it.
-struct RaidRecord {
-    bool playerRaided = true;  // team A raided; else the computer did
-    int touches = 0;           // different defenders the raider touched
-    bool bonus = false;        // the raider touched the bonus line
-    bool held = false;         // the raider was held
-    bool superTackle = false;  // held with three or fewer defenders on court
-    bool doOrDie = false;      // the raid began as a do-or-die raid
-    bool timeUp = false;       // the raid clock ran out before the raid was over
-    bool allOutA = false;      // team A's seventh player went out in it
-    bool allOutB = false;      // team B's
-    int pointsA = 0;           // team A's points in the raid, the all-out point aside
-    int pointsB = 0;           // team B's
-    bool ended = false;        // the raid is over (its points may still be on their way)
-};
 
 // What the end of a raid says: what happened, who scored, the pop-up
 // before its celebration and what each team would celebrate.

@@ -25,7 +25,9 @@ constexpr Color kNightBottom{0.02f, 0.03f, 0.08f, 1};
 void buildIntroScene(Scene& scene) {
     // The night behind the logo takes every tap: a tap anywhere skips.
     GameObject& skip = scene.createObject(intro::kSkip);
-    skip.addComponent<UiRect>().stretch();
+    auto& whole = skip.addComponent<UiRect>();
+    whole.stretch();
+    whole.underInsets = true;
     Image& night = skip.addComponent<Image>();
     night.setColor(kNightTop);
     night.bottomColor = kNightBottom;

@@ -41,7 +41,9 @@ constexpr const char* kWindingUp = "Wind Up";  // a computer defender's state be
 // takes no pointer.
 Veil& shadeOver(Scene& scene, const std::string& name, GameObject* parent) {
     GameObject& object = scene.createObject(name, parent);
-    object.addComponent<UiRect>().stretch();
+    auto& rect = object.addComponent<UiRect>();
+    rect.stretch();
+    rect.underInsets = true;
     auto& image = object.addComponent<Image>();
     image.setColor({ui::kDim.r, ui::kDim.g, ui::kDim.b, 0});
     image.raycastTarget = false;

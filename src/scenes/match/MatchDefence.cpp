@@ -35,6 +35,7 @@
 #include "scenes/match/DifficultyTuning.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchTuning.h"
 
 namespace kr {
@@ -76,23 +77,14 @@ void fillRaider(TeamBRaiderController& cpu, MatchParts& parts) {
     const MatchParts::Turns& t = parts.turns;
     cpu.pointValue = parts.tuning.raiderOutPoints;
     cpu.BonusValue = parts.tuning.bonusPoints;
-    cpu.myRedSelection = r.selectionB;
-    cpu.OppoRaidSelection = r.selectionA;
-    cpu.playerInScore = t.tallyA;
-    cpu.selfPlayerInScore = t.tallyB;
-    cpu.gamePlayers = r.courtA;
-    cpu.selfGameplayers = r.courtB;
-    cpu.playerSelection = t.sequencer->gameObject();
+    cpu.own = teamSets(parts, TeamSide::TeamB);
+    cpu.other = teamSets(parts, TeamSide::TeamA);
+    cpu.turns = t.sequencer;
     cpu.gamePlay = t.playerDefend;
-    cpu.playerSelectionS = t.sequencer;
     cpu.score = parts.hud.scoreB;
-    cpu.teamAScore = parts.hud.scoreA;
-    cpu.pSelection = t.sequencer;
-    cpu.umpire = t.umpire;
+    cpu.otherScore = parts.hud.scoreA;
     cpu.players = r.playersA;
-    cpu.teamA = r.benchA;
-    cpu.teamB = r.benchB;
-    cpu.teamBStanding = r.standingB;
+    cpu.book = t.book;
 }
 
 }  // namespace
@@ -110,6 +102,7 @@ void buildDefence(Scene& scene, MatchParts& parts) {
     parts.defence.raider = cpu;
     auto& path = raiderObject.addComponent<ComputerRaidPath>();
     path.mix = parts.setUp.level->computerRaid;
+    path.raider = cpu;
     parts.defence.path = path;
     auto& closer = raiderObject.addComponent<RaidCloser>();
     closer.fallTime = tuning.fallSeconds;

@@ -13,6 +13,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
+#include "scenes/UiParts.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/RaiderShirt.h"
 #include "scenes/match/MatchTuning.h"
@@ -75,7 +76,8 @@ GameObject& buildFigure(Scene& scene, GameObject& parent, const std::string& nam
         std::vector<std::shared_ptr<const Material>>{
             Material::make(tag + " Jersey", look.jersey, RenderQueue::Geometry, look.jerseyTexture),
             skin, Material::make(tag + " Shorts", look.shorts), hair});
-    TapBounds::capsule(figure, {0, 0, 0}, 0.3f, 1.8f);
+    // A finger may tap a little beside a figure, however small he stands.
+    TapBounds::capsule(figure, {0, 0, 0}, 0.3f, 1.8f).minimumPoints = ui::kFingerPoints;
 
     GameObject& shade = scene.createObject(name + " Shadow", &figure);
     shade.transform().setLocalPosition({0.08f, 0.006f, 0.05f});

@@ -94,14 +94,16 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     // the scoreboard, whose numbers and half it leaves in view (on a screen
     // too small for that, in the middle), with room for a third row of
     // buttons above the two.
+    // Reckoned in the safe area, where the board stands.
     const float height = kEndContent + ui::gridRowTop(scene, 2);
-    const float canvasHeight =
-        CanvasSpace::forScreen(scene.services().screen(), scene.layoutWidth).height;
-    const float top = kUnderTheBoard + height + kEndMargin <= canvasHeight
+    const CanvasSpace canvas = CanvasSpace::forScreen(scene.services().screen(), scene.layoutWidth);
+    const float safeHeight = canvas.safe.height;
+    const float top = kUnderTheBoard + height + kEndMargin <= safeHeight
                           ? kUnderTheBoard
-                          : std::max(kEndMargin, (canvasHeight - height) / 2);
-    GameObject& endScreen = ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {600, height},
-                                            {0, top + height / 2 - canvasHeight / 2});
+                          : std::max(kEndMargin, (safeHeight - height) / 2);
+    GameObject& endScreen =
+        ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {600, height},
+                        {0, canvas.safe.y + top + height / 2 - canvas.height / 2});
     buildEndScreenContent(scene, endScreen, scoreA, scoreB, parts.setUp.teamA->name,
                           parts.setUp.teamB->name);
     flow.nextMatch = ui::gridButton(scene, endScreen, kNextMatchButton, "Next match", 0, 1);

@@ -160,32 +160,36 @@ bool clearOf(const Eye& eye, const std::vector<std::array<float, 3>>& circles, f
 MatchLayout matchLayout(const Screen& screen, float layoutWidth) {
     MatchLayout l;
     l.canvas = CanvasSpace::forScreen(screen, layoutWidth);
-    const float w = l.canvas.width, h = l.canvas.height;
-    l.tall = w < h;
+    // The controls keep to the safe area (a phone's notch and home bar
+    // aside); only the court may run under them.
+    const Rect& safe = l.canvas.safe;
+    const float x0 = safe.x, y0 = safe.y, w = safe.width, h = safe.height;
+    l.tall = l.canvas.width < l.canvas.height;
     l.finger = l.canvas.unitsFor(ui::kFingerPoints);
     const float stick = std::max(kStick, l.finger);
-    l.raidStick = {kMargin, h - kMargin - stick, stick, stick};
-    l.defenceStick = {w - kMargin - stick, h - kMargin - stick, stick, stick};
+    l.raidStick = {x0 + kMargin, y0 + h - kMargin - stick, stick, stick};
+    l.defenceStick = {x0 + w - kMargin - stick, y0 + h - kMargin - stick, stick, stick};
 
     // The pause beside the board; under it where the screen is too narrow.
     const float pause = std::max(kPause, l.finger);
     const bool besideTheBoard = w / 2 + kBoardHalf <= w - kMargin - pause;
     const float pauseTop =
-        besideTheBoard ? std::max(kMargin / 2, kPauseMiddle - pause / 2) : kHudBottom + kGap;
-    l.pause = {w - kMargin - pause, pauseTop, pause, pause};
-    const float top = besideTheBoard ? kHudBottom + kGap : pauseTop + pause + kGap;
+        y0 + (besideTheBoard ? std::max(kMargin / 2, kPauseMiddle - pause / 2) : kHudBottom + kGap);
+    l.pause = {x0 + w - kMargin - pause, pauseTop, pause, pause};
+    const float top = besideTheBoard ? y0 + kHudBottom + kGap : pauseTop + pause + kGap;
 
     const float side = kMargin + stick + kGap;  // a wide screen's court starts beside its sticks
     const float hintWidth = std::min(kHintWidth, l.tall ? w - 2 * kMargin : w - 2 * side);
     if (l.tall) {
         // The sticks under the court, the hint over them, the court above.
         const float hintHeight = 2 * kHintHeight;
-        l.hint = {(w - hintWidth) / 2, l.raidStick.y - kGap - hintHeight, hintWidth, hintHeight};
-        l.court = {kMargin, top, w - 2 * kMargin, l.hint.y - kGap - top};
+        l.hint = {x0 + (w - hintWidth) / 2, l.raidStick.y - kGap - hintHeight, hintWidth,
+                  hintHeight};
+        l.court = {x0 + kMargin, top, w - 2 * kMargin, l.hint.y - kGap - top};
     } else {
         // The sticks in the bottom corners, the court between them.
-        l.hint = {(w - hintWidth) / 2, h - 2 * kHintHeight, hintWidth, kHintHeight};
-        l.court = {side, top, w - 2 * side, h - kMargin - top};
+        l.hint = {x0 + (w - hintWidth) / 2, y0 + h - 2 * kHintHeight, hintWidth, kHintHeight};
+        l.court = {x0 + side, top, w - 2 * side, y0 + h - kMargin - top};
     }
     l.video = std::min(kVideoWidth, w - 2 * kMargin);
     // A centred title keeps clear of a pause button dropped beside it.

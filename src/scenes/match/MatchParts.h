@@ -37,6 +37,7 @@ class PlayerInScore;
 class PlayerSelection;
 class PopUps;
 class RaidAftermath;
+class RaidBook;
 class RaidCloser;
 class RaidRecorder;
 class RaidSelection;
@@ -170,6 +171,7 @@ struct MatchParts {
         Ref<RaidAftermath> aftermath;
         Ref<Button> outcomeCard;     // a tap on it moves on
         Ref<RaidRecorder> recorder;  // each raid's players, for its replay
+        Ref<RaidBook> book;          // each raid's record, as it goes
     } turns{};
 
     // The computer's raid, with the player's defence.

@@ -1,8 +1,10 @@
 #include "scenes/match/MatchPause.h"
 
 #include "match/GameManager.h"
+#include "platform/core/Device.h"
 #include "platform/input/Key.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
 #include "scenes/KeyHook.h"
 #include "scenes/UiParts.h"
@@ -11,12 +13,16 @@
 
 namespace kr {
 
+int pauseTopRow(const Scene& scene) {
+    return scene.services().device().hasMotor() ? 2 : 1;
+}
+
 void buildPausePanel(Scene& scene, MatchParts& parts) {
     MatchParts::Flow& flow = parts.flow;
     GameObject& panel = ui::dimmedPanel(scene, kPausePanel, "Paused", "The match clock is stopped",
-                                        {560, ui::gridCardHeight(scene, 3)});
+                                        {560, ui::gridCardHeight(scene, pauseTopRow(scene) + 1)});
     flow.pausePanel = panel;
-    flow.resume = ui::gridButton(scene, panel, kResumeButton, "Resume", 0, 2);
+    flow.resume = ui::gridButton(scene, panel, kResumeButton, "Resume", 0, pauseTopRow(scene));
     flow.quitToMenu = ui::gridButton(scene, panel, kQuitToMenuButton, "Quit to menu", 0, 0);
     // Made after the pause panel, so it shows over it.
     ui::Confirm leave = ui::confirmPanel(scene, kLeaveMatchPanel, "Leave the match?",

@@ -40,6 +40,7 @@
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchHud.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchTuning.h"
 #include "scenes/match/MatchZones.h"
 
@@ -64,28 +65,20 @@ void fillRaider(PlayerController& p, MatchParts& parts) {
     const MatchParts::Turns& t = parts.turns;
     p.pointValue = parts.tuning.raiderOutPoints;
     p.BonusValue = parts.tuning.bonusPoints;
-    p.myRedSelection = r.selectionA;
-    p.OppoRaidSelection = r.selectionB;
-    p.playerSelection = t.sequencer->gameObject();
+    p.own = teamSets(parts, TeamSide::TeamA);
+    p.other = teamSets(parts, TeamSide::TeamB);
+    p.turns = t.sequencer;
     p.gamePlay = t.playerRaid;
-    p.playerSelectionS = t.sequencer;
-    p.playerInScore = t.tallyB;
-    p.selfPlayerInScore = t.tallyA;
-    p.gamePlayPlayers = r.courtB;
-    p.selfGameplayers = r.courtA;
     p.score = parts.hud.scoreA;
-    p.teamBScore = parts.hud.scoreB;
+    p.otherScore = parts.hud.scoreB;
     p.leftHand = animations::handClips(true);
     p.rightHand = animations::handClips(false);
     p.leftLeg = animations::legClips(true);
     p.rightLeg = animations::legClips(false);
     p.fall = animations::fallClips();
     p.players = r.playersB;
-    p.umpire = t.umpire;
-    p.teamA = r.benchA;
-    p.teamB = r.benchB;
-    p.teamBStanding = r.standingB;
     p.raiderController = parts.defence.raider;
+    p.book = t.book;
 }
 
 // The raider's moves show in his pose, and what his hand, foot or dive
@@ -152,6 +145,7 @@ void buildRaid(Scene& scene, MatchParts& parts) {
     closer.fallTime = tuning.fallSeconds;
     parts.raid.closer = closer;
     parts.raid.reach = addMoves(scene, raiderObject, anim, parts);
+    parts.raid.reach->raider = raider;
 
     // The raid joystick shows with the raid's display.
     Joystick& stick = buildRaidJoystick(scene);

@@ -52,8 +52,9 @@ MatchParts::Keep keepOn(Scene& scene, GameObject& panel, const std::string& name
 }  // namespace
 
 void buildReplayKeeping(Scene& scene, MatchParts& parts) {
-    // The pause panel's free slot, under Resume and beside the vibration.
-    parts.keep.onPause = keepOn(scene, *parts.flow.pausePanel, kSaveReplayOnPause, 0, 1);
+    // The pause panel's slot beside Quit to menu, free whether or not the
+    // vibration's switch stands above it.
+    parts.keep.onPause = keepOn(scene, *parts.flow.pausePanel, kSaveReplayOnPause, 1, 0);
     // The end screen's third row, above the ways on, across its middle.
     if (GameObject* end = scene.find(kEndScreen)) {
         parts.keep.atTheEnd = keepOn(scene, *end, kSaveReplayAtTheEnd, 0, 2);

@@ -232,4 +232,11 @@ std::function<std::vector<GameObject*>(int)> courtAndBenchModels(const MatchPart
     };
 }
 
+TeamSets teamSets(const MatchParts& parts, TeamSide side) {
+    const MatchParts::Rosters& r = parts.rosters;
+    const MatchParts::Turns& t = parts.turns;
+    if (side == TeamSide::TeamA) return {r.selectionA, r.courtA, r.benchA, {}, t.tallyA};
+    return {r.selectionB, r.courtB, r.benchB, r.standingB, t.tallyB};
+}
+
 }  // namespace kr

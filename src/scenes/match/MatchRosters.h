@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "raid/TeamSets.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
@@ -27,5 +28,9 @@ void buildRosters(Scene& scene, MatchParts& parts);
 // needs, so it outlives the builders.
 std::function<std::vector<GameObject*>(int)> courtAndBenchModels(const MatchParts& parts,
                                                                  TeamSide side);
+
+// A team's sets that its players go out of: the line-up, the court, the
+// bench, the standing line and the tally (built with the turns).
+TeamSets teamSets(const MatchParts& parts, TeamSide side);
 
 }  // namespace kr

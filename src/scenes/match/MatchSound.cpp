@@ -13,6 +13,7 @@
 #include "scenes/behaviours/CrowdBed.h"
 #include "scenes/behaviours/EffectsInTurn.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchScene.h"
 
 namespace kr {
@@ -32,9 +33,10 @@ const char* vibrationSwitchCaption(bool on) {
 }
 
 namespace {
-// Beside the sound switch, its neighbour: how the phone answers a touch, a
-// hold and an out.
+// Under the sound switch, its neighbour: how the phone answers a touch, a
+// hold and an out; only for a phone with a motor.
 void buildVibrationSwitch(Scene& scene, MatchParts& parts) {
+    if (!scene.services().device().hasMotor()) return;
     const bool on = scene.services().device().vibrationOn();
     parts.audio.vibrationSwitch = ui::gridButton(scene, *parts.flow.pausePanel, kVibrationSwitch,
                                                  vibrationSwitchCaption(on), 1, 1);
@@ -65,7 +67,7 @@ void buildSound(Scene& scene, MatchParts& parts) {
     // is now (a mute outlives the half's scene).
     const float volume = scene.services().audio().listenerVolume();
     audio.soundSwitch = ui::gridButton(scene, *parts.flow.pausePanel, kSoundSwitch,
-                                       soundSwitchCaption(volume), 1, 2);
+                                       soundSwitchCaption(volume), 1, pauseTopRow(scene));
     buildVibrationSwitch(scene, parts);
 }
 

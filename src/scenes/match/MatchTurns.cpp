@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/VideoSurface.h"
 #include "presentation/UmpireController.h"
+#include "raid/RaidBook.h"
 #include "raid/RaidSelection.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamLable.h"
@@ -218,6 +219,13 @@ void buildTurns(Scene& scene, MatchParts& parts) {
 
     // Each raid's players, noted as it goes, for its replay before the celebration.
     t.recorder = scene.createObject("Raid Recorder").addComponent<RaidRecorder>();
+
+    // Each raid's record, which both raiders fill in as they go.
+    auto& book = scene.createObject("Raid Book").addComponent<RaidBook>();
+    book.matchClock = parts.hud.clock;
+    book.scoreA = parts.hud.scoreA;
+    book.scoreB = parts.hud.scoreB;
+    t.book = book;
 
     // The match clock counts the turns' picking and play, not the card and
     // celebrations between them.

@@ -18,8 +18,6 @@
 #include "match/Timer.h"
 #include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Contact.h"
 #include "platform/replay/ReplayShelf.h"
 #include "platform/scene/ActivationRelay.h"
 #include "platform/scene/Scene.h"
@@ -35,6 +33,7 @@
 #include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/PlayerController.h"
+#include "raid/RaidBook.h"
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/RaiderIdenty.h"
@@ -131,18 +130,19 @@ void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) 
     if (firstIn) firstIn->onTapped();
 }
 
-// The raids' state on screen: each side's empty raids in a row, the
-// do-or-die banner before and during such a raid, and the raider who waits
-// to go marked on court (the player's once his card shows him).
+// The raids' state on screen, as the raids' records left it: each side's
+// empty raids in a row, the do-or-die banner before and during such a raid, and the raider who
+// waits to go marked on court (the player's once his card shows him).
 void showTheRaidState(const MatchParts& parts, const SettingsStore& settings) {
-    Ref<PlayerController> player = parts.raid.raider;
-    Ref<TeamBRaiderController> computer = parts.defence.raider;
+    Ref<RaidBook> book = parts.turns.book;
     const MatchParts::RaidState& state = parts.raidState;
-    state.dotsA->emptyRaids = [player] { return player->emptyRaid; };
-    state.dotsB->emptyRaids = [computer] { return computer->emptyRaid; };
-    state.banner->playerMustScore = [player] { return player->emptyRaid == kEmptyRaidsOut - 1; };
-    state.banner->computerMustScore = [computer] {
-        return computer->emptyRaid == kEmptyRaidsOut - 1;
+    state.dotsA->emptyRaids = [book] { return book->emptyRaidsOf(TeamSide::TeamA); };
+    state.dotsB->emptyRaids = [book] { return book->emptyRaidsOf(TeamSide::TeamB); };
+    state.banner->playerMustScore = [book] {
+        return book->emptyRaidsOf(TeamSide::TeamA) == kEmptyRaidsOut - 1;
+    };
+    state.banner->computerMustScore = [book] {
+        return book->emptyRaidsOf(TeamSide::TeamB) == kEmptyRaidsOut - 1;
     };
     Ref<GameObject> choiceA = parts.rosters.raidChoice, choiceB = parts.rosters.defenceScreen;
     Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
@@ -201,29 +201,29 @@ void spaceUntilHeld(BodySpacing& spacing, Raider& raider) {
     spacing.raiderHeld = [r] { return r->isCatched; };
 }
 
-// What each raider tells the aftermath's record as its raid goes.
-template <class Raider>
-void tellTheAftermath(Raider& raider, RaidAftermath& aftermath, bool playerRaids) {
-    Ref<RaidAftermath> a = aftermath;
-    Ref<Raider> r = raider;
-    raider.playerToched.add([a] { ++a->raid.touches; });
-    raider.bonusTaken.add([a] { a->raid.bonus = true; });
-    raider.superTackle.add([a] { a->raid.superTackle = true; });
-    raider.raidEnd.add([a, r, playerRaids] {
-        a->raid.ended = true;
-        a->raid.playerRaided = playerRaids;
-        a->raid.held = r->isCatched;
-    });
+// Beside the raiders' own notes, the raid clock tells the book a raid ran
+// out of time, the tallies that a side went all out, and the half's end
+// that a held raid is over with it.
+void noteTheRaid(const MatchParts& parts) {
+    Ref<RaidBook> book = parts.turns.book;
+    parts.hud.raidClock->timerStop.add([book] { book->note(raidnote::TimeUp{}); });
+    for (auto [tally, side] : {std::pair{parts.turns.tallyA, TeamSide::TeamA},
+                               std::pair{parts.turns.tallyB, TeamSide::TeamB}})
+        tally->allOut.add([book, side = side] { book->note(raidnote::AllOut{side}); });
+    GameManager& manager = *parts.flow.manager;
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+        end->add([book] { book->HalfOver(); });
 }
 
 // A new player's hints go once followed: a raid that came home from a
 // touch without being held; a tap that sent a marked defender at the raider.
 void followTheHints(const MatchParts& parts) {
     Ref<FirstTimeHint> raidHint = parts.cues.raidHint;
-    Ref<PlayerController> raider = parts.raid.raider;
     // A held raid, or one out of time, ends with the raider still across.
-    raider->raidEnd.add([raidHint, raider] {
-        if (raider->touchedPlayersList > 0 && !raider->isBackOnCenter) raidHint->Followed();
+    parts.turns.book->raidOver.add([raidHint](const RaidRecord& raid) {
+        if (raid.playerRaided() && !raid.touched.empty() && !raid.held && !raid.timeUp &&
+            !raid.unfinished)
+            raidHint->Followed();
     });
     std::vector<Ref<TeamADefendPlayer>> defenders;
     for (const Ref<GameObject>& d : parts.rosters.playersA)
@@ -302,10 +302,10 @@ void cheerTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer, b
     closer.caught.add(cheering(parts, playerRaids ? b : a, &StartCrowd::CrowdCelbration));
 }
 
-// A raid over, as the stands take it: as its card shows, a roar for the
-// points it made, a groan when nobody scored; a team's celebration raises
-// its flags alone and the whole crowd jumps up, and both teams' flags are
-// up again after it.
+// A raid over, as the stands take it from its record: as its card shows, a
+// roar for the points it made, a groan when nobody scored; the celebration
+// of the team the umpire signalled for raises its flags alone and the whole
+// crowd jumps up, and both teams' flags are up again after it.
 void cheerTheAftermath(const MatchParts& parts) {
     Ref<RaidAftermath> aftermath = parts.turns.aftermath;
     Ref<GameObject> card = aftermath->card;
@@ -313,19 +313,19 @@ void cheerTheAftermath(const MatchParts& parts) {
                                                        roar = playing(parts, sounds::crowdCheer),
                                                        groan = playing(parts, sounds::crowdGroan)] {
         if (!card->activeSelf()) return;
-        if (aftermath->raid.pointsA + aftermath->raid.pointsB > 0)
+        const RaidRecord& raid = aftermath->raid;
+        if (raid.raidPointsOf(TeamSide::TeamA) + raid.raidPointsOf(TeamSide::TeamB) > 0)
             roar();
         else
             groan();
     });
-    Ref<PlayerSelection> turns = parts.turns.sequencer;
-    Ref<GameObject> celebration = turns->celebrationObject;
+    Ref<GameObject> celebration = parts.turns.sequencer->celebrationObject;
     Ref<CrowdController> crowd = parts.stands.crowd;
     celebration->addComponent<ActivationRelay>().changed.add(
-        [celebration, turns, crowd,
+        [celebration, aftermath, crowd,
          cheer = cheering(parts, crowd, &CrowdController::CrowdCelbration)] {
             if (!celebration->activeSelf()) return crowd->AllCrowd();
-            if (turns->tempTeam == turns->getPlayerData->teamAValue)
+            if (aftermath->raid.signalledFor() == TeamSide::TeamA)
                 crowd->CrowdForTeamA();
             else
                 crowd->CrowdForTeamB();
@@ -353,6 +353,7 @@ void switchTheSound(const MatchParts& parts, Services& services) {
 // The vibration switch beside it: the phone stops buzzing, or buzzes again.
 void switchTheVibration(const MatchParts& parts, Services& services) {
     Ref<Button> button = parts.audio.vibrationSwitch;
+    if (!button) return;  // no motor, no switch
     button->onClick.add([button, &services] {
         const bool on = !services.device().vibrationOn();
         keepVibrationOn(services, on);
@@ -413,25 +414,14 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     showTheRaidState(parts, scene.services().settings());
 
     // During a raid: the raid clock runs; a new player's hint goes once he
-    // did what it says; the player's hand, foot or dive touches as his body
-    // does, but not once he is held; a raid the rules leave open closes
-    // after a hold's fall or when its time is up; the bodies keep apart
-    // until the raider is held.
+    // did what it says; a raid the rules leave open closes after a hold's
+    // fall or when its time is up; the bodies keep apart until the raider is
+    // held. (The player's hand, foot or dive touches as his body does through
+    // MoveReach, the computer's hand through its ComputerRaidPath.)
     timeTheRaid(computer, raidClock);
     timeTheRaid(player, raidClock);
     followTheHints(parts);
     Ref<PlayerController> playerRef = player;
-    parts.raid.reach->touched = [playerRef](const Contact& c) { playerRef->onContactBegin(c); };
-    parts.raid.reach->held = [playerRef] { return playerRef->isCatched; };
-    Ref<TeamBRaiderController> computerHand = computer;
-    parts.defence.path->handTouch = [computerHand](GameObject& defender) {
-        auto* mine = computerHand->gameObject().getComponent<CapsuleCollider>();
-        auto* theirs = defender.getComponent<CapsuleCollider>();
-        if (mine && theirs)
-            computerHand->onContactBegin(
-                Contact{*mine, *theirs, defender.transform().position(), {}});
-    };
-    parts.defence.path->held = [computerHand] { return computerHand->isCatched; };
     closeWith(*parts.defence.closer, computer);
     closeWith(*parts.raid.closer, player);
     spaceUntilHeld(*parts.defence.spacing, computer);
@@ -440,6 +430,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         return playerRef->isBackOnCenter && !playerRef->isCatched;
     };
     Ref<RaidCloser> computerCloser = parts.defence.closer, playerCloser = parts.raid.closer;
+    noteTheRaid(parts);  // before the closers: the raid the clock closes ran out of time
     raidClock.timerStop.add([computerCloser, playerCloser] {
         computerCloser->TimeUp();
         playerCloser->TimeUp();
@@ -469,23 +460,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         computerRef->PlayerUpdate();
     });
 
-    // After every raid: the raiders, the raid clock and the tallies tell the
-    // aftermath what the raid did; its card says so (a tap moves on), then
-    // the celebration plays (Skip ends it).
-    tellTheAftermath(player, aftermath, true);
-    tellTheAftermath(computer, aftermath, false);
-    // A hold decides its raid as it lands, though the fall closes it later.
-    for (auto [closer, playerRaids] :
-         {std::pair{parts.raid.closer, true}, std::pair{parts.defence.closer, false}})
-        closer->caught.add([a = Ref<RaidAftermath>(aftermath), playerRaids = playerRaids] {
-            a->raid.ended = a->raid.held = true;
-            a->raid.playerRaided = playerRaids;
-        });
+    // After every raid: the raid book hands the aftermath the raid's record;
+    // its card says what the raid did (a tap moves on), then the celebration
+    // plays (Skip ends it).
     Ref<RaidAftermath> a = aftermath;
-    player.doOrDieRaid.add([a] { a->raid.doOrDie = true; });
-    raidClock.timerStop.add([a] { a->raid.timeUp = true; });
-    turns.tallyA->allOut.add([a] { a->raid.allOutA = true; });
-    turns.tallyB->allOut.add([a] { a->raid.allOutB = true; });
+    turns.book->raidOver.add([a](const RaidRecord& raid) { a->RaidOver(raid); });
     turns.outcomeCard->onClick.add([a] { a->SkipCard(); });
     turns.skip->onClick.add([turnsRef] { turnsRef->SkipReplay(); });
 
@@ -526,8 +505,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
-        end->add([turnsRef, a] {
-            a->HalfOver();
+        end->add([turnsRef] {
             turnsRef->gameObject().setActive(false);
             turnsRef->celebrationObject->setActive(false);
             turnsRef->raiderUI->setActive(false);

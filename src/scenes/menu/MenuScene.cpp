@@ -1,6 +1,7 @@
 #include "scenes/menu/MenuScene.h"
 
 #include <optional>
+#include <vector>
 
 #include "content/Sounds.h"
 #include "content/Teams.h"
@@ -19,6 +20,7 @@
 #include "scenes/KeyHook.h"
 #include "scenes/UiParts.h"
 #include "scenes/menu/HowToPlayPage.h"
+#include "scenes/menu/MenuLayout.h"
 #include "scenes/menu/ReplayList.h"
 #include "scenes/menu/ReplaysPage.h"
 #include "scenes/menu/SquadPage.h"
@@ -38,7 +40,9 @@ namespace {
 // Behind every page: a deep blue night over the stadium's floor.
 void backdrop(Scene& scene) {
     GameObject& sky = scene.createObject("Menu Backdrop");
-    sky.addComponent<UiRect>().stretch();
+    auto& whole = sky.addComponent<UiRect>();
+    whole.stretch();
+    whole.underInsets = true;
     Image& night = sky.addComponent<Image>();
     night.setColor({0.09f, 0.13f, 0.28f, 1});
     night.bottomColor = Color{0.02f, 0.03f, 0.08f, 1};
@@ -102,16 +106,36 @@ bool openOnThePairing(Scene& scene, TeamsPage& teams, FinalSquad& squad) {
     return true;
 }
 
-// The back key leaves the game from any page of the menu, once the player
-// says so; back again, or Stay, and the menu goes on.
-void askBeforeQuitting(Scene& scene, SavePlayerPefData& saver) {
+// The way back from a page: the page and its own back button.
+struct BackStep {
+    Ref<GameObject> page;
+    Ref<Button> back;
+};
+
+// The back key steps back a page (the squad, how to play and the replays
+// to the teams, the toss to the squad) as the page's own back button does;
+// on the first pages it leaves the game, once the player says so; back
+// again, or Stay, and the menu goes on.
+void backKeySteps(Scene& scene, SavePlayerPefData& saver, const std::vector<BackStep>& steps) {
     ui::Confirm ask =
         ui::confirmPanel(scene, menu::kQuitGamePanel, "Quit the game?", nullptr, "Quit", "Stay");
     auto& backKey = scene.createObject("Menu Back Key").addComponent<KeyHook>();
     backKey.keys = {kBackKey};
     Ref<GameObject> asking = ask.panel;
     Ref<SavePlayerPefData> quit = saver;
-    backKey.onPressed.add([asking] { asking->setActive(!asking->activeSelf()); });
+    backKey.onPressed.add([asking, steps] {
+        if (asking->activeSelf()) {
+            asking->setActive(false);
+            return;
+        }
+        for (const BackStep& step : steps) {
+            if (step.page->activeInHierarchy() && step.back->clickable()) {
+                step.back->click();
+                return;
+            }
+        }
+        asking->setActive(true);
+    });
     ask.no.onClick.add([asking] { asking->setActive(false); });
     ask.yes.onClick.add([quit] { quit->Quit(); });
 }
@@ -189,8 +213,13 @@ void buildMenuScene(Scene& scene) {
         save->SaveData();
         load->Change(kMatchScene);
     });
-    askBeforeQuitting(scene, saver);
+    backKeySteps(scene, saver,
+                 {{squadPage, squad.back},
+                  {rules, howToPlay.close},
+                  {tossPage, toss.back},
+                  {replays.page.root, replays.close}});
     clickOnEveryButton(scene);
+    scene.createObject("Menu Layout").addComponent<FitMenuToScreen>().Fit();
 }
 
 }  // namespace kr

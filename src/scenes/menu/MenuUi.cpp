@@ -22,12 +22,18 @@ Page page(Scene& scene, const std::string& name, const std::string& title, const
     return {root, says};
 }
 
-Button& backButton(Scene& scene, GameObject& page, const std::string& name,
-                   const std::string& caption) {
-    GameObject& o = ui::object(scene, name, &page, ui::Anchor::TopLeft, {24, 20}, {160, 60});
-    ui::panel(o, kNavy, ui::darker(kNavy, 0.75f), 30);
+Button& quietButton(Scene& scene, const std::string& name, GameObject* parent, ui::Anchor anchor,
+                    Vector2 offset, Vector2 size, const std::string& caption) {
+    GameObject& o = ui::object(scene, name, parent, anchor, offset, size);
+    o.getComponent<UiRect>()->minimumPoints = ui::kFingerPoints;
+    ui::panel(o, kNavy, ui::darker(kNavy, 0.75f), size.y / 2);
     ui::label(o, caption, 22);
     return o.addComponent<Button>();
+}
+
+Button& backButton(Scene& scene, GameObject& page, const std::string& name,
+                   const std::string& caption) {
+    return quietButton(scene, name, &page, ui::Anchor::TopLeft, {24, 20}, {160, 60}, caption);
 }
 
 Button& roundButton(Scene& scene, const std::string& name, GameObject* parent, ui::Anchor anchor,

@@ -28,6 +28,9 @@ struct Page {
 Page page(Scene& scene, const std::string& name, const std::string& title, const std::string& line,
           bool shown);
 
+// A quiet (navy) button with its caption, at least a finger's size.
+Button& quietButton(Scene& scene, const std::string& name, GameObject* parent, ui::Anchor anchor,
+                    Vector2 offset, Vector2 size, const std::string& caption);
 // A quiet button in the page's top-left corner that goes back a page.
 Button& backButton(Scene& scene, GameObject& page, const std::string& name,
                    const std::string& caption);

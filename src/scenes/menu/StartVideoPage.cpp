@@ -21,12 +21,10 @@ StartVideoPage buildStartVideoPage(Scene& scene) {
     video.clip = startVideoClip();
     ui::label(ui::object(scene, "Start Video Line", &root, ui::Anchor::Bottom, {0, -20}, {700, 28}),
               "Watch a raid, or tap Skip to choose the teams", 18, ui::kSoft);
-    GameObject& skip = ui::object(scene, menu::kStartVideoSkip, &root, ui::Anchor::BottomRight,
-                                  {-30, -26}, {190, 64});
-    ui::panel(skip, menu::kNavy, ui::darker(menu::kNavy, 0.75f), 32);
-    ui::label(skip, "Skip  \u25B6\u25B6", 24);
-
-    Button& control = skip.addComponent<Button>();
+    Button& control =
+        menu::quietButton(scene, menu::kStartVideoSkip, &root, ui::Anchor::BottomRight, {-30, -26},
+                          {190, 64}, "Skip  \u25B6\u25B6");
+    GameObject& skip = control.gameObject();
     // Space and Enter skip it too; the back key still quits, as it does
     // everywhere in the menu.
     auto& keys = skip.addComponent<KeyHook>();

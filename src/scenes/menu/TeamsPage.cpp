@@ -87,11 +87,9 @@ TeamsPage buildTeamsPage(Scene& scene) {
     buildDifficultyChoice(scene, page.root);
     Button& toSquad = ui::button(scene, menu::kToSquad, &page.root, Anchor::Bottom, {0, -36},
                                  {400, 80}, "Build your squad  \u25B6");
-    GameObject& help =
-        ui::object(scene, menu::kHowToPlay, &page.root, Anchor::TopRight, {-24, 20}, {200, 60});
-    ui::panel(help, menu::kNavy, ui::darker(menu::kNavy, 0.75f), 30);
-    ui::label(help, "How to play", 22);
-    return {page, a, b, toSquad, help.addComponent<Button>()};
+    Button& help = menu::quietButton(scene, menu::kHowToPlay, &page.root, Anchor::TopRight,
+                                     {-24, 20}, {200, 60}, "How to play");
+    return {page, a, b, toSquad, help};
 }
 
 }  // namespace kr

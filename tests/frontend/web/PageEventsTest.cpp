@@ -15,7 +15,7 @@ namespace kr::test {
 namespace {
 
 constexpr float kDown = 1, kMove = 2, kUp = 3, kCancel = 4, kKeyDown = 5, kKeyUp = 6, kResize = 7,
-                kBack = 8;
+                kBack = 8, kInsetsTopLeft = 9, kInsetsBottomRight = 10;
 
 class PageEventsTest : public ::testing::Test {
 protected:
@@ -45,6 +45,17 @@ TEST_F(PageEventsTest, AResizeCarriesThePagesPixelsPerPoint) {
     EXPECT_EQ(engine_.screen().pixelsPerPoint, 3);
     apply({kResize, 2.625f, 1080, 2340});
     EXPECT_EQ(engine_.screen().pixelsPerPoint, 2.625f);
+}
+
+// The safe area comes beside each resize and stays through the next one
+// until the page says otherwise; a negative inset is none.
+TEST_F(PageEventsTest, TheSafeAreaFollowsItsResize) {
+    apply({kResize, 2, 1688, 780, kInsetsTopLeft, 0, 94, 0, kInsetsBottomRight, 0, 94, 42});
+    EXPECT_EQ(engine_.screen().insets, (Insets{0, 94, 42, 94}));
+    apply({kResize, 2, 780, 1688});
+    EXPECT_EQ(engine_.screen().insets, (Insets{0, 94, 42, 94})) << "kept";
+    apply({kInsetsTopLeft, 0, -5, 94, kInsetsBottomRight, 0, 0, 68});
+    EXPECT_EQ(engine_.screen().insets, (Insets{94, 0, 68, 0}));
 }
 
 TEST_F(PageEventsTest, TwoFingersAndTheMouseAreSeparatePointersInCanvasUnits) {

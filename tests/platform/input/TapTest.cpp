@@ -82,6 +82,31 @@ TEST_F(TapTest, PickingUsesTheWholeCapsuleAndNothingBesideIt) {
     EXPECT_EQ(pick({0, 1.0f, 6}), "nothing");  // above the head: Far is lower in the view
 }
 
+// A figure given a finger's least area takes a tap that lands beside him,
+// the nearest such figure when two areas meet, and a tap on a figure's
+// own shape still goes to him.
+TEST_F(TapTest, AFingerBesideAFigureWithAFingersAreaTapsHim) {
+    const Camera& camera = *findMainCamera(scene());
+    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen());
+    auto pick = [&](Vector3 world) {
+        const Vector3 v = camera.worldToViewportPoint(world);
+        const GameObject* o =
+            pickForFinger(scene(), camera, canvas, canvas.fromViewport({v.x, v.y}));
+        return o ? o->name() : std::string("nothing");
+    };
+    EXPECT_EQ(pick({0.5f, 0, 6}), "nothing") << "without a least area, the shape alone";
+    scene().find("Near")->getComponent<TapBounds>()->minimumPoints = 200;
+    const Rect area = scene().find("Near")->getComponent<TapBounds>()->screenArea(camera, canvas);
+    EXPECT_GE(area.width, 200);
+    EXPECT_GE(area.height, 200);
+    EXPECT_EQ(pick({0.5f, 0, 6}), "Near") << "beside him, inside the area";
+    EXPECT_EQ(pick({3, 0, 6}), "nothing") << "far beside him";
+    scene().find("Crate")->getComponent<TapBounds>()->minimumPoints = 600;
+    EXPECT_EQ(pick({0.5f, 0, 6}), "Near") << "nearer his middle than the crate's";
+    EXPECT_EQ(pick({2.2f, 0, 8}), "Crate") << "nearer the crate's";
+    EXPECT_EQ(pick({0, 0, 6}), "Near") << "on his shape";
+}
+
 TEST_F(TapTest, TheUiTakesATapBeforeTheWorld) {
     struct Case {
         const char* what;

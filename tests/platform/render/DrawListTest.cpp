@@ -274,6 +274,55 @@ TEST_F(SceneBuilderFixture, ACaptionsLongLinesGetTypeSmallEnoughToStayOnTheCard)
     EXPECT_GT(lines[1]->size, 9);
 }
 
+// On a phone a canvas unit can be a third of a CSS pixel: small type is
+// raised to the least a reader can read (12 points), and a long line
+// wraps rather than shrinking below it.
+TEST_F(SceneBuilderFixture, NoTextIsDrawnUnderTheLeastTypeOnTheScreen) {
+    struct Case {
+        const char* what;
+        Screen screen;
+        std::string words;
+        float fontSize;
+        float width;
+        std::size_t lines;
+    };
+    const Screen desktop{1280, 720, 1};
+    const Screen phoneUpright{780, 1688, 2};  // 390 x 844 CSS pixels, two canvas pixels each
+    const std::vector<Case> cases = {
+        {"a window keeps a small label as it was made", desktop, "Raider", 14, 400, 1},
+        {"an upright phone raises it", phoneUpright, "Raider", 14, 400, 1},
+        {"a long line wraps at the raised size", phoneUpright, "Tap + on seven players", 14, 400,
+         2},
+        {"a line with no room to wrap overflows rather than shrink", phoneUpright,
+         "Tap + on seven players to build your squad now", 14, 200, 1},
+    };
+    for (const Case& c : cases) {
+        build(
+            [&](Scene& s) {
+                GameObject& o = s.createObject("Words");
+                o.addComponent<UiRect>(UiRect::Anchor::Center, Vector2{0, 0},
+                                       Vector2{c.width, 120});
+                o.addComponent<Text>(c.words).fontSize = c.fontSize;
+            },
+            c.screen);
+        const DrawList list = buildDrawList(scene());
+        std::vector<const UiText*> texts;
+        for (const UiItem& item : list.ui)
+            if (const auto* text = std::get_if<UiText>(&item)) texts.push_back(text);
+        ASSERT_EQ(texts.size(), c.lines) << c.what;
+        const float least = kLeastTextPoints * c.screen.pixelsPerPoint / list.canvas.scale;
+        for (const UiText* text : texts) {
+            EXPECT_GE(text->size, std::min(least, c.fontSize) - 0.01f) << c.what;
+            EXPECT_GE(text->size * list.canvas.scale / c.screen.pixelsPerPoint,
+                      std::min(kLeastTextPoints, c.fontSize) - 0.01f)
+                << c.what << ": points on the screen";
+        }
+        if (c.screen.pixelsPerPoint == 1) {
+            EXPECT_EQ(texts[0]->size, c.fontSize) << c.what;
+        }
+    }
+}
+
 TEST_F(SceneBuilderFixture, EachRendererChangesOnlyItsOwnMaterial) {
     const auto jersey = Material::make("Jersey", {0.2f, 0.4f, 0.9f, 1});
     build([&](Scene& s) {

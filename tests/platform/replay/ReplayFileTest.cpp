@@ -23,7 +23,7 @@ Replay aReplay() {
     r.start.gameTime = 17.383333;
     r.start.frameCount = 1043;
     r.start.settings = {{"TeamA", 3}, {"Player0", -7}, {"Big", 2147483647}, {"odd\nkey", 0}};
-    r.start.screen = {2340, 1080, 3};
+    r.start.screen = {2340, 1080, 3, {0, 0, 63, 141}};  // a notch on the left, a home bar
     r.start.heldKeys = {Key::Left};
     r.notes = {{"title", "Monsoon Mongoose 12 - 20 Copper Kites"}};
     r.steps = 500;
@@ -35,7 +35,7 @@ Replay aReplay() {
         {40, {Kind::KeyRelease, static_cast<int>(Key::H), {}}},
         {41, {Kind::PointerRelease, 0, {104.5f, 590.875f}}},
         {300, {Kind::Background, 0, {}}},
-        {500, {Kind::Resize, 0, {1080, 2340}, 2.625f}},  // the phone turned
+        {500, {Kind::Resize, 0, {1080, 2340}, 2.625f, {141, 0, 63, 0}}},  // the phone turned
     };
     return r;
 }
@@ -89,6 +89,8 @@ TEST(ReplayFile, WhatCannotBePlayedIsRefusedInOneLine) {
     noScreen.start.screen.pixelsPerPoint = std::numeric_limits<float>::quiet_NaN();
     Replay noPoints = aReplay();
     noPoints.input.back().event.pixelsPerPoint = 0;
+    Replay noEdge = aReplay();
+    noEdge.start.screen.insets.left = -5;
     const std::vector<Case> cases = {
         {"not a replay", "settings 1\nTeamA=3\n", "", "not a replay"},
         {"empty", "", "", "not a replay"},
@@ -99,6 +101,7 @@ TEST(ReplayFile, WhatCannotBePlayedIsRefusedInOneLine) {
         {"another format", future, "", "another version of the game (format 9)"},
         {"a screen of no pixels a point", encodeReplay(noScreen), "", "damaged (its screen"},
         {"turned to no pixels a point", encodeReplay(noPoints), "", "damaged (a screen"},
+        {"an inset off the screen", encodeReplay(noEdge), "", "damaged (its screen"},
         {"too large", good + std::string(kLargestReplay, '\0'), "", "larger than any replay"},
     };
     for (const Case& c : cases) {

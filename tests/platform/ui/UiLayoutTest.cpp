@@ -31,6 +31,30 @@ void buildHud(Scene& s) {
     s.createObject("Ok Caption", s.find("Ok")).addComponent<Text>("OK");
 }
 
+// On a phone with a notch and a home bar, the elements at the root lay out
+// inside the safe area, a backdrop under the insets too.
+TEST_F(SceneBuilderFixture, TheUiKeepsToTheSafeAreaAndABackdropCoversTheWhole) {
+    build(
+        [](Scene& s) {
+            buildHud(s);
+            GameObject& backdrop = s.createObject("Backdrop");
+            auto& whole = backdrop.addComponent<UiRect>();
+            whole.stretch();
+            whole.underInsets = true;
+        },
+        // The safe area 2560 x 1440 pixels: the layout's 1280 x 720 units, two pixels each.
+        Screen{2760, 1500, 2, {0, 120, 60, 80}});
+    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen());
+    EXPECT_EQ(canvas.safe, (Rect{40, 0, 1280, 720}));
+    auto rectOf = [&](const char* name) {
+        return scene().find(name)->getComponent<UiRect>()->rectIn(canvas);
+    };
+    EXPECT_EQ(rectOf("Pause"), (Rect{1320 - 10 - 60, 10, 60, 60})) << "clear of the right inset";
+    EXPECT_EQ(rectOf("Stick"), (Rect{40 + 20, 720 - 20 - 200, 200, 200})) << "and the bottom";
+    EXPECT_EQ(rectOf("Card").center(), (Vector2{40 + 640, 360})) << "the safe area's middle";
+    EXPECT_EQ(rectOf("Backdrop"), canvas.bounds());
+}
+
 TEST_F(SceneBuilderFixture, UiFollowsItsAnchorsOnAnyWindow) {
     struct Case {
         Screen screen;

@@ -45,11 +45,13 @@ protected:
         if (!b) throw std::runtime_error("no button " + name);
         return *b;
     }
+    // In the units a finger's position comes in (the default canvas's),
+    // whatever width the menu is laid out in.
     Vector2 centreOf(const std::string& name) {
-        return object(name.c_str())
-            .getComponent<UiRect>()
-            ->rectIn(CanvasSpace::forScreen(engine.screen()))
-            .center();
+        const CanvasSpace own =
+            CanvasSpace::forScreen(engine.screen(), engine.scene()->layoutWidth);
+        const Vector2 centre = object(name.c_str()).getComponent<UiRect>()->rectIn(own).center();
+        return CanvasSpace::forScreen(engine.screen()).toCanvas(own.toPixels(centre));
     }
     // A finger on the middle of the control, down and up.
     void tap(const std::string& name) { player.tap(centreOf(name)).idle(1).runAll(); }

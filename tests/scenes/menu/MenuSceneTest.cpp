@@ -129,6 +129,23 @@ TEST_F(MenuTapsInOneFrameTest, APlayerTappedAsTheSquadPageOpensIsInTheSquad) {
     EXPECT_EQ(slotPictures(), slotsOf(2, {3, 5})) << "the next goes to the next slot";
 }
 
+TEST_F(MenuTapsInOneFrameTest, TwoPlayersTappedInOneFrameAreBothInTheSquad) {
+    loadMenu();
+    pickTeamsThreeAndFive();
+    tap(menu::kToSquad);
+    addPlayers({0, 1, 2, 3, 4});
+    // One finger, twice: the browser gives both taps the same pointer.
+    const Vector2 a = centreOf(menu::kAddPrefix + std::string("5"));
+    const Vector2 b = centreOf(menu::kAddPrefix + std::string("6"));
+    engine.input().pressPointer(1, a);
+    engine.input().releasePointer(1, a);
+    engine.input().pressPointer(1, b);
+    engine.input().releasePointer(1, b);
+    frames(1);
+    EXPECT_EQ(slotPictures(), slotsOf(3, {0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(shows(menu::kSquadDone));
+}
+
 TEST_F(MenuTapsInOneFrameTest, ACallMadeAsTheTossPageOpensStands) {
     loadMenu();
     pickTeamsThreeAndFive();
@@ -293,6 +310,73 @@ TEST_F(MenuSceneTest, TheBackKeyInTheMenuAsksThenQuitsWithTheHalfFlagZero) {
     tap(asking + " Yes");
     EXPECT_TRUE(engine.hasQuit());
     EXPECT_EQ(stored("GameHalfIndex"), 0);
+}
+
+// Back is the page's own way back where it has one, and the question
+// only on the first pages.
+TEST_F(MenuSceneTest, TheBackKeyStepsBackAPageAndAsksOnlyOnTheTeams) {
+    loadMenu();
+    auto back = [&] { player.key(Key::Escape).idle(1).runAll(); };
+    const std::string asking = menu::kQuitGamePanel;
+    tap(menu::kHowToPlay);
+    back();
+    EXPECT_TRUE(shows(menu::kTeamsPage)) << "how to play -> the teams";
+    EXPECT_FALSE(shows(asking));
+    upToTheToss();
+    back();
+    EXPECT_TRUE(shows(menu::kSquadPage)) << "the toss -> the squad";
+    EXPECT_TRUE(shows(menu::kSquadDone)) << "with the squad as it was";
+    back();
+    EXPECT_TRUE(shows(menu::kTeamsPage)) << "the squad -> the teams";
+    EXPECT_FALSE(shows(asking));
+    back();
+    EXPECT_TRUE(shows(asking)) << "the teams: Quit the game?";
+    EXPECT_FALSE(engine.hasQuit());
+}
+
+// A phone held upright: each page's controls stay on the screen and clear
+// of each other, and turned sideways again the page is as it was built.
+TEST_F(MenuSceneTest, UprightEachPageKeepsItsControlsOnTheScreenAndApart) {
+    const Screen wide = engine.screen();
+    engine.screen() = {780, 1688, 2};  // 390 x 844 CSS pixels
+    loadMenu();
+    auto checkPage = [&](const char* page) {
+        const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen(), scene().layoutWidth);
+        std::vector<std::pair<std::string, Rect>> shown;
+        for (Button* control : scene().findComponents<Button>())
+            if (control->isActiveAndEnabled())
+                shown.emplace_back(control->gameObject().name(),
+                                   layoutRectOf(control->gameObject(), canvas));
+        ASSERT_GT(shown.size(), 1u) << page;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto& [name, r] = shown[i];
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= canvas.width &&
+                        r.y + r.height <= canvas.height)
+                << page << ": " << name << " off the screen";
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const Rect& o = shown[j].second;
+                const bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x ||
+                                   r.y + r.height <= o.y || o.y + o.height <= r.y;
+                EXPECT_TRUE(apart) << page << ": " << name << " over " << shown[j].first;
+            }
+        }
+    };
+    checkPage(menu::kTeamsPage);
+    const Vector2 uprightCard = centreOf("Team B Card");
+    tap(menu::kHowToPlay);
+    checkPage(menu::kHowToPlayPage);
+    tap(menu::kHowToPlayClose);
+    upToTheToss();
+    checkPage(menu::kTossPage);
+    tap(menu::kTossBack);
+    checkPage(menu::kSquadPage);
+
+    engine.screen() = wide;
+    frames(1);
+    tap(menu::kSquadBack);
+    EXPECT_EQ(scene().layoutWidth, 1280);
+    EXPECT_EQ(centreOf("Team B Card"), (Vector2{640 + 330, 360 - 10})) << "back where it was built";
+    EXPECT_NE(uprightCard.x, centreOf("Team B Card").x);
 }
 
 }  // namespace

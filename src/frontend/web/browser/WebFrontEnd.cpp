@@ -23,6 +23,7 @@ EM_JS(void, kr_page_paint,
 EM_JS(void, kr_page_audio, (const float* samples, int count, int rate),
       { Module.krPage.playSamples(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate); });
 EM_JS(void, kr_page_vibrate, (int milliseconds), { Module.krPage.vibrate(milliseconds); });
+EM_JS(int, kr_page_has_motor, (), { return Module.krPage.hasMotor() ? 1 : 0; });
 EM_JS(void, kr_page_quit, (), { Module.krPage.gameQuit(); });
 
 namespace kr {
@@ -45,6 +46,7 @@ public:
         speakers_ = audio.addSink([](const float* samples, std::size_t count) {
             kr_page_audio(samples, static_cast<int>(count), AudioMixer::kSampleRate);
         });
+        device.setHasMotor(kr_page_has_motor() != 0);
         if (std::find(buzzing_.begin(), buzzing_.end(), &device) != buzzing_.end()) return;
         buzzing_.push_back(&device);
         device.vibrated.add([](Buzz buzz) {

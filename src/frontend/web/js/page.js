@@ -4,7 +4,8 @@
 // overlay, and the query string as the program's command line.
 Module.krPage = (function () {
   'use strict';
-  var EVENT = { down: 1, move: 2, up: 3, cancel: 4, keyDown: 5, keyUp: 6, resize: 7, back: 8, hidden: 9, shown: 10 };
+  var EVENT = { down: 1, move: 2, up: 3, cancel: 4, keyDown: 5, keyUp: 6, resize: 7, back: 8, insetsTopLeft: 9,
+                insetsBottomRight: 10, hidden: 11, shown: 12 };
   var KEYS_KEPT_FROM_THE_PAGE = [32, 37, 38, 39, 40]; // space and the arrows would scroll
 
   var events = [];
@@ -28,23 +29,55 @@ Module.krPage = (function () {
 
   function queue(kind, id, x, y) { events.push(kind, id, x, y); }
 
+  // The canvas's size as the game last heard it: a resize reaches the game
+  // with the next frame's events, and until then it lays out for the old.
+  var heard = { width: 1, height: 1 };
+
   function takeEvents(heap, at, capacity) {
     var n = Math.min(capacity, events.length / 4);
     for (var i = 0; i < n * 4; ++i) heap[at + i] = events[i];
+    for (var r = 0; r < n * 4; r += 4) {
+      if (events[r] === EVENT.resize) heard = { width: events[r + 2], height: events[r + 3] };
+    }
     events.splice(0, n * 4);
     return n;
   }
 
+  // The phone's safe area (its notch, rounded corners and home bar aside),
+  // as the page's CSS gives it: an element padded by env(safe-area-inset-*).
+  var safeArea = document.createElement('div');
+  safeArea.style.cssText = 'position: fixed; visibility: hidden; pointer-events: none; ' +
+    'padding: env(safe-area-inset-top, 0px) env(safe-area-inset-right, 0px) ' +
+    'env(safe-area-inset-bottom, 0px) env(safe-area-inset-left, 0px);';
+  document.body.appendChild(safeArea);
+  var insets = '';
+
+  function insetsInCss() {
+    var style = getComputedStyle(safeArea);
+    return [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(parseFloat);
+  }
+
   // The canvas covers the window, at the drawing resolution's canvas
-  // pixels a CSS pixel; the browser scales it to the device's pixels.
+  // pixels a CSS pixel; the browser scales it to the device's pixels. The
+  // game keeps its controls inside the safe area.
   function fit() {
     var ratio = drawing.ratio();
     var width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     var height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (width === canvas.width && height === canvas.height) return;
+    var inset = insetsInCss().map(function (css) { return css * ratio; });
+    var resized = width !== canvas.width || height !== canvas.height;
+    if (!resized && inset.join() === insets) return;
     canvas.width = width;
     canvas.height = height;
+    insets = inset.join();
     queue(EVENT.resize, ratio, width, height);
+    queue(EVENT.insetsTopLeft, 0, inset[3], inset[0]);
+    queue(EVENT.insetsBottomRight, 0, inset[1], inset[2]);
+  }
+
+  function stepBack() {
+    queue(EVENT.back, 0, 0, 0);
+    history.pushState({ kabaddi: true }, '');
   }
 
   function pointerId(e) { return e.pointerType === 'mouse' ? -1 : e.pointerId; }
@@ -80,12 +113,11 @@ Module.krPage = (function () {
       if (!e.repeat) queue(EVENT.keyDown, e.keyCode, 0, 0);
     });
     window.addEventListener('keyup', function (e) { queue(EVENT.keyUp, e.keyCode, 0, 0); });
-    // The back button leaves nothing: it steps back inside the game.
+    // While the game runs the back button steps back inside it: one entry
+    // of the page's own stands in front of where the player came from, and
+    // is put back each time back takes it (so the history never grows).
     history.pushState({ kabaddi: true }, '');
-    window.addEventListener('popstate', function () {
-      queue(EVENT.back, 0, 0, 0);
-      history.pushState({ kabaddi: true }, '');
-    });
+    window.addEventListener('popstate', stepBack);
     // A hidden page gets no animation frames, so the game runs none; it
     // hears of it on the way back (the match opens its pause panel first),
     // and the sound stops meanwhile.
@@ -132,8 +164,9 @@ Module.krPage = (function () {
   }
 
   // Only where the phone has a motor the page may use (not in every browser).
+  function hasMotor() { return typeof navigator.vibrate === 'function'; }
   function vibrate(milliseconds) {
-    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    if (hasMotor()) navigator.vibrate(milliseconds);
   }
 
   // Settings bytes as one character each, so every byte comes back.
@@ -233,7 +266,7 @@ Module.krPage = (function () {
     var v = HEAPF32.subarray(out >> 2, (out >> 2) + 5);
     var box = canvas.getBoundingClientRect();
     var where = found === 0 ? null : {
-      x: box.left + v[0] * box.width / canvas.width, y: box.top + v[1] * box.height / canvas.height,
+      x: box.left + v[0] * box.width / heard.width, y: box.top + v[1] * box.height / heard.height,
       world: { x: v[2], y: v[3], z: v[4] }, shows: found === 2,
     };
     _free(text);
@@ -242,9 +275,31 @@ Module.krPage = (function () {
   }
   window.krLocate = locate;
 
+  // Every control and text that shows (buttons, sticks, figures one taps,
+  // the type of each text), in the page's CSS pixels: for the browser test
+  // of what a finger and an eye meet.
+  function controls() {
+    if (!game) return [];
+    var at = Module._kr_web_controls(game);
+    if (!at) return [];
+    var items = JSON.parse(UTF8ToString(at));
+    _free(at);
+    var box = canvas.getBoundingClientRect();
+    var k = box.width / heard.width;
+    return items.map(function (item) {
+      return { kind: item.kind, name: item.name, x: box.left + item.x * k, y: box.top + item.y * k,
+               width: item.width * k, height: item.height * k };
+    });
+  }
+  window.krControls = controls;
+
   // A tap on the game's own Quit ends on the overlay that this shows: the
   // click the browser makes of that tap must not start the game again.
+  // Once the game has quit, back is the browser's again: the page's own
+  // entry goes, so the next back leaves the page.
   function gameQuit() {
+    window.removeEventListener('popstate', stepBack);
+    if (history.state && history.state.kabaddi) history.back();
     status.textContent = 'Tap to play again';
     overlay.hidden = false;
     overlay.onclick = null;
@@ -324,7 +379,7 @@ Module.krPage = (function () {
   };
 
   return {
-    takeEvents: takeEvents, playSamples: playSamples, vibrate: vibrate, frameDone: frameDone,
+    takeEvents: takeEvents, playSamples: playSamples, hasMotor: hasMotor, vibrate: vibrate, frameDone: frameDone,
     started: started, gameQuit: gameQuit, bytesOf: bytesOf, textOf: textOf, storageGet: storageGet, storageSet: storageSet,
     storageRemove: storageRemove, storageCopy: storageCopy,
   };

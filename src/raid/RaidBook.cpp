@@ -1,0 +1,112 @@
+#include "raid/RaidBook.h"
+
+#include <algorithm>
+
+#include "match/Score.h"
+#include "match/Timer.h"
+#include "platform/store/SettingsStore.h"
+
+namespace kr {
+
+namespace {
+
+// One handler for each kind of note.
+template <class... Fs>
+struct Each : Fs... {
+    using Fs::operator()...;
+};
+template <class... Fs>
+Each(Fs...) -> Each<Fs...>;
+
+std::size_t at(TeamSide side) {
+    return static_cast<std::size_t>(side);
+}
+TeamSide other(TeamSide side) {
+    return side == TeamSide::TeamA ? TeamSide::TeamB : TeamSide::TeamA;
+}
+
+}  // namespace
+
+void RaidBook::note(const RaidNote& what) {
+    using namespace raidnote;
+    if (const auto* began = std::get_if<Began>(&what)) return begin(*began);
+    if (const auto* ended = std::get_if<Ended>(&what)) {
+        if (!open_) {  // closed before it began: a raid of that side with nothing in it
+            raid_ = {};
+            raid_.raiding = ended->raiding;
+        }
+        raid_.emptyAfter = ended->emptyAfter;
+        return close(true);
+    }
+    if (!open_) return;
+    RaidRecord& r = raid_;
+    std::visit(
+        Each{[&](const Touched& t) { r.touched.push_back(t.slot); },
+             [&](const Reached& l) { r.line = std::max(r.line, l.line); },
+             [&](const Held& h) {
+                 r.held = true;
+                 if (h.bySlot >= 0 &&
+                     std::find(r.heldBy.begin(), r.heldBy.end(), h.bySlot) == r.heldBy.end())
+                     r.heldBy.push_back(h.bySlot);
+             },
+             [&](const Out& o) {
+                 std::vector<int>& out = r.out[at(o.side)];
+                 out.insert(out.end(), o.slots.begin(), o.slots.end());
+             },
+             [&](const Scored& s) {
+                 RaidPoints& p = r.points[at(s.side)];
+                 (s.kind == Kind::Touch   ? p.touch
+                  : s.kind == Kind::Bonus ? p.bonus
+                                          : p.tackle) += s.points;
+             },
+             // The all-out check gives one point to the other side, to
+             // team B when both sides are out.
+             [&](const AllOut& a) {
+                 if (r.allOut == TeamSide::TeamA) return;
+                 if (r.allOut) r.points[at(other(*r.allOut))].allOut = 0;
+                 r.allOut = a.side;
+                 r.points[at(other(a.side))].allOut = 1;
+             },
+             [&](const TimeUp&) { r.timeUp = true; }, [&](const SuperRaid&) { r.superRaid = true; },
+             [&](const SuperTackle&) { r.superTackle = true; }, [](const auto&) {}},
+        what);
+}
+
+void RaidBook::begin(const raidnote::Began& began) {
+    raid_ = {};
+    raid_.half = settings().getInt("GameHalfIndex");
+    raid_.clockAtStart = matchClock ? matchClock->timerDuration : 0;
+    raid_.raiding = began.raiding;
+    raid_.raiderSlot = began.raiderSlot;
+    raid_.defendersAtStart = began.defenders;
+    raid_.emptyBefore = began.emptyBefore;
+    raid_.doOrDie = began.doOrDie;
+    open_ = true;
+}
+
+void RaidBook::HalfOver() {
+    if (!open_) return;
+    raid_.unfinished = !raid_.held;
+    raid_.emptyAfter = raid_.emptyBefore;  // no return counted it
+    close(false);
+}
+
+// The score it leaves: the first half's stored totals, this half's, and
+// the all-out point the all-out check will add once the raid's end is
+// shown (at the half's end the check has added it already).
+void RaidBook::close(bool allOutPointDue) {
+    open_ = false;
+    emptyRaids_[static_cast<std::size_t>(raid_.raiding)] = raid_.emptyAfter;
+    const bool second = raid_.half == 1;
+    const std::pair<const Ref<Score>*, const char*> sides[] = {{&scoreA, "AtotalScore"},
+                                                               {&scoreB, "BtotalScore"}};
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Ref<Score>& score = *sides[s].first;
+        raid_.score[s] = (second ? settings().getInt(sides[s].second) : 0) +
+                         (score ? score->totalScore : 0) +
+                         (allOutPointDue ? raid_.points[s].allOut : 0);
+    }
+    raidOver.raise(raid_);
+}
+
+}  // namespace kr
