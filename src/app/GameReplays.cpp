@@ -52,6 +52,8 @@ std::vector<ReplayShelf::Kept> GameReplays::kept() const {
         const auto read = bytes ? decodeReplay(*bytes) : decodeReplay("");
         if (const auto* replay = std::get_if<Replay>(&read))
             list.push_back(keptAs(name, *replay));
+        else if (std::get<ReplayRefusal>(read).otherVersion)
+            list.push_back({name, name, "Made by another version: it cannot be played"});
         else
             list.push_back({name, name, "Damaged: it cannot be played"});
     }

@@ -164,12 +164,17 @@ TEST_F(GameReplaysTest, WhatCannotBePlayedIsListedAndRefusedInOneLine) {
     std::string error;
     ASSERT_TRUE(store->write("0-foreign", encodeReplay(foreign), error)) << error;
     ASSERT_TRUE(store->write("0-damaged", good.substr(0, good.size() / 2), error)) << error;
+    std::string earlier = good;  // written by a game whose replays had an earlier format
+    earlier[4] = 1;
+    ASSERT_TRUE(store->write("0-earlier", earlier, error)) << error;
 
     const auto kept = shelf->kept();
-    ASSERT_EQ(kept.size(), 3u);
+    ASSERT_EQ(kept.size(), 4u);
     EXPECT_NE(kept[1].detail.find("another version"), std::string::npos) << kept[1].detail;
-    EXPECT_NE(kept[2].detail.find("Damaged"), std::string::npos) << kept[2].detail;
-    for (const char* id : {"0-foreign", "0-damaged", "not-there"}) {
+    EXPECT_NE(kept[2].detail.find("another version"), std::string::npos)
+        << "an earlier format is not damage: " << kept[2].detail;
+    EXPECT_NE(kept[3].detail.find("Damaged"), std::string::npos) << kept[3].detail;
+    for (const char* id : {"0-foreign", "0-earlier", "0-damaged", "not-there"}) {
         const std::string line = shelf->play(id);
         EXPECT_FALSE(line.empty()) << id;
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;

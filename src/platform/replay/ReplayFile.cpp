@@ -397,7 +397,8 @@ std::variant<Replay, ReplayRefusal> decodeReplay(std::string_view bytes, std::st
     if (!r.ok()) return damaged(r.why());
     if (format != kFormat)
         return ReplayRefusal{"this replay was made by another version of the game (format " +
-                             std::to_string(format) + ") and cannot be played"};
+                                 std::to_string(format) + ") and cannot be played",
+                             true};
     constexpr std::size_t kCheck = 4;
     if (bytes.size() < kMagic.size() + 1 + kCheck) return damaged("it ends too soon");
     const std::string_view body = bytes.substr(0, bytes.size() - kCheck);
@@ -410,8 +411,9 @@ std::variant<Replay, ReplayRefusal> decodeReplay(std::string_view bytes, std::st
     if (!in.ok()) return damaged(in.why());
     if (!version.empty() && replay.version != version)
         return ReplayRefusal{"this replay was made by version " + replay.version +
-                             " of the game, not this one (" + std::string(version) +
-                             "), and cannot be played"};
+                                 " of the game, not this one (" + std::string(version) +
+                                 "), and cannot be played",
+                             true};
     const std::uint64_t options = in.count(kMostOptions, "options");
     for (std::uint64_t i = 0; i < options && in.ok(); ++i)
         replay.options.push_back(in.text(kLongestOption, "letters in an option"));

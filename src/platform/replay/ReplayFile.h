@@ -25,7 +25,8 @@ std::string encodeReplay(const Replay& replay);
 std::uint32_t replayCheck(std::string_view bytes);
 
 struct ReplayRefusal {
-    std::string line;  // what is wrong, for the person who opened it
+    std::string line;           // what is wrong, for the person who opened it
+    bool otherVersion = false;  // a replay, but made by another version (not damaged)
 };
 
 // `version`: the game's own; a replay of another is refused (none: read

@@ -18,7 +18,7 @@ namespace {
 using ui::Anchor;
 
 constexpr int kRows = 5;
-constexpr Vector2 kRow{920, 76};  // units
+constexpr Vector2 kRow{680, 76};  // units: the width of a phone held upright, less a margin
 constexpr float kFirstRow = 140;  // the first row's top, from the page's top
 constexpr float kRowGap = 10;
 constexpr Vector2 kWatch{170, 54};
@@ -56,7 +56,7 @@ ReplaysPage buildReplaysPage(Scene& scene, GameObject& teamsPage) {
     auto& list = scene.createObject("Replay List", &page.root).addComponent<ReplayList>();
     for (int i = 0; i < kRows; ++i) list.rows.push_back(row(scene, page.root, i));
     list.empty = ui::label(
-        ui::object(scene, "Replays None", &page.root, Anchor::Center, {0, -20}, {900, 80}),
+        ui::object(scene, "Replays None", &page.root, Anchor::Center, {0, -20}, {680, 80}),
         "No replays yet: save one from the pause panel or the end of a match", 22, ui::kSoft);
     const float pagerY = -40;
     list.previous = menu::roundButton(scene, menu::kReplaysPrevious, &page.root, Anchor::Bottom,
@@ -67,7 +67,7 @@ ReplaysPage buildReplaysPage(Scene& scene, GameObject& teamsPage) {
         ui::object(scene, "Replays Pages", &page.root, Anchor::Bottom, {0, pagerY}, {140, 40}), "",
         22);
     list.notice = ui::label(
-        ui::object(scene, "Replays Notice", &page.root, Anchor::Bottom, {0, -92}, {1000, 28}), "",
+        ui::object(scene, "Replays Notice", &page.root, Anchor::Bottom, {0, -92}, {680, 28}), "",
         18, ui::kGold);
     return {page, list, opener.addComponent<Button>(), close};
 }
