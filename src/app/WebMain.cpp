@@ -157,7 +157,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_watching(void* game) {
 // (ControlSurvey), in a buffer the page frees.
 extern "C" EMSCRIPTEN_KEEPALIVE char* kr_web_controls(void* game) {
     const std::string json =
-        kr::surveyJson(kr::surveyControls(*static_cast<kr::PageGame*>(game)->engine));
+        kr::surveyJson(kr::surveyControls(static_cast<kr::PageGame*>(game)->showing()));
     char* out = static_cast<char*>(std::malloc(json.size() + 1));
     if (out) std::memcpy(out, json.c_str(), json.size() + 1);
     return out;
