@@ -46,6 +46,7 @@ ReplayList::Row row(Scene& scene, GameObject& page, int i) {
 ReplaysPage buildReplaysPage(Scene& scene, GameObject& teamsPage) {
     GameObject& opener =
         ui::object(scene, menu::kReplays, &teamsPage, Anchor::TopLeft, {24, 20}, {200, 60});
+    opener.getComponent<UiRect>()->minimumPoints = ui::kFingerPoints;  // a finger's, on a phone
     ui::panel(opener, menu::kNavy, ui::darker(menu::kNavy, 0.75f), 30);
     ui::label(opener, "Replays", 22);
     opener.setActive(scene.services().replays().keeps());
