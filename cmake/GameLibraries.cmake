@@ -24,3 +24,14 @@ target_link_libraries(kabaddi_scenes PUBLIC kabaddi_game)
 file(GLOB_RECURSE SELFPLAY_SOURCES CONFIGURE_DEPENDS src/selfplay/*.cpp)
 add_library(kabaddi_selfplay STATIC ${SELFPLAY_SOURCES})
 target_link_libraries(kabaddi_selfplay PUBLIC kabaddi_scenes)
+
+# The game's version (cmake/WriteVersion.cmake), written at every build.
+set(KABADDI_VERSION_HEADER "${CMAKE_BINARY_DIR}/generated/app/GameVersion.h")
+add_custom_target(kabaddi_version_header
+  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DPROJECT_VERSION=${PROJECT_VERSION}
+          -DOUT=${KABADDI_VERSION_HEADER} -P ${PROJECT_SOURCE_DIR}/cmake/WriteVersion.cmake
+  BYPRODUCTS ${KABADDI_VERSION_HEADER}
+  COMMENT "The game's version")
+add_library(kabaddi_version INTERFACE)
+target_include_directories(kabaddi_version INTERFACE "${CMAKE_BINARY_DIR}/generated")
+add_dependencies(kabaddi_version kabaddi_version_header)

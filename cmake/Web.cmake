@@ -60,7 +60,7 @@ target_link_libraries(kabaddi_frontend PUBLIC kabaddi_platform)
 file(GLOB_RECURSE APP_LIB_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_LIB_SOURCES EXCLUDE REGEX ".*/(main|WebMain|WindowRun|Program)\\.cpp$")
 add_library(kabaddi_app STATIC ${APP_LIB_SOURCES})
-target_link_libraries(kabaddi_app PUBLIC kabaddi_selfplay kabaddi_frontend)
+target_link_libraries(kabaddi_app PUBLIC kabaddi_selfplay kabaddi_frontend PRIVATE kabaddi_version)
 
 set(KABADDI_SITE "${CMAKE_BINARY_DIR}/site")
 set(KABADDI_WEB_JS "${PROJECT_SOURCE_DIR}/src/frontend/web/js")
@@ -79,9 +79,10 @@ target_link_options(kabaddi PRIVATE
   -sINITIAL_MEMORY=33554432
   -sINVOKE_RUN=0
   -sEXIT_RUNTIME=0
-  -sEXPORTED_RUNTIME_METHODS=callMain
+  -sEXPORTED_RUNTIME_METHODS=callMain,FS
   "SHELL:--pre-js ${KABADDI_WEB_JS}/resolution.js"
   "SHELL:--pre-js ${KABADDI_WEB_JS}/painter.js"
+  "SHELL:--pre-js ${KABADDI_WEB_JS}/replays.js"
   "SHELL:--pre-js ${KABADDI_WEB_JS}/page.js")
 
 # The page's own files go beside the program (the templates, *.in, are

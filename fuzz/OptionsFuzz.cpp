@@ -30,8 +30,13 @@ void checkAccepted(const kr::Options& o) {
     require(o.halfLength >= 10 && o.halfLength <= 3600, "a half length out of range");
     require(o.frames >= 1 && o.frames <= 100000, "a frame count out of range");
     if (o.seconds) require(std::isfinite(*o.seconds) && *o.seconds > 0, "bad --seconds");
-    if (o.json || o.stats) require(o.headless, "--json or --stats without --headless");
+    if (o.stats) require(!o.screenshot, "--stats with --screenshot");
     if (o.screenshot) require(!o.headless && !o.screenshot->empty(), "a bad screenshot");
+    if (o.screenshot)
+        require(!o.json && !o.replay && !o.saveReplay, "a screenshot that plays more");
+    if (o.replay) require(!o.replay->empty() && !o.saveReplay, "a bad replay");
+    if (o.replay) require(!o.autoplay && !o.seconds, "a replay with play options of its own");
+    if (o.saveReplay) require(!o.saveReplay->empty(), "an empty replay file name");
     if (o.dataDir) require(!o.dataDir->empty(), "an empty data directory");
 }
 

@@ -2,7 +2,9 @@
 # Plays the same seeded matches with the release build and the sanitizer
 # build and fails unless each pair of --json outputs is byte for byte the
 # same: what a seed plays must not depend on optimisation or
-# instrumentation. Run after both builds (./test does).
+# instrumentation. The release build saves each match's replay, and the
+# sanitizer build's replay of it must print the same again. Run after both
+# builds (./test does).
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 release=build/release/kabaddi
@@ -24,16 +26,24 @@ for match in "1 0 1" "2 3 5" "3 7 2" "4 1 0" "5 6 4"; do
     binary=$release
     [[ $build == asan ]] && binary=$asan
     mkdir -p "$scratch/$build-$seed"
-    if ! "$binary" "${args[@]}" --data-dir "$scratch/$build-$seed" >"$scratch/$build-$seed.json"; then
+    if ! "$binary" "${args[@]}" --data-dir "$scratch/$build-$seed" \
+         --save-replay "$scratch/$build-$seed.replay" >"$scratch/$build-$seed.json"; then
       echo "determinism: the $build build failed on seed $seed" >&2
       status=1
     fi
   done
-  if ! cmp -s "$scratch/release-$seed.json" "$scratch/asan-$seed.json"; then
-    echo "determinism: seed $seed (teams $a, $b) plays differently in the two builds:" >&2
-    diff "$scratch/release-$seed.json" "$scratch/asan-$seed.json" >&2
+  if ! "$asan" --headless --json --replay "$scratch/release-$seed.replay" >"$scratch/replayed-$seed.json"; then
+    echo "determinism: the asan build could not replay seed $seed" >&2
     status=1
   fi
+  for other in asan replayed; do
+    if ! cmp -s "$scratch/release-$seed.json" "$scratch/$other-$seed.json"; then
+      echo "determinism: seed $seed (teams $a, $b) plays differently ($other):" >&2
+      diff "$scratch/release-$seed.json" "$scratch/$other-$seed.json" >&2
+      status=1
+    fi
+  done
 done
-[[ $status -eq 0 ]] && echo "determinism: 5 seeded matches byte for byte the same in both builds"
+[[ $status -eq 0 ]] &&
+  echo "determinism: 5 seeded matches byte for byte the same in both builds and replayed"
 exit $status

@@ -19,7 +19,7 @@ fi
 
 status=0
 mkdir -p "$build/artifacts"
-for target in settings options; do
+for target in settings options replay; do
   work="$build/corpus-$target"
   mkdir -p "$work"
   log="$build/$target.log"

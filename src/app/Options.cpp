@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -23,7 +24,11 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--difficulty, --json, --stats, --record-audio, --screenshot, --frames, --help";
+    "--difficulty, --json, --stats, --record-audio, --save-replay, --replay, --screenshot, "
+    "--frames, --help";
+// The options that change how a match plays, which a replay carries (the
+// difficulty is a setting, and the settings go with a replay whole).
+constexpr std::string_view kPlayOptions[] = {"--autoplay", "--half-length"};
 
 // Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
 // checked here because the browser build's library reads no doubles with
@@ -91,9 +96,9 @@ struct Parser {
 
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay [expert|novice]] [--seconds S] [--half-length "
-           "S] "
-           "[--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--difficulty D] [--json] "
-           "[--stats] [--record-audio FILE] [--screenshot FILE [--frames N]]\n"
+           "S] [--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--difficulty D] [--json] "
+           "[--stats] [--record-audio FILE] [--save-replay FILE] [--replay FILE]\n"
+           "       [--screenshot FILE [--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns: the expert (the\n"
            "                  default) steers by where everyone is; the novice plays as a\n"
@@ -109,10 +114,14 @@ std::string usage() {
            "                  default: drawn from the seed)\n"
            "  --team-b J      its pick for the computer's team (0 to 7), not yours\n"
            "  --difficulty D  easy, normal or hard: how the computer plays (kept in the settings)\n"
-           "  --json          headless: print the match's result as one JSON object\n"
+           "  --json          print the match's result as one JSON object (a window's as it "
+           "closes)\n"
            "  --stats         headless: also report frames, game and wall time, peak memory and\n"
-           "                  each frame phase's share (under \"stats\" with --json)\n"
+           "                  each frame phase's share (under \"stats\" with --json); in a\n"
+           "                  window, its frames' times as it closes\n"
            "  --record-audio FILE  headless: write the run's sound to FILE (WAV, 16-bit mono)\n"
+           "  --save-replay FILE   write the match's replay to FILE as it ends\n"
+           "  --replay FILE   play the replay in FILE (headless: at once, to its result)\n"
            "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
            "  --frames N      frames of 1/60 s rendered before the screenshot (1 to 100000, "
            "default 60)\n"
@@ -205,12 +214,14 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             options.json = true;
         } else if (arg == "--stats") {
             options.stats = true;
-        } else if (arg == "--record-audio") {
+        } else if (arg == "--record-audio" || arg == "--save-replay" || arg == "--replay") {
             const auto text = p.value(arg, error);
             if (!text) return error;
             if (text->empty())
-                return OptionsError{"--record-audio takes a file name, not an empty name"};
-            options.recordAudio = std::string(*text);
+                return OptionsError{std::string(arg) + " takes a file name, not an empty name"};
+            (arg == "--record-audio" ? options.recordAudio
+             : arg == "--replay"     ? options.replay
+                                     : options.saveReplay) = std::string(*text);
         } else {
             return OptionsError{"unknown option '" + escaped(arg) + "'; the options are " +
                                 kOptionNames + " (see --help)"};
@@ -219,14 +230,51 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
     if (options.teamA && options.teamA == options.teamB)
         return OptionsError{"--team-b must name another team than --team-a (both are " +
                             std::to_string(*options.teamA) + ")"};
-    if (options.json && !options.headless) return OptionsError{"--json goes with --headless"};
-    if (options.stats && !options.headless) return OptionsError{"--stats goes with --headless"};
+    if (options.stats && options.screenshot)
+        return OptionsError{"--stats goes with --headless or a window, not --screenshot"};
     if (options.recordAudio && !options.headless)
         return OptionsError{"--record-audio goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
     if (options.screenshot && options.headless)
         return OptionsError{"--screenshot draws the game and cannot go with --headless"};
+    if (options.screenshot && (options.replay || options.saveReplay || options.json))
+        return OptionsError{"--screenshot goes without --replay, --save-replay and --json"};
+    if (options.replay && options.saveReplay)
+        return OptionsError{"--replay plays a replay and cannot save another (--save-replay)"};
+    if (options.replay) {
+        for (int i = 1; i < argc; ++i)
+            for (const std::string_view play : {"--autoplay", "--half-length", "--seed", "--team-a",
+                                                "--team-b", "--seconds", "--difficulty"})
+                if (argv[i] == play)
+                    return OptionsError{"--replay plays as it was recorded and cannot go with " +
+                                        std::string(play)};
+    }
     return options;
+}
+
+std::vector<std::string> playArguments(const Options& options) {
+    std::vector<std::string> words;
+    if (options.autoplay) {
+        words.emplace_back("--autoplay");
+        words.emplace_back(autoplayName(options));
+    }
+    char half[32];
+    std::snprintf(half, sizeof half, "%.9g", static_cast<double>(options.halfLength));
+    words.emplace_back("--half-length");
+    words.emplace_back(half);
+    return words;
+}
+
+std::variant<Options, OptionsError> parsePlayArguments(const std::vector<std::string>& words) {
+    std::vector<const char*> argv = {"kabaddi"};
+    for (const std::string& word : words) {
+        const bool option = !word.empty() && word[0] == '-';
+        bool plays = false;
+        for (const std::string_view play : kPlayOptions) plays = plays || word == play;
+        if (option && !plays) return OptionsError{quote(word) + " does not change play"};
+        argv.push_back(word.c_str());
+    }
+    return parseOptions(static_cast<int>(argv.size()), argv.data());
 }
 
 const char* autoplayName(const Options& options) {

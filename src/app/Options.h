@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "match/Difficulty.h"
 
@@ -23,10 +24,12 @@ struct Options {
     int frames = 60;                        // frames rendered before a screenshot
     std::optional<int> teamA;  // the scripted player's pick for the player's team, a team index
     std::optional<int> teamB;  // and for the computer's; without them, drawn from the seed
-    bool json = false;         // headless: print the result as one JSON object
+    bool json = false;         // print the result as one JSON object
     bool stats = false;        // headless: also report the run's speed, memory and frame phases
     std::optional<std::string> recordAudio;  // headless: the run's sound into this WAV file
     std::optional<Difficulty> difficulty;    // kept in the settings for this run and after
+    std::optional<std::string> saveReplay;   // the match's replay into this file as it ends
+    std::optional<std::string> replay;       // play this replay instead of the game
 };
 
 struct OptionsError {
@@ -37,5 +40,12 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
 std::string usage();
 // "none", "expert" or "novice": who plays the player's side.
 const char* autoplayName(const Options& options);
+
+// The options of a run that change how it plays, as command-line words: a
+// replay carries them, and plays with them again.
+std::vector<std::string> playArguments(const Options& options);
+// Reads such words back (a replay's, untrusted): only options that change
+// play, each in its range; anything else is refused with one line.
+std::variant<Options, OptionsError> parsePlayArguments(const std::vector<std::string>& words);
 
 }  // namespace kr

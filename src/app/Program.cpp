@@ -20,7 +20,7 @@ int run(const Options& options, std::chrono::steady_clock::time_point started) {
     }
     if (options.headless) return runHeadless(options, std::cout, std::cerr, started);
     if (options.screenshot) return runScreenshot(options, std::cerr);
-    return runWindow(options, std::cerr);
+    return runWindow(options, std::cout, std::cerr);
 }
 
 }  // namespace

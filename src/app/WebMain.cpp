@@ -1,8 +1,10 @@
 // main() of the browser build. The page passes its query as the command
 // line (?autoplay&seed=3 is --autoplay --seed 3). With --headless the match
 // plays at once without the canvas and prints as the desktop does (the page
-// shows what it printed); otherwise the game runs on the page's canvas, one
-// frame per animation frame of the browser.
+// shows what it printed); otherwise the game runs on the page's canvas: each
+// animation frame of the browser runs the steps of play due by then and
+// paints the picture if it changed. A hidden page gets no animation
+// frames, so it runs none.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -14,16 +16,20 @@
 #include <variant>
 
 #include "app/ControlSurvey.h"
+#include "app/FrameLoop.h"
 #include "app/GameEngine.h"
+#include "app/GameSession.h"
 #include "app/HeadlessRun.h"
+#include "app/MatchRecording.h"
 #include "app/Options.h"
+#include "app/ReplayFiles.h"
+#include "app/ReplayStore.h"
 #include "frontend/web/WebFrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
 #include "platform/store/BrowserSettingsBackend.h"
 #include "platform/ui/UiRect.h"
-#include "selfplay/Autoplay.h"
 
 EM_JS(void, kr_page_frame_done, (double step, double list, double paint),
       { Module.krPage.frameDone(step, list, paint); });
@@ -33,49 +39,63 @@ namespace kr {
 
 namespace {
 
-constexpr double kLongestFrame = 0.1;  // seconds; a hidden tab is not a jump in play
-
 struct PageGame {
-    std::unique_ptr<Engine> engine;
     std::unique_ptr<FrontEnd> frontEnd;
-    double last = 0;  // milliseconds, the browser's clock
+    std::unique_ptr<PageStorage> replays;  // the page's storage, where replays are kept
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<FrameLoop> loop;
+
+    Engine& showing() const { return session->play().engine(); }
 };
 
 void runFrame(void* data) {
     auto& game = *static_cast<PageGame*>(data);
-    const double now = emscripten_get_now();
-    const double seconds = std::min(kLongestFrame, (now - game.last) / 1000.0);
-    game.last = now;
-    FrontEndInput into{game.engine->input(), game.engine->screen()};
-    game.frontEnd->pollEvents(into);
-    if (into.closeRequested) game.engine->quit();
-    game.engine->frame(static_cast<float>(seconds));
-    if (game.engine->hasQuit()) {
+    game.loop->frame(game.session->play(), emscripten_get_now() / 1000.0);
+    game.session->afterFrame();
+    if (game.session->over()) {
         emscripten_cancel_main_loop();
         tellPageGameQuit();
         return;
     }
-    const double stepped = emscripten_get_now();
-    DrawList list;
-    if (const Scene* scene = game.engine->scene()) list = buildDrawList(*scene);
-    const double listed = emscripten_get_now();
-    game.frontEnd->paint(list);
-    kr_page_frame_done(stepped - now, listed - stepped, emscripten_get_now() - listed);
+    const FrameTimes& times = game.loop->lastTimes();
+    if (game.loop->lastSteps() > 0) kr_page_frame_done(times.steps, times.picture, times.paint);
+}
+
+// The game with its settings and replays in the page's storage; a replay
+// kept is offered as a download too, and one shared goes as a link.
+std::unique_ptr<GameSession> pageSession(const Options& options, PageGame& game) {
+    GameSession::Parts parts;
+    parts.makeGame = [options] {
+        return makeGameEngine(options,
+                              std::make_unique<BrowserSettingsBackend>(openLocalStorage()));
+    };
+    parts.replays = replaysInPage(*game.replays);
+    parts.sharing = true;
+    auto session = std::make_unique<GameSession>(options, *game.frontEnd, std::move(parts));
+    session->kept = [](const std::string& name, const std::string& bytes) {
+        offerReplayDownload(name, bytes);
+    };
+    session->share = [](const std::string& bytes) { shareReplayLink(bytes); };
+    return session;
 }
 
 int startOnPage(const Options& options) {
     // Lives as long as the page: the browser calls runFrame until the game quits.
     auto* game = new PageGame;
-    game->engine =
-        makeGameEngine(options, std::make_unique<BrowserSettingsBackend>(openLocalStorage()));
     game->frontEnd = openWebFrontEnd();
-    Engine& engine = *game->engine;
-    game->frontEnd->playOut(engine.audio(), engine.device(), engine.log());
-    FrontEndInput into{engine.input(), engine.screen()};
-    game->frontEnd->pollEvents(into);  // the canvas's size, before the scene lays out
-    addAutoplay(engine, options);
-    openGame(engine);
-    game->last = emscripten_get_now();
+    game->replays = openLocalStorage();
+    game->session = pageSession(options, *game);
+    // A replay from a link or a file the page was opened with plays first;
+    // then the game.
+    std::optional<std::string> refused;
+    if (options.replay) {
+        auto read = readReplayFile(*options.replay);
+        const auto* replay = std::get_if<Replay>(&read);
+        refused = replay ? game->session->watch(*replay) : std::get<ReplayRefusal>(read).line;
+        if (refused) tellPage(*refused);
+    }
+    if (!options.replay || refused) game->session->openGame();
+    game->loop = std::make_unique<FrameLoop>(*game->frontEnd);
     emscripten_set_main_loop_arg(runFrame, game, 0, false);
     kr_page_started(game);
     return 0;
@@ -102,7 +122,7 @@ Vector2 pixelsOf(const Engine& engine, const GameObject& object) {
 // whether it shows. Writes pixel x, y and world x, y, z to `out`; returns
 // 0 when there is no such object, 1 when it is inactive, 2 when it shows.
 extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_locate(void* game, const char* name, float* out) {
-    const kr::Engine& engine = *static_cast<kr::PageGame*>(game)->engine;
+    const kr::Engine& engine = static_cast<kr::PageGame*>(game)->showing();
     const kr::GameObject* object = engine.scene() ? engine.scene()->find(name) : nullptr;
     if (!object) return 0;
     const kr::Vector2 pixels = kr::pixelsOf(engine, *object);
@@ -112,11 +132,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_locate(void* game, const char* name, 
     return object->activeInHierarchy() ? 2 : 1;
 }
 
+// A replay's bytes the page was given (a file dropped on it): it plays now,
+// whatever was playing. Returns 0 when it does, else the line saying why not
+// (the page frees it).
+extern "C" EMSCRIPTEN_KEEPALIVE char* kr_web_watch(void* game, const char* bytes, int length) {
+    auto& page = *static_cast<kr::PageGame*>(game);
+    auto read = kr::decodeReplay(
+        std::string_view(bytes, static_cast<std::size_t>(std::max(length, 0))), kr::gameVersion());
+    const auto* replay = std::get_if<kr::Replay>(&read);
+    const std::optional<std::string> refused =
+        replay ? page.session->watch(*replay) : std::get<kr::ReplayRefusal>(read).line;
+    return refused ? strdup(refused->c_str()) : nullptr;
+}
+
+// What plays: 0 the game, 1 a replay playing, 2 paused, 3 at its end.
+extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_watching(void* game) {
+    const kr::ReplayViewer* viewer = static_cast<kr::PageGame*>(game)->session->viewer();
+    if (!viewer) return 0;
+    const kr::ReplayState state = viewer->state();
+    return state.ended ? 3 : state.paused ? 2 : 1;
+}
+
 // For the page's own checks: every control and text that shows, as JSON
 // (ControlSurvey), in a buffer the page frees.
 extern "C" EMSCRIPTEN_KEEPALIVE char* kr_web_controls(void* game) {
     const std::string json =
-        kr::surveyJson(kr::surveyControls(*static_cast<kr::PageGame*>(game)->engine));
+        kr::surveyJson(kr::surveyControls(static_cast<kr::PageGame*>(game)->showing()));
     char* out = static_cast<char*>(std::malloc(json.size() + 1));
     if (out) std::memcpy(out, json.c_str(), json.size() + 1);
     return out;

@@ -21,6 +21,9 @@ struct FrontEndInput {
     Input& input;                 // pointers (in canvas units) and keys
     Screen& screen;               // the window's size in pixels
     bool closeRequested = false;  // the window was asked to close
+    bool wentAway = false;        // minimised, or the page hidden: the game is out of sight
+    bool cameBack = false;        // ... and back in sight
+    bool needsRepaint = false;    // what was shown was lost (the window uncovered)
 };
 
 // What a window looks like when it opens.
@@ -45,11 +48,22 @@ public:
     // window size, a request to close.
     virtual void pollEvents(FrontEndInput& into) = 0;
     // From now on plays what `audio` renders and passes on the buzzes of
-    // `device`; says in `log` when it cannot. A front end without speakers
-    // (or a screenshot) stays silent.
+    // `device`, instead of any it played before; says in `log` when it
+    // cannot. A front end without speakers (or a screenshot) stays silent.
     virtual void playOut(AudioMixer& /*audio*/, Device& /*device*/, Log& /*log*/) {}
+    // Plays nothing more of the mixer it played: before that mixer goes.
+    virtual void stopPlayingOut() {}
     // Paints one frame and shows it.
     virtual void paint(const DrawList& list) = 0;
+    // Whether it shows what it is given to paint (a null front end does not,
+    // and its frames need no picture).
+    virtual bool shows() const { return true; }
+    // How often the display shows a new picture, frames a second (60 when
+    // the display does not say).
+    virtual double refreshRate() const { return 60; }
+    // Waits until something happens (an event to poll), at most `seconds`:
+    // for a game out of sight, which runs no frames.
+    virtual void waitForEvents(double /*seconds*/) {}
     // Writes the last painted frame as a PNG; false with a reason if not.
     virtual bool saveScreenshot(const std::filesystem::path& file, std::string& error) = 0;
 };
@@ -59,6 +73,7 @@ class NullFrontEnd : public FrontEnd {
 public:
     void pollEvents(FrontEndInput&) override {}
     void paint(const DrawList&) override { ++framesPainted_; }
+    bool shows() const override { return false; }
     bool saveScreenshot(const std::filesystem::path&, std::string& error) override {
         error = "the null front end has no picture";
         return false;

@@ -71,9 +71,10 @@ std::unique_ptr<SdlAudio> SdlAudio::open(AudioMixer& mixer, std::string& error) 
 }
 
 SdlAudio::SdlAudio(AudioMixer& mixer, std::uint32_t device)
-    : device_(device), sink_(mixer.addSink([this](const float* samples, std::size_t count) {
-          queue(samples, count);
-      })) {}
+    : device_(device),
+      mixer_(&mixer),
+      sink_(mixer.addSink(
+          [this](const float* samples, std::size_t count) { queue(samples, count); })) {}
 
 SdlAudio::~SdlAudio() {
     sink_.disconnect();
@@ -84,6 +85,11 @@ SdlAudio::~SdlAudio() {
 double SdlAudio::queuedSeconds() const {
     const double samples = static_cast<double>(SDL_GetQueuedAudioSize(device_)) / sizeof(float);
     return samples / AudioMixer::kSampleRate;
+}
+
+void SdlAudio::pause(bool paused) {
+    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    if (paused) SDL_ClearQueuedAudio(device_);
 }
 
 void SdlAudio::queue(const float* samples, std::size_t count) {

@@ -29,6 +29,10 @@ public:
 
     // Sound queued and not yet played, seconds.
     double queuedSeconds() const;
+    // Stops the device (dropping what is queued) or starts it again.
+    void pause(bool paused);
+    // Whether these are the speakers of `mixer`.
+    bool plays(const AudioMixer& mixer) const { return mixer_ == &mixer; }
 
 private:
     SdlAudio(AudioMixer& mixer, std::uint32_t device);
@@ -36,6 +40,7 @@ private:
     void queueSilence(double seconds);
 
     std::uint32_t device_;
+    const AudioMixer* mixer_;      // the one listened to, to know it again; never read through
     AudioMixer::Connection sink_;  // detached before the device closes
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "frontend/FrontEnd.h"
@@ -96,6 +97,26 @@ bool startVideo(bool hidden, std::string& error) {
     return false;
 }
 
+// Whether an "accelerated" renderer is OpenGL done on the processor (Mesa's
+// llvmpipe and the like, as on a machine or a virtual display without a
+// GPU): SDL's own software renderer paints the same frame for less. A
+// renderer the person running the game asked for is kept.
+bool paintsOnSoftwareGl(SDL_Renderer* renderer) {
+    if (std::getenv("SDL_RENDER_DRIVER")) return false;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software"})
+        if (gl.find(software) != std::string_view::npos) return true;
+    return false;
+}
+
 class SdlFrontEnd : public FrontEnd {
 public:
     ~SdlFrontEnd() override {
@@ -133,6 +154,10 @@ public:
         Uint32 rendererFlags = config.hidden ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
         if (config.vsync && !config.hidden) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
         renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+        if (renderer_ && paintsOnSoftwareGl(renderer_)) {
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return fail("no renderer: ", error);
         painter_ = std::make_unique<SdlPainter>(renderer_, kFontPath);
@@ -147,13 +172,29 @@ public:
     }
 
     void playOut(AudioMixer& audio, Device&, Log& log) override {
-        if (shown_ && !audio_) audio_ = startSdlAudio(audio, log);
+        if (!shown_ || (audio_ && audio_->plays(audio))) return;
+        audio_.reset();
+        audio_ = startSdlAudio(audio, log);
     }
+
+    void stopPlayingOut() override { audio_.reset(); }
 
     void paint(const DrawList& list) override {
         painter_->paint(list);
         SDL_RenderPresent(renderer_);
         painted_ = true;
+    }
+
+    double refreshRate() const override {
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+            return mode.refresh_rate;
+        return 60;
+    }
+
+    void waitForEvents(double seconds) override {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
     }
 
     bool saveScreenshot(const std::filesystem::path& file, std::string& error) override {
@@ -186,8 +227,8 @@ private:
     }
 
     Vector2 canvasPoint(const CanvasSpace& canvas, int x, int y) const {
-        return canvas.toCanvas(
-            {static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_});
+        return onPointerGrid(canvas.toCanvas(
+            {static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_}));
     }
 
     void handle(FrontEndInput& into, const SDL_Event& e, const CanvasSpace& canvas) {
@@ -195,6 +236,15 @@ private:
         switch (e.type) {
             case SDL_QUIT:
                 into.closeRequested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                handleWindow(into, e.window.event);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                goAway(into, true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                goAway(into, false);
                 break;
             case SDL_KEYDOWN:
                 if (auto key = keyFor(e.key.keysym.sym); key && !e.key.repeat) input.pressKey(*key);
@@ -224,9 +274,38 @@ private:
         }
     }
 
+    // Minimised is out of sight. (Hidden and shown are not: a new window
+    // is hidden until it is first shown.)
+    void handleWindow(FrontEndInput& into, Uint8 event) {
+        switch (event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                goAway(into, true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                goAway(into, false);
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                into.needsRepaint = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Out of sight the game runs no frames and queues no sound: what was
+    // queued is dropped, so nothing stale plays on the way back.
+    void goAway(FrontEndInput& into, bool away) {
+        if (away == away_) return;
+        away_ = away;
+        (away ? into.wentAway : into.cameBack) = true;
+        if (!away) into.needsRepaint = true;
+        if (audio_) audio_->pause(away);
+    }
+
     // Fingers are pointers 1 and up, so two thumbs work two joysticks.
     void handleFinger(Input& input, const SDL_TouchFingerEvent& f, const CanvasSpace& canvas) {
-        const Vector2 at{f.x * canvas.width, f.y * canvas.height};
+        const Vector2 at = onPointerGrid({f.x * canvas.width, f.y * canvas.height});
         const int pointer = 1 + static_cast<int>(f.fingerId % 1000);
         if (f.type == SDL_FINGERDOWN) input.pressPointer(pointer, at);
         if (f.type == SDL_FINGERMOTION) input.movePointer(pointer, at);
@@ -242,6 +321,7 @@ private:
     bool ttf_ = false;
     bool image_ = false;
     bool painted_ = false;
+    bool away_ = false;  // minimised or hidden
     float pixelsPerPoint_ = 1;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/Engine.h"
 
-#include <chrono>
 #include <cmath>
 
+#include "platform/core/LapTimer.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace kr {
@@ -11,19 +11,6 @@ namespace {
 std::unique_ptr<SettingsBackend> takeBackend(EngineOptions& options) {
     return std::move(options.settingsBackend);
 }
-
-class PhaseTimer {
-public:
-    double lap() {
-        const auto now = std::chrono::steady_clock::now();
-        const double us = std::chrono::duration<double, std::micro>(now - last_).count();
-        last_ = now;
-        return us;
-    }
-
-private:
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-};
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -62,10 +49,12 @@ void Engine::routePointers(Scene& scene) {
 
 void Engine::frame(float frameSeconds) {
     if (quit_) return;
-    PhaseTimer timer;
+    LapTimer timer;
     FrameProfile p;
     time_.beginFrame(frameSeconds);
     input_.beginFrame();
+    takeInput();
+    input_.setMidFrame(true);
     Scene* scene = scenes_.current();
     if (scene) routePointers(*scene);
     p.input = timer.lap();
@@ -86,10 +75,44 @@ void Engine::frame(float frameSeconds) {
     endOfFrame(scene);
     audio_.advance(frameSeconds);
     settings_.flush();
+    input_.setMidFrame(false);
     p.endOfFrame = timer.lap();
     p.total = p.input + p.start + p.physics + p.update + p.routines + p.animation + p.lateUpdate +
               p.endOfFrame;
     profile_ = p;
+}
+
+void Engine::takeInput() {
+    const bool resized = !(screen_ == handedScreen_);
+    handedScreen_ = screen_;
+    if (inputTaken.empty()) return;
+    taken_.clear();
+    if (resized) {
+        const Vector2 size{static_cast<float>(screen_.width), static_cast<float>(screen_.height)};
+        taken_.push_back(
+            {InputEvent::Kind::Resize, 0, size, screen_.pixelsPerPoint, screen_.insets});
+    }
+    taken_.insert(taken_.end(), input_.frameEvents().begin(), input_.frameEvents().end());
+    inputTaken.raise(taken_);
+}
+
+void Engine::handIn(const InputEvent& event) {
+    if (event.kind != InputEvent::Kind::Resize) return input_.handIn(event);
+    screen_ = Screen{static_cast<int>(event.position.x), static_cast<int>(event.position.y),
+                     event.pixelsPerPoint, event.insets};
+}
+
+EngineState Engine::state() const {
+    return {random_.state(),    time_.gameTime(), time_.frameCount(),
+            settings_.values(), screen_,          input_.heldKeys()};
+}
+
+void Engine::restore(const EngineState& state) {
+    random_.setState(state.random);
+    time_.setClock(state.gameTime, state.frameCount);
+    for (const auto& [key, value] : state.settings) settings_.setInt(key, value);
+    screen_ = handedScreen_ = state.screen;
+    input_.holdKeys(state.heldKeys);
 }
 
 void Engine::endOfFrame(Scene* scene) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/EngineState.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
@@ -13,6 +14,7 @@
 #include "platform/media/RenderTexture.h"
 #include "platform/physics/PhysicsBodies.h"
 #include "platform/render/Screen.h"
+#include "platform/replay/ReplayShelf.h"
 #include "platform/scene/FrameSystem.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/SceneManager.h"
@@ -70,6 +72,9 @@ public:
     Resources& resources() override { return resources_; }
     // Every sound playing; moved on at the end of each frame.
     AudioMixer& audio() override { return audio_; }
+    // The empty shelf unless the program gives one, which outlives the engine.
+    ReplayShelf& replays() override { return *shelf_; }
+    void setReplays(ReplayShelf& shelf) { shelf_ = &shelf; }
     // The surface drawn on; the front end keeps it to the window's size.
     Screen& screen() { return screen_; }
     const Screen& screen() const override { return screen_; }
@@ -82,6 +87,17 @@ public:
 
     // Runs one frame of `frameSeconds` wall time.
     void frame(float frameSeconds);
+
+    // Raised in each frame's input phase with everything handed in for the
+    // frame, in order (a new screen size first): what a recording keeps.
+    Hook<const std::vector<InputEvent>&> inputTaken;
+    // Hands in one event as a front end would (a replay): a resize sets the
+    // screen, the rest goes to the input.
+    void handIn(const InputEvent& event);
+    // The state a scene built now would start from, and the same put back
+    // on an engine whose settings are its own (kept in memory).
+    EngineState state() const;
+    void restore(const EngineState& state);
     // Runs fixed-step frames until `gameSeconds` of frame time passed or
     // the game quit; returns the frames run.
     std::uint64_t runFixed(float step, double seconds);
@@ -95,6 +111,7 @@ public:
 private:
     void endOfFrame(Scene* scene);
     void routePointers(Scene& scene);
+    void takeInput();
 
     Log log_;
     Random random_;
@@ -108,11 +125,15 @@ private:
     SceneManager scenes_;
     RenderTargets renderTargets_;
     Device device_;
+    ReplayShelf noReplays_;
+    ReplayShelf* shelf_ = &noReplays_;
     Screen screen_;
     PointerRouter pointers_;
     std::unique_ptr<PhysicsWorld> physicsWorld_;
     FrameSystem* physics_ = nullptr;
     FrameProfile profile_;
+    Screen handedScreen_;  // the screen as the last input phase saw it
+    std::vector<InputEvent> taken_;
     bool quitRequested_ = false;
     bool quit_ = false;
 };

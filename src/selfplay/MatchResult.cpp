@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Quote.h"
 #include "platform/scene/Scene.h"
+#include "scenes/match/MatchScene.h"
 #include "selfplay/RunStats.h"
 
 namespace kr {
@@ -59,6 +60,11 @@ MatchResult readResult(Scene& scene, bool finished) {
                : m.teamA.total < m.teamB.total ? "lost"
                                                : "draw";
     return m;
+}
+
+bool endScreenShows(const Scene& scene) {
+    const GameObject* endScreen = scene.find(kEndScreen);
+    return endScreen && endScreen->activeInHierarchy();
 }
 
 std::string toJson(const MatchResult& m) {

@@ -34,6 +34,8 @@ struct MatchResult {
 // Read before leaving the match, which zeroes the stored half: on the end
 // screen (`finished`) or wherever the match was stopped.
 MatchResult readResult(Scene& scene, bool finished);
+// Whether `scene` is a match showing its end screen: the match is over.
+bool endScreenShows(const Scene& scene);
 std::string toJson(const MatchResult& result);
 // The same object with the run's figures under "stats".
 std::string toJson(const MatchResult& result, const RunStats& stats);

@@ -68,4 +68,16 @@ std::string eventsJson(const MatchStats::Counts& c) {
            field("superRaids", c.superRaids) + "," + field("superTackles", c.superTackles) + "}";
 }
 
+MatchResult readResultWithRaids(Scene& scene, bool finished, const MatchStatsTotal& halvesGone,
+                                std::string autoplay) {
+    MatchResult result = readResult(scene, finished);
+    MatchStats::Counts raids = halvesGone.counts;
+    if (const auto* live = scene.findComponent<MatchStats>()) raids += live->counts();
+    result.teamA.raids = raids.raidsA;
+    result.teamB.raids = raids.raidsB;
+    result.autoplay = std::move(autoplay);
+    result.events = eventsJson(raids);
+    return result;
+}
+
 }  // namespace kr

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Behaviour.h"
 #include "raid/RaidRecord.h"
+#include "selfplay/MatchResult.h"
 #include "selfplay/RaidTally.h"
 
 namespace kr {
@@ -51,5 +52,12 @@ void printCounts(std::ostream& out, const MatchStats::Counts& c);
 // {"touches":…,"bonuses":…,"emptyRaids":…,"tackles":…,"allOuts":…,"doOrDieOuts":…,
 // "superRaids":…,"superTackles":…}: both sides' events together.
 std::string eventsJson(const MatchStats::Counts& c);
+
+// The match's result as `readResult` reads it, with both sides' raids and
+// their events: those of the halves gone (`halvesGone`) and the live
+// half's, counted by the MatchStats on `scene`; and who played the
+// player's side.
+MatchResult readResultWithRaids(Scene& scene, bool finished, const MatchStatsTotal& halvesGone,
+                                std::string autoplay);
 
 }  // namespace kr

@@ -62,7 +62,7 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--team-a", "8"}, "--team-a takes a team from 0 to 7"},
         {{"--team-a", "2", "--team-b", "2"}, "--team-b must name another team than --team-a"},
-        {{"--stats"}, "--stats goes with --headless"},
+        {{"--stats", "--screenshot", "a.png"}, "--stats goes with --headless or a window"},
         // What the line quotes back cannot break it.
         {{"--team-a", "\n"}, "--team-a takes a team from 0 to 7, not '\\x0A'"},
         {{"--seed", "1\r\n2"}, "not '1\\x0D\\x0A2'"},
@@ -70,6 +70,12 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--headless", "--record-audio", ""}, "--record-audio takes a file name"},
         {{"--headless", "--record-audio"}, "--record-audio needs a value"},
         {{"--record-audio", "match.wav"}, "--record-audio goes with --headless"},
+        {{"--save-replay", ""}, "--save-replay takes a file name"},
+        {{"--replay"}, "--replay needs a value"},
+        {{"--replay", "a", "--save-replay", "b"}, "cannot save another"},
+        {{"--replay", "a", "--seed", "3"}, "--replay plays as it was recorded"},
+        {{"--autoplay", "--replay", "a"}, "cannot go with --autoplay"},
+        {{"--screenshot", "a.png", "--replay", "r"}, "--screenshot goes without --replay"},
         {{"--difficulty", "brutal"}, "--difficulty takes easy, normal or hard, not 'brutal'"},
         {{"--difficulty"}, "--difficulty needs a value"},
     };
@@ -79,6 +85,32 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         const std::string& message = std::get<OptionsError>(parsed).message;
         EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+// What a replay carries of its run's options reads back as they were, and
+// nothing but options that change play is taken from it.
+TEST(Options, PlayArgumentsReadBackAndNothingElseIsTaken) {
+    Options asked;
+    asked.autoplay = true;
+    asked.novice = true;
+    asked.halfLength = 45.5f;
+    asked.seed = 9;
+    const auto back = parsePlayArguments(playArguments(asked));
+    ASSERT_TRUE(std::holds_alternative<Options>(back));
+    EXPECT_STREQ(autoplayName(std::get<Options>(back)), "novice");
+    EXPECT_EQ(std::get<Options>(back).halfLength, 45.5f);
+    for (const std::vector<std::string>& words :
+         std::vector<std::vector<std::string>>{{"--data-dir", "/"},
+                                               {"--save-replay", "x"},
+                                               {"--difficulty", "hard"},
+                                               {"--half-length", "--headless"},
+                                               {"--half-length", "5"},
+                                               {"-h"},
+                                               {"stray"}}) {
+        const auto parsed = parsePlayArguments(words);
+        ASSERT_TRUE(std::holds_alternative<OptionsError>(parsed)) << words[0];
+        EXPECT_EQ(std::get<OptionsError>(parsed).message.find('\n'), std::string::npos);
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(WindowRunTest, AWindowWithSoundQuitsCleanlyWhicheverWayItIsLeft) {
             [&] {
                 setenv("SDL_VIDEODRIVER", "dummy", 1);
                 setenv("SDL_AUDIODRIVER", "dummy", 1);
-                return runWindow(options, std::cerr);
+                return runWindow(options, std::cout, std::cerr);
             },
             fork);
         EXPECT_TRUE(run.exited) << run.err;
@@ -74,7 +74,7 @@ TEST_F(WindowRunTest, WithoutADisplayItSaysSoInOneLineAndLeavesTheSavedStateAlon
         for (const char* name :
              {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
             unsetenv(name);
-        return runWindow(options, std::cerr);
+        return runWindow(options, std::cout, std::cerr);
     });
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.err.rfind("kabaddi: cannot open a window", 0), 0u) << run.err;

@@ -14,6 +14,7 @@
 #include "scenes/UiParts.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/scenes/FakeShelf.h"
 
 namespace kr::test {
 namespace {
@@ -33,8 +34,10 @@ void PrintTo(const Shape& s, std::ostream* os) {
 class MatchLayoutTest : public MatchFixture, public ::testing::WithParamInterface<Shape> {
 protected:
     ScriptedInput pointer{engine};
+    FakeShelf shelf;  // a run that keeps replays, so the panels offer Save replay
 
     void SetUp() override {
+        engine.setReplays(shelf);
         engine.screen() = GetParam().screen;
         startFreshMatch(0);
     }
@@ -170,14 +173,23 @@ TEST_P(MatchLayoutTest, ThePanelsButtonsFitAFingerAndTheirCards) {
     pointer.tap(pointerAt(rectOf(kPauseButton).center())).idle(2).runAll();
     ASSERT_TRUE(object(kPausePanel).activeInHierarchy());
     const Rect card = rectOf("Pause Panel Card");
-    for (const char* control : {kResumeButton, kSoundSwitch, kQuitToMenuButton}) {
+    for (const char* control :
+         {kResumeButton, kSoundSwitch, kSaveReplayOnPause, kQuitToMenuButton}) {
         const Rect r = rectOf(control);
         EXPECT_GE(pointsAcross(r), ui::kFingerPoints) << control;
         EXPECT_GE(r.y, card.y + 150) << control << ": under the title and its line";
         EXPECT_LE(r.y + r.height, card.y + card.height) << control << ": on the card";
     }
-    EXPECT_LE(rectOf(kResumeButton).y + rectOf(kResumeButton).height, rectOf(kQuitToMenuButton).y)
-        << "rows apart";
+    // Resume above Quit to menu, rows apart; Save replay beside Quit.
+    const Rect resume = rectOf(kResumeButton), save = rectOf(kSaveReplayOnPause),
+               quit = rectOf(kQuitToMenuButton);
+    EXPECT_LE(resume.y + resume.height, quit.y);
+    EXPECT_EQ(save.y, quit.y) << "in Quit to menu's row";
+    EXPECT_GE(save.x, quit.x + quit.width) << "beside it";
+    const std::string saysHow = std::string(kSaveReplayOnPause) + " Line";
+    const Rect line = rectOf(saysHow.c_str());
+    EXPECT_GE(line.y, card.y + card.height) << "the saving's line under the card";
+    EXPECT_LE(line.y + line.height, canvas().height) << "and on the screen";
 }
 
 // A phone turned mid-match: the next frame lays the match out for the new

@@ -7,6 +7,7 @@
 // and what the drawing resolution costs: frames a second with the canvas
 // held at 1, 2 and 3 canvas pixels a CSS pixel on a phone of three device
 // pixels, and where the page's own choice settles.
+// Then what the page costs the machine, playing and paused.
 // Run through ./test --web --measure.
 import { launch, openPage, phone, startGame, waitUntilShown } from './browser.mjs';
 
@@ -106,4 +107,36 @@ for (const ratio of [1, 2, 3, 0]) {
   console.log(`  ${ratio ? `held at ${ratio}` : 'the page\'s choice'} (canvas ${f.canvas.join(' x ')}): ${f.perSecond.toFixed(1)} frames a second, ` +
               `gap p95 ${f.gapP95.toFixed(1)} ms; the program's frame ${f.mean.toFixed(2)} ms (paint ${f.paint.toFixed(2)})`);
 }
+// What the page costs the machine over a minute of play, then a minute on
+// the pause panel: the CPU time of all of Chromium's processes (the page's
+// renderer, the GPU process drawing WebGL in software, the browser), as
+// Chromium itself counts it; and the frames' median and 99th percentile
+// over the minute of play.
+async function cpu(seconds = 60) {
+  const { context, page, touch } = await openPage(browser, '?autoplay&half-length=900', phone);
+  const system = await browser.newBrowserCDPSession();
+  const used = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo
+    .reduce((sum, p) => sum + p.cpuTime, 0);
+  await startGame(page, 1);
+  await waitUntilShown(page, 'Pause Button', 120000);
+  await page.waitForTimeout(5000);
+  let before = await used();
+  await page.evaluate(() => { window.krStats.recent.length = 0; });
+  await page.waitForTimeout(seconds * 1000);
+  const playing = (await used() - before) / seconds;
+  const recent = await page.evaluate(() => window.krStats.recent);
+  const pause = await page.evaluate(() => window.krLocate('Pause Button'));
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ id: 1, x: pause.x, y: pause.y }] });
+  await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(2000);
+  before = await used();
+  await page.waitForTimeout(seconds * 1000);
+  const paused = (await used() - before) / seconds;
+  await context.close();
+  return { playing, paused, median: percentile(recent, 0.5), p99: percentile(recent, 0.99), count: recent.length };
+}
+const c = await cpu();
+console.log(`844x390 x3, a minute of play: ${c.playing.toFixed(2)} cores; a minute on the pause panel: ` +
+            `${c.paused.toFixed(2)} cores; frame median ${c.median.toFixed(2)} ms, 99th percentile ` +
+            `${c.p99.toFixed(2)} ms (${c.count} frames)`);
 await browser.close();

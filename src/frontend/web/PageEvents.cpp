@@ -43,7 +43,7 @@ int pointerFor(int browserId) {
 // ratio); every other event's, its pointer or key.
 void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels, float pixelRatio) {
     Input& input = into.input;
-    const Vector2 at = CanvasSpace::forScreen(into.screen).toCanvas(pixels);
+    const Vector2 at = onPointerGrid(CanvasSpace::forScreen(into.screen).toCanvas(pixels));
     switch (kind) {
         case PageEventKind::PointerDown:
             input.pressPointer(pointerFor(id), at);
@@ -78,6 +78,13 @@ void applyOne(FrontEndInput& into, PageEventKind kind, int id, Vector2 pixels, f
             input.pressKey(kBackKey);
             input.releaseKey(kBackKey);
             break;
+        case PageEventKind::Hidden:
+            into.wentAway = true;
+            break;
+        case PageEventKind::Shown:
+            into.cameBack = true;
+            into.needsRepaint = true;
+            break;
     }
 }
 
@@ -87,7 +94,7 @@ void applyPageEvents(FrontEndInput& into, const float* records, std::size_t coun
     for (std::size_t i = 0; i < count; ++i) {
         const float* r = records + i * kPageEventWords;
         const int kind = static_cast<int>(r[0]);
-        if (kind < 1 || kind > static_cast<int>(PageEventKind::InsetsBottomRight)) continue;
+        if (kind < 1 || kind > static_cast<int>(PageEventKind::Shown)) continue;
         applyOne(into, static_cast<PageEventKind>(kind), static_cast<int>(r[1]), {r[2], r[3]},
                  r[1]);
     }

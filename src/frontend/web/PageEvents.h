@@ -22,6 +22,8 @@ enum class PageEventKind {
     // follows the Resize it belongs to.
     InsetsTopLeft = 9,       // x: the left inset, y: the top one
     InsetsBottomRight = 10,  // x: the right inset, y: the bottom one
+    Hidden = 11,             // the page went out of sight (another tab, the screen off)
+    Shown = 12,              // ... and came back
 };
 
 inline constexpr std::size_t kPageEventWords = 4;
@@ -29,7 +31,8 @@ inline constexpr std::size_t kPageEventWords = 4;
 // Hands `count` records to the input and the screen: the mouse is
 // pointer 0 and each finger a pointer from 1, as on the desktop, so two
 // thumbs work two joysticks; a cancelled pointer is released where it was
-// last seen; the back button is the back key.
+// last seen; the back button is the back key; the page hidden and shown is
+// the game going out of sight and coming back.
 void applyPageEvents(FrontEndInput& into, const float* records, std::size_t count);
 
 }  // namespace kr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "frontend/FrontEnd.h"
 #include "platform/store/PageStorage.h"
@@ -20,5 +21,12 @@ std::unique_ptr<PageStorage> openLocalStorage();
 
 // Tells the page the game has quit, so it can offer to start again.
 void tellPageGameQuit();
+// Shows a line on the page for a few seconds (a replay that cannot play).
+void tellPage(const std::string& line);
+// Offers a replay kept as a download, a file named after it.
+void offerReplayDownload(const std::string& name, const std::string& bytes);
+// Shares a replay as a link to the page that carries it (the phone's
+// share sheet, or the link copied).
+void shareReplayLink(const std::string& bytes);
 
 }  // namespace kr

@@ -21,6 +21,13 @@ void Random::setSeed(std::uint64_t seed) {
     queuedFloats_.clear();
 }
 
+void Random::setState(const State& state) {
+    if (state == State{}) return setSeed(0);
+    for (std::size_t i = 0; i < state.size(); ++i) state_[i] = state[i];
+    queuedInts_.clear();
+    queuedFloats_.clear();
+}
+
 std::uint64_t Random::nextBits() {
     const std::uint64_t result = rotl(state_[1] * 5, 7) * 9;
     const std::uint64_t t = state_[1] << 17;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 
@@ -28,6 +29,12 @@ public:
     void queueFloat(float value) { queuedFloats_.push_back(value); }
 
     std::uint64_t nextBits();
+
+    // Where the generator stands: the same state gives the same draws.
+    using State = std::array<std::uint64_t, 4>;
+    State state() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+    // An all-zero state would draw zeros for ever; it is taken as seed 0.
+    void setState(const State& state);
 
 private:
     std::uint64_t state_[4] = {};

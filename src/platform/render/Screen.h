@@ -26,6 +26,8 @@ struct Screen {
     // run under it): nothing in a window, a phone's safe area in a browser.
     Insets insets;
 
+    bool operator==(const Screen&) const = default;
+
     float aspect() const {
         return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
     }

@@ -33,6 +33,7 @@ void SceneManager::load(const std::string& name) {
 
 void SceneManager::unload() {
     if (!current_) return;
+    sceneUnloading.raise(*current_);
     current_->teardown();
     current_.reset();
 }
@@ -47,6 +48,7 @@ void SceneManager::loadNow(int index) {
     previous_ = current_ ? std::optional<int>(current_->index()) : std::nullopt;
     unload();
     services_.time().setTimeScale(1);
+    sceneBuilding.raise(index);
     current_ = std::make_unique<Scene>(services_, index, it->second.name);
     try {
         it->second.builder(*current_);

@@ -40,6 +40,12 @@ public:
     void applyPendingLoad();
     void unload();
 
+    // Raised as a scene is about to go (another loads, or the game quits),
+    // before any of its objects does.
+    Hook<Scene&> sceneUnloading;
+    // Raised as a scene is about to be built (by index), the one before it
+    // gone: what the engine holds then is all the new scene starts from.
+    Hook<int> sceneBuilding;
     // Raised after a scene's objects were created and awakened.
     Hook<Scene&> sceneLoaded;
 

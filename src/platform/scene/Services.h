@@ -10,6 +10,7 @@ class Log;
 class PhysicsBodies;
 class Random;
 class RenderTargets;
+class ReplayShelf;
 class Resources;
 class SceneManager;
 class SettingsStore;
@@ -35,6 +36,8 @@ public:
     virtual RenderTargets& renderTargets() = 0;
     virtual SceneManager& scenes() = 0;
     virtual Resources& resources() = 0;
+    // The player's replays: keeping the match, the ones kept.
+    virtual ReplayShelf& replays() = 0;
     // Quits at the end of this frame, after every behaviour's quit step.
     virtual void quit() = 0;
 

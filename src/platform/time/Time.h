@@ -22,6 +22,11 @@ public:
 
     // Called by the frame loop at the top of each frame.
     void beginFrame(float frameSeconds);
+    // Stands the clock where another run's stood (a replay's start).
+    void setClock(double gameTime, std::uint64_t frameCount) {
+        gameTime_ = gameTime;
+        frameCount_ = frameCount;
+    }
 
 private:
     float frameTime_ = 0;

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/PauseWhenAway.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchScene.h"
@@ -121,6 +122,9 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     manager.halfTitle = parts.hud.halfTitle;
     manager.firstHalfDataSave = firstHalfData;
     flow.manager = manager;
+    auto& away = manager.gameObject().addComponent<PauseWhenAway>();
+    away.manager = manager;
+    away.pause = parts.hud.pause;
 }
 
 }  // namespace kr

@@ -226,6 +226,17 @@ struct MatchParts {
         Ref<Button> soundSwitch;      // on the pause panel: off, on again
         Ref<Button> vibrationSwitch;  // beside it: the phone's buzz off, on again
     } audio{};
+
+    // Saving the match as a replay, from the pause panel and the end screen.
+    struct Keep {
+        Ref<Button> button;
+        Ref<Text> caption;
+        Ref<Text> line;  // how the saving went
+    };
+    struct Keeping {
+        Keep onPause;
+        Keep atTheEnd;
+    } keep{};
 };
 
 }  // namespace kr

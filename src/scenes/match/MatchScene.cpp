@@ -19,6 +19,7 @@
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRaid.h"
 #include "scenes/match/MatchRaidState.h"
+#include "scenes/match/MatchReplay.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchStands.h"
@@ -89,21 +90,22 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     // The match's screens fit 720 units across, so a tall window keeps their size.
     scene.layoutWidth = 720;
     readSetUp(scene, parts);
-    buildCourt(scene, parts);      // the court and its lines, the stage the turns switch
-    buildCameraRig(scene, parts);  // the rig that moves the camera for a raid
-    buildStands(scene, parts);     // the stands and their crowd
-    buildRosters(scene, parts);    // every set of seven models of both teams
-    buildVeil(scene, parts);       // the shade the turns fade through, under the HUD
-    buildHud(scene, parts);        // scoreboard, clocks, the half, pause
-    buildMatchFlow(scene, parts);  // the controller, half time, the end, the pause panel
-    buildTurns(scene, parts);      // the sequencer, its screens, umpire, celebrations
-    buildDefence(scene, parts);    // the computer's raid and the player's defence
-    buildRaid(scene, parts);       // the player's raid and the computer's defence
-    buildSound(scene, parts);      // the effects' source and clips, the sound switch
-    buildCues(scene, parts);       // what helps the player read a turn
-    buildRaidState(scene, parts);  // empty raids, do or die, the raid clock while it runs
-    buildLayout(scene, parts);     // the controls and the camera, fitted to the screen
-    wireMatch(scene, parts);       // every hook and callback, as a raid flows
+    buildCourt(scene, parts);          // the court and its lines, the stage the turns switch
+    buildCameraRig(scene, parts);      // the rig that moves the camera for a raid
+    buildStands(scene, parts);         // the stands and their crowd
+    buildRosters(scene, parts);        // every set of seven models of both teams
+    buildVeil(scene, parts);           // the shade the turns fade through, under the HUD
+    buildHud(scene, parts);            // scoreboard, clocks, the half, pause
+    buildMatchFlow(scene, parts);      // the controller, half time, the end, the pause panel
+    buildTurns(scene, parts);          // the sequencer, its screens, umpire, celebrations
+    buildDefence(scene, parts);        // the computer's raid and the player's defence
+    buildRaid(scene, parts);           // the player's raid and the computer's defence
+    buildSound(scene, parts);          // the effects' source and clips, the sound switch
+    buildCues(scene, parts);           // what helps the player read a turn
+    buildRaidState(scene, parts);      // empty raids, do or die, the raid clock while it runs
+    buildReplayKeeping(scene, parts);  // "Save replay" on the pause panel and the end screen
+    buildLayout(scene, parts);         // the controls and the camera, fitted to the screen
+    wireMatch(scene, parts);           // every hook and callback, as a raid flows
 }
 
 }  // namespace kr

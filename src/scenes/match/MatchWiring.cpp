@@ -18,6 +18,7 @@
 #include "match/Timer.h"
 #include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
+#include "platform/replay/ReplayShelf.h"
 #include "platform/scene/ActivationRelay.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
@@ -61,6 +62,7 @@
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchRosters.h"
+#include "scenes/match/MatchScene.h"
 #include "scenes/match/MatchSidelines.h"
 #include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchTuning.h"
@@ -359,6 +361,24 @@ void switchTheVibration(const MatchParts& parts, Services& services) {
     });
 }
 
+// "Save replay" keeps the match as far as it was played and says how that
+// went; each time its panel opens it offers to save again.
+void keepTheReplay(const MatchParts::Keep& keep, Hook<>& opens, Services& services) {
+    Ref<Button> button = keep.button;
+    Ref<Text> caption = keep.caption, line = keep.line;
+    button->onClick.add([button, caption, line, &services] {
+        const ReplayShelf::Keeping keeping = services.replays().keep();
+        caption->setText(keeping.kept ? "Replay saved" : "Not saved");
+        line->setText(keeping.line);
+        button->setInteractable(false);
+    });
+    opens.add([button, caption, line] {
+        caption->setText(kSaveReplayCaption);
+        line->setText("");
+        button->setInteractable(true);
+    });
+}
+
 }  // namespace
 
 void wireMatch(Scene& scene, MatchParts& parts) {
@@ -523,6 +543,8 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     wirePause(scene, parts);
     switchTheSound(parts, scene.services());
     switchTheVibration(parts, scene.services());
+    keepTheReplay(parts.keep.onPause, manager.onPause, scene.services());
+    keepTheReplay(parts.keep.atTheEnd, manager.gameOver, scene.services());
 
     // Every button of the match clicks as it is pressed.
     for (Button* button : scene.findComponents<Button>())

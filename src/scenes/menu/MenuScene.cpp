@@ -21,6 +21,8 @@
 #include "scenes/UiParts.h"
 #include "scenes/menu/HowToPlayPage.h"
 #include "scenes/menu/MenuLayout.h"
+#include "scenes/menu/ReplayList.h"
+#include "scenes/menu/ReplaysPage.h"
 #include "scenes/menu/SquadPage.h"
 #include "scenes/menu/StartVideoPage.h"
 #include "scenes/menu/TeamsPage.h"
@@ -55,13 +57,32 @@ void showInstead(GameObject& leaving, GameObject& coming) {
     coming.setActive(true);
 }
 
-// Every button of the menu clicks as it is pressed, on the menu's one source.
+// Every button of the menu clicks as it is pressed, on the menu's one
+// source: its own, even after a replay watched from the teams page had a
+// match's Sound start and go meanwhile.
 void clickOnEveryButton(Scene& scene) {
     GameObject& speaker = scene.createObject("Menu Sound");
-    speaker.addComponent<Sound>().audioSource = speaker.addComponent<AudioSource>();
+    Sound& sound = speaker.addComponent<Sound>();
+    sound.audioSource = speaker.addComponent<AudioSource>();
     const AudioClipRef click = sounds::kept(sounds::buttonClick);
+    Ref<Sound> own = sound;
     for (Button* button : scene.findComponents<Button>())
-        button->onClick.add([click] { Sound::PLAYSOUND(click); });
+        button->onClick.add([own, click] { own->PlaySound(click); });
+}
+
+// The replays open from the teams page and go back to it; each row's
+// Watch asks for its replay.
+void wireReplays(Scene& scene, ReplaysPage& replays, const Ref<GameObject>& teamsPage) {
+    Ref<GameObject> page = replays.page.root;
+    replays.open.onClick.add([teamsPage, page] { showInstead(*teamsPage, *page); });
+    replays.close.onClick.add([page, teamsPage] { showInstead(*page, *teamsPage); });
+    Ref<ReplayList> list = replays.list;
+    list->next->onClick.add([list] { list->Next(); });
+    list->previous->onClick.add([list] { list->Previous(); });
+    for (int i = 0; i < static_cast<int>(list->rows.size()); ++i)
+        scene.find(menu::kReplayWatchPrefix + std::to_string(i))
+            ->getComponent<Button>()
+            ->onClick.add([list, i] { list->Watch(i); });
 }
 
 // The pickers open on the pairing last handed over. After Next match the
@@ -91,8 +112,8 @@ struct BackStep {
     Ref<Button> back;
 };
 
-// The back key steps back a page (the squad to the teams, how to play to
-// the teams, the toss to the squad) as the page's own back button does;
+// The back key steps back a page (the squad, how to play and the replays
+// to the teams, the toss to the squad) as the page's own back button does;
 // on the first pages it leaves the game, once the player says so; back
 // again, or Stay, and the menu goes on.
 void backKeySteps(Scene& scene, SavePlayerPefData& saver, const std::vector<BackStep>& steps) {
@@ -126,6 +147,7 @@ void buildMenuScene(Scene& scene) {
     StartVideoPage start = buildStartVideoPage(scene);
     TeamsPage teams = buildTeamsPage(scene);
     HowToPlayPage howToPlay = buildHowToPlayPage(scene);
+    ReplaysPage replays = buildReplaysPage(scene, teams.page.root);
     SquadPage squad = buildSquadPage(scene, teams.teamA);
     TossPage toss = buildTossPage(scene, teams.teamA, teams.teamB);
 
@@ -147,6 +169,7 @@ void buildMenuScene(Scene& scene) {
                     tossPage = toss.page.root, rules = howToPlay.page.root;
     teams.howToPlay.onClick.add([teamsPage, rules] { showInstead(*teamsPage, *rules); });
     howToPlay.close.onClick.add([rules, teamsPage] { showInstead(*rules, *teamsPage); });
+    wireReplays(scene, replays, teamsPage);
     // The video greets a player who has just opened the game; one back
     // from a match goes straight on to the teams, on the pairing last
     // played, or after Next match to the toss of the next.
@@ -191,7 +214,10 @@ void buildMenuScene(Scene& scene) {
         load->Change(kMatchScene);
     });
     backKeySteps(scene, saver,
-                 {{squadPage, squad.back}, {rules, howToPlay.close}, {tossPage, toss.back}});
+                 {{squadPage, squad.back},
+                  {rules, howToPlay.close},
+                  {tossPage, toss.back},
+                  {replays.page.root, replays.close}});
     clickOnEveryButton(scene);
     scene.createObject("Menu Layout").addComponent<FitMenuToScreen>().Fit();
 }

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "frontend/web/PageEvents.h"
@@ -39,13 +40,23 @@ public:
     WebFrontEnd() : events_(kEventsPerTake * kPageEventWords) {}
 
     void playOut(AudioMixer& audio, Device& device, Log&) override {
+        if (mixer_ == &audio) return;
+        mixer_ = &audio;
+        // The speakers leave the mixer played before as they are replaced.
         speakers_ = audio.addSink([](const float* samples, std::size_t count) {
             kr_page_audio(samples, static_cast<int>(count), AudioMixer::kSampleRate);
         });
         device.setHasMotor(kr_page_has_motor() != 0);
+        if (std::find(buzzing_.begin(), buzzing_.end(), &device) != buzzing_.end()) return;
+        buzzing_.push_back(&device);
         device.vibrated.add([](Buzz buzz) {
             kr_page_vibrate(buzz == Buzz::Long ? kLongBuzzMilliseconds : kShortBuzzMilliseconds);
         });
+    }
+
+    void stopPlayingOut() override {
+        speakers_.disconnect();
+        mixer_ = nullptr;
     }
 
     void pollEvents(FrontEndInput& into) override {
@@ -73,6 +84,8 @@ private:
     std::vector<float> events_;
     PaintFrame frame_;
     AudioMixer::Connection speakers_;
+    const AudioMixer* mixer_ = nullptr;   // the one played out
+    std::vector<const Device*> buzzing_;  // devices whose buzz is passed on
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 Module.krPage = (function () {
   'use strict';
   var EVENT = { down: 1, move: 2, up: 3, cancel: 4, keyDown: 5, keyUp: 6, resize: 7, back: 8, insetsTopLeft: 9,
-                insetsBottomRight: 10 };
+                insetsBottomRight: 10, hidden: 11, shown: 12 };
   var KEYS_KEPT_FROM_THE_PAGE = [32, 37, 38, 39, 40]; // space and the arrows would scroll
 
   var events = [];
@@ -118,6 +118,14 @@ Module.krPage = (function () {
     // is put back each time back takes it (so the history never grows).
     history.pushState({ kabaddi: true }, '');
     window.addEventListener('popstate', stepBack);
+    // A hidden page gets no animation frames, so the game runs none; it
+    // hears of it on the way back (the match opens its pause panel first),
+    // and the sound stops meanwhile.
+    document.addEventListener('visibilitychange', function () {
+      queue(document.hidden ? EVENT.hidden : EVENT.shown, 0, 0, 0);
+      if (!audio) return;
+      if (document.hidden) audio.suspend(); else audio.resume();
+    });
     window.addEventListener('resize', fit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
   }
@@ -240,7 +248,10 @@ Module.krPage = (function () {
     if (stats.recent.length > 600) stats.recent.shift();
   }
 
-  function started(running) { game = running; }
+  function started(running) {
+    game = running;
+    Module.krReplays.started(running);
+  }
 
   // Where the game draws the object named `name`, in the page's CSS pixels,
   // and where it stands in the world; null when there is no such object.
@@ -339,6 +350,10 @@ Module.krPage = (function () {
     var exit = Module.callMain(args);
     output.textContent = printed.join('\n');
     output.hidden = false;
+    // A replay the run saved (--save-replay FILE) is there to take away.
+    var saved = args.indexOf('--save-replay');
+    if (saved >= 0 && FS.analyzePath(args[saved + 1]).exists)
+      output.dataset.replay = btoa(String.fromCharCode.apply(null, FS.readFile(args[saved + 1])));
     output.dataset.exit = String(exit);
   }
 
@@ -350,13 +365,17 @@ Module.krPage = (function () {
   Module.onRuntimeInitialized = function () {
     stats.readyAt = performance.now();
     var args = commandLine();
-    if (args.indexOf('--headless') >= 0) {
-      runHeadless(args);
-      return;
-    }
-    status.textContent = 'Tap to start';
-    overlay.classList.add('ready');
-    overlay.addEventListener('click', function () { start(args); }, { once: true });
+    // A replay in the address (a shared link) plays before the game.
+    Module.krReplays.fromAddress().then(function (replay) {
+      if (replay) args.push('--replay', replay);
+      if (args.indexOf('--headless') >= 0) {
+        runHeadless(args);
+        return;
+      }
+      status.textContent = replay ? 'Tap to watch the replay' : 'Tap to start';
+      overlay.classList.add('ready');
+      overlay.addEventListener('click', function () { start(args); }, { once: true });
+    });
   };
 
   return {

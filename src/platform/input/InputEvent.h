@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Vector2.h"
+#include "platform/render/Screen.h"
+
+namespace kr {
+
+// One thing handed to the engine between frames, as it was handed: what a
+// recording of a run keeps, step by step, and a replay hands in again.
+struct InputEvent {
+    enum class Kind : std::uint8_t {
+        PointerPress,
+        PointerMove,
+        PointerRelease,
+        KeyPress,
+        KeyRelease,
+        Background,  // the game went out of sight (minimised, the page hidden)
+        Resize,      // the screen took a new size
+    };
+    Kind kind = Kind::PointerPress;
+    int id = 0;        // the pointer (0 the mouse, fingers from 1), or the key's number
+    Vector2 position;  // canvas units; for Resize the screen's width and height in pixels
+    // For Resize, how many of its pixels make a point: what a control's
+    // least size is reckoned in, so it decides where the controls lie.
+    float pixelsPerPoint = 1;
+    Insets insets = {};  // for Resize, the edges the controls keep out of
+
+    bool operator==(const InputEvent&) const = default;
+};
+
+}  // namespace kr
