@@ -142,7 +142,9 @@ test('a finger taps Defend! and walks the defenders with the defence joystick', 
 // (the page has no navigator.vibrate).
 test('the back button steps back a page, pauses the match, asks on the teams page, and once the game quits leaves it', async () => {
   const { context, page, messages, touch } = await openPage(browser, '', phone, async (cdp, p) => {
-    await p.goto(`${siteUrl}icon.svg`);
+    // A page of its own icon, so the browser asks no server for a favicon
+    // (a 404 there is the test's, not the game's).
+    await p.goto('data:text/html,<title>before</title><link rel="icon" href="data:,">');
     await p.addInitScript(() => { delete Navigator.prototype.vibrate; });
   });
   await startGame(page);
@@ -173,7 +175,7 @@ test('the back button steps back a page, pauses the match, asks on the teams pag
   await page.waitForSelector('#overlay:not([hidden])', { timeout: 10000 });
   assert.equal(await page.textContent('#status'), 'Tap to play again');
   await back();
-  await page.waitForURL(/icon\.svg$/, { timeout: 10000 });
+  await page.waitForURL(/^data:text\/html/, { timeout: 10000 });
   assert.deepEqual(messages.errors, []);
   await context.close();
 });
