@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  launch, locate, openPage, phone, readPng, shareOf, siteUrl, startGame, tapAt, tapOn, throughTheMenu, toTheTeams,
+  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, tapOn, throughTheMenu, toTheTeams,
   touches, waitUntilShown,
 } from './browser.mjs';
 
