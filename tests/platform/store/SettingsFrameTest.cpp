@@ -80,6 +80,17 @@ protected:
         engine_->frame(1.0f / 60);
         engine_->settings().waitForSaves();
     }
+    // The lock as another copy of the game holds it, stopped mid-save.
+    FileDescriptor holdTheLock() const {
+        FileDescriptor other(::open((dir_ / "settings.lock").c_str(), O_RDWR));
+        if (::flock(other.get(), LOCK_EX) != 0) return FileDescriptor();
+        return other;
+    }
+    // Waits up to 10 s for `done`, which the writer thread brings about.
+    static void waitUntil(const std::function<bool()>& done) {
+        for (int ms = 0; ms < 10000 && !done(); ++ms)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::string fileHolds(const std::string& key) {
         const std::string text = readBytes(settingsFile());
         const auto at = text.find("\n" + key + "=");
@@ -136,8 +147,8 @@ TEST_F(SettingsFrameTest, AFramesChangesAreWrittenTogetherAtItsEnd) {
 TEST_F(SettingsFrameTest, AFrameNeverWaitsForAnotherCopysLock) {
     start([](Steps&) {});
     frame();
-    const FileDescriptor other(::open((dir_ / "settings.lock").c_str(), O_RDWR));
-    ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
+    const FileDescriptor other = holdTheLock();
+    ASSERT_TRUE(other.valid());
     set("Score", 7);
     for (int i = 0; i < 5; ++i) engine_->frame(1.0f / 60);
     EXPECT_EQ(fileHolds("Score"), "nothing");
@@ -157,18 +168,16 @@ TEST_F(SettingsFrameTest, AFrameNeverWaitsForAnotherCopysLock) {
 TEST_F(SettingsFrameTest, AKeySetBackWhileItsSavesAreUnderWayEndsAsItWasLastSet) {
     start([](Steps&) {});
     frame();
-    const FileDescriptor other(::open((dir_ / "settings.lock").c_str(), O_RDWR));
-    ASSERT_EQ(::flock(other.get(), LOCK_EX), 0);
+    const FileDescriptor other = holdTheLock();
+    ASSERT_TRUE(other.valid());
     set("Half", 0);
     const int begun = begun_ + 1;
     engine_->frame(1.0f / 60);  // its save waits for the lock
-    for (int ms = 0; ms < 10000 && begun_ < begun; ++ms)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waitUntil([&] { return begun_ >= begun; });
     set("Half", 1);
     engine_->frame(1.0f / 60);  // this one waits behind it
     ASSERT_EQ(::flock(other.get(), LOCK_UN), 0);
-    for (int ms = 0; ms < 10000 && fileHolds("Half") != "1"; ++ms)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waitUntil([&] { return fileHolds("Half") == "1"; });
     ASSERT_EQ(fileHolds("Half"), "1");
 
     set("Half", 0);
