@@ -113,7 +113,17 @@ void PlayerSelection::ClearOutRenderTexture(const RenderTextureRef& renderTextur
     targets.setActive(previous);
 }
 
+// After each raid's aftermath (and as a half's clock runs out): an all-out,
+// then a tie-break settled by the raid, end what is played.
 void PlayerSelection::InningOverCheck() {
+    allOutCheck();
+    if (!matchDecided || !matchDecided() || gameManager->halfEnded()) return;
+    canInningCheck = true;
+    showGoButtons(false);
+    gameManager->SecondHalf();
+}
+
+void PlayerSelection::allOutCheck() {
     const bool aAllOut = playerInScoreA->outPlayerCount > kLastInPlay;
     const bool bAllOut = playerInScoreB->outPlayerCount > kLastInPlay;
     if (!aAllOut && !bAllOut) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Hook.h"
@@ -60,6 +61,7 @@ public:
     std::vector<Ref<GameObject>> goButtons;
     bool canInningCheck = false;
     std::vector<REPLAY> replay;
+    std::function<bool()> matchDecided;  // a tie-break settled: the match ends after the raid
 
     void onBegin() override;
 
@@ -80,6 +82,8 @@ public:
     GameObject& popUpPanel() const;
 
 private:
+    void allOutCheck();
+
     RoutineHandle celebration_;
 };
 

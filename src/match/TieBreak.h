@@ -10,10 +10,26 @@ namespace kr {
 // The half flag ("GameHalfIndex") of a match scene built for a tie-break:
 // 0 is the first half, 1 the second.
 inline constexpr int kTieBreakHalf = 2;
+// What the board's half title says in one, and for its golden raid.
+inline constexpr const char* kTieBreakTitle = "TIE-BREAK";
+inline constexpr const char* kGoldenRaidTitle = "GOLDEN RAID";
 
 // How a match ended: by the clock, on the five raids each of a tie-break,
 // or on its golden raid.
 enum class MatchWon { InNormalTime, OnTieBreak, OnGoldenRaid };
+// How the end screen says it: "won in normal time", "won on the tie-break",
+// "won on a golden raid".
+inline const char* wonHowLine(MatchWon how) {
+    switch (how) {
+        case MatchWon::OnTieBreak:
+            return "won on the tie-break";
+        case MatchWon::OnGoldenRaid:
+            return "won on a golden raid";
+        case MatchWon::InNormalTime:
+            break;
+    }
+    return "won in normal time";
+}
 
 // A match level at full time under League rules is settled by raids: five
 // each, the sides taking turns from the one that raided first in the match,

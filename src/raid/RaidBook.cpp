@@ -97,7 +97,7 @@ void RaidBook::HalfOver() {
 void RaidBook::close(bool allOutPointDue) {
     open_ = false;
     emptyRaids_[static_cast<std::size_t>(raid_.raiding)] = raid_.emptyAfter;
-    const bool second = raid_.half == 1;
+    const bool second = raid_.half >= 1;  // the second half, or a tie-break after it
     const std::pair<const Ref<Score>*, const char*> sides[] = {{&scoreA, "AtotalScore"},
                                                                {&scoreB, "BtotalScore"}};
     for (std::size_t s = 0; s < 2; ++s) {

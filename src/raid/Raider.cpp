@@ -39,6 +39,9 @@ void Raider::touchCenter() {
         RaidComplete();
         return;
     }
+    // A raid that must score whatever came before starts as a third empty
+    // raid would: failing, its raider goes out as on any do-or-die raid.
+    if (everyRaidDoOrDie) emptyRaid = kEmptyRaidsOut - 1;
     tell(raidnote::Began{side_, raiderSlot(), standingCount(players), emptyRaid,
                          emptyRaid == kEmptyRaidsOut - 1});
     raidStart.raise();

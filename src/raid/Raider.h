@@ -37,15 +37,16 @@ public:
     Hook<> doOrDieRaid;
     Hook<> superRaid;
     Hook<> superTackle;
-    int emptyRaid = 0;                     // carried from raid to raid
-    int touchedPlayersList = 0;            // different defenders touched in this raid
-    TeamSets own;                          // his team's sets
-    TeamSets other;                        // the defending team's
-    Ref<Score> score;                      // his side's points
-    Ref<Score> otherScore;                 // the defending side's
-    Ref<PlayerSelection> turns;            // the turn sequencer his raid's end hands over to
-    Ref<GameObject> gamePlay;              // the objects of his turn
-    Ref<RaidBook> book;                    // where the raid is noted as it goes; empty: nowhere
+    int emptyRaid = 0;              // carried from raid to raid
+    bool everyRaidDoOrDie = false;  // each raid must score, whatever came before (a tie-break)
+    int touchedPlayersList = 0;     // different defenders touched in this raid
+    TeamSets own;                   // his team's sets
+    TeamSets other;                 // the defending team's
+    Ref<Score> score;               // his side's points
+    Ref<Score> otherScore;          // the defending side's
+    Ref<PlayerSelection> turns;     // the turn sequencer his raid's end hands over to
+    Ref<GameObject> gamePlay;       // the objects of his turn
+    Ref<RaidBook> book;             // where the raid is noted as it goes; empty: nowhere
     std::vector<Ref<GameObject>> players;  // the defenders on court
     std::vector<Ref<GameObject>> scoreLines;
     Vector3 startPosition;     // world, taken before the first frame
