@@ -28,6 +28,11 @@ constexpr const char* rulesName(Rules rules) {
     return rules == Rules::League ? "league" : "classic";
 }
 
+// The other side's points when a side goes all out.
+constexpr int allOutPoints(Rules rules) {
+    return rules == Rules::League ? 2 : 1;
+}
+
 constexpr std::optional<Rules> rulesNamed(std::string_view name) {
     for (Rules rules : {Rules::Classic, Rules::League})
         if (name == rulesName(rules)) return rules;

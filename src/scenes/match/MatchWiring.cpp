@@ -209,7 +209,9 @@ void noteTheRaid(const MatchParts& parts) {
     parts.hud.raidClock->timerStop.add([book] { book->note(raidnote::TimeUp{}); });
     for (auto [tally, side] : {std::pair{parts.turns.tallyA, TeamSide::TeamA},
                                std::pair{parts.turns.tallyB, TeamSide::TeamB}})
-        tally->allOut.add([book, side = side] { book->note(raidnote::AllOut{side}); });
+        tally->allOut.add([book, side = side, tally = tally] {
+            book->note(raidnote::AllOut{side, tally->firstOut(OutSlots::kSlots)});
+        });
     GameManager& manager = *parts.flow.manager;
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([book] { book->HalfOver(); });
@@ -406,6 +408,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         turnsRef->ContinueToRaid();
     });
     turns.goDefend->onClick.add([turnsRef] { turnsRef->ContinueToDefend(); });
+    // Under League rules a side all out comes back whole, on every set.
+    sequencer.bringBackWhole = [a = teamSets(parts, TeamSide::TeamA),
+                                b = teamSets(parts, TeamSide::TeamB)](bool teamA) {
+        bringBack(teamA ? a : b, OutSlots::kSlots);
+    };
 
     // The raiders on court stand for the players picked for their raids.
     standFor(parts, parts.raid.shirt.get(), *parts.raid.aside, *parts.raid.picked, TeamSide::TeamA);
