@@ -11,6 +11,7 @@
 #include "match/Score.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
@@ -170,8 +171,8 @@ TEST_F(RulesMatch, ClassicRulesBringNobodyBack) {
 }
 
 // Under League rules the bonus line counts against six or seven defenders
-// on the mat as the raid starts, not five, and the card says why; under
-// Classic it counts against any number.
+// on the mat as the raid starts, not five: against five it is drawn dimmed
+// and the card says why. Under Classic it counts against any number.
 TEST_F(RulesMatch, TheBonusLineCountsOnlyAgainstSixOrSevenUnderLeagueRules) {
     struct Case {
         Rules rules;
@@ -192,6 +193,15 @@ TEST_F(RulesMatch, TheBonusLineCountsOnlyAgainstSixOrSevenUnderLeagueRules) {
         play(c.rules);
         const std::vector<int> out = {0, 1, 2, 3};
         outBefore(TeamSide::TeamB, {out.begin(), out.begin() + (7 - c.defenders)});
+        frames(1);
+        // The line in the computer's half, drawn dimmed while it cannot score.
+        const bool dead = c.bonus == 0;
+        const Material* drawn = object("Bonus").getComponent<Renderer>()->drawnMaterial(0);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->mainTexture.empty(), dead);
+        EXPECT_EQ(object("BonusB").getComponent<Renderer>()->drawnMaterial(0)->mainTexture.empty(),
+                  false)
+            << "the player's side has all seven";
         cross();
         reachBonus();
         comeHome();
