@@ -33,7 +33,8 @@ void PlayerSelection::SetToRaid() {
 }
 
 void PlayerSelection::SetToDefend() {
-    if (playerInScoreB->outPlayerCount > kLastInPlay) return;
+    defenceWaits_ = playerInScoreB->outPlayerCount > kLastInPlay;
+    if (defenceWaits_) return;
     defend->setActive(true);
     setOppositeRaider->SetRaider();
     raider->setActive(false);
@@ -127,6 +128,17 @@ void PlayerSelection::allOutCheck() {
     const bool aAllOut = playerInScoreA->outPlayerCount > kLastInPlay;
     const bool bAllOut = playerInScoreB->outPlayerCount > kLastInPlay;
     if (!aAllOut && !bAllOut) return;
+    if (rules == Rules::League) {
+        // The points go on, the side comes back whole and the half goes on:
+        // the turn that waited for it is offered.
+        Score& scoring = *(aAllOut ? scoreTeamB : scoreTeamA);
+        scoring.Allout(allOutPoints(rules));
+        scoring.UpdateScore();
+        if (aAllOut && bringBackWhole) bringBackWhole(true);
+        if (bAllOut && bringBackWhole) bringBackWhole(false);
+        if (defenceWaits_) SetToDefend();
+        return;
+    }
     const int half = settings().getInt("GameHalfIndex");
     if (!canInningCheck && (half == 0 || half == 1)) {
         // The point goes on before the half ends, so that every score shown

@@ -37,6 +37,8 @@ public:
     void OutPlayer(int index);
     // Takes these slots' players off (see OutSlots for one already off).
     void PutOut(std::span<const int> slots);
+    // Puts these slots' players back on court (those of them who are off).
+    void BringBack(std::span<const int> slots);
 
     // The slots of the players the raider has touched in this raid, in slot order.
     std::vector<int> touchedSlots() const;

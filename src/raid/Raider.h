@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "match/Rules.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
@@ -52,6 +53,14 @@ public:
     Vector3 startPosition;     // world, taken before the first frame
     int remainingPlayers = 0;  // defenders on court when he was held
     bool isSuperRaid = false;
+    Rules rules = Rules::Classic;  // the match's: what the bonus line and a hold are worth, revival
+
+    int bonusAsIfDefenders = 0;  // the bonus line counts as if this many defended (a tie-break)
+
+    // Whether the bonus line scores in this raid: always under Classic rules,
+    // under League only against six or seven defenders as it started (or
+    // as many as it counts as).
+    bool bonusLineCounts() const;
 
     void onContactBegin(const Contact& contact) final;
     virtual void Catched() = 0;
@@ -78,8 +87,9 @@ protected:
     // touched scores and goes out. Returns the slots asked out.
     std::vector<int> scoreReturn(Seats seats);
     // The raider goes out himself, from `slot`, with the defending side's
-    // tackle point.
-    void goOut(int slot, Seats seats);
+    // tackle point. A `hold` by few enough defenders is a super tackle,
+    // worth one more under League rules.
+    void goOut(int slot, Seats seats, bool hold = false);
     int raiderSlot() const;  // his squad slot; -1 when the raider carries no pick
     // As the raid ends, the umpire signals for the side it favours.
     void signalTheUmpire();
@@ -93,6 +103,12 @@ protected:
 private:
     void touchCenter();
     void touchDefender(GameObject& defender);
+    // Under League rules each point a side scores brings back one of its
+    // players out, the first out first.
+    void revive(const TeamSets& team, TeamSide side, int points);
+    bool superTackleNow() const;
+
+    int defendersAtStart_ = 7;  // the defending side's players on court as the raid began
 
     TeamSide side_;
     Tags tags_;

@@ -5,9 +5,11 @@
 
 #include "content/Teams.h"
 #include "match/GameManager.h"
+#include "match/Rules.h"
 #include "match/Score.h"
 #include "match/TieBreak.h"
 #include "match/Timer.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
@@ -15,6 +17,7 @@
 #include "raid/RaidBook.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamBRaiderController.h"
+#include "raid/TeamSets.h"
 #include "scenes/match/MatchScene.h"
 #include "tests/match/MatchFixture.h"
 
@@ -35,7 +38,8 @@ protected:
     void setUp(int toss, bool league, int half) {
         saveSetUp(engine.settings(), 0, 1, toss);
         engine.settings().setInt("Fresh Game", 1);
-        engine.settings().setInt("Rules", league ? 1 : 0);
+        engine.settings().setInt(kRulesKey,
+                                 static_cast<int>(league ? Rules::League : Rules::Classic));
         engine.settings().setInt("GameHalfIndex", half);
         setStoredScores(0);
         engine.settings().setInt("AtotalScore", kLevel);
@@ -241,6 +245,21 @@ TEST_F(TieBreakTest, AheadAfterTheFiveEachWinsOnTheTieBreak) {
     toTheEnd();
     EXPECT_EQ(raids.size(), 10u) << "no golden raid";
     EXPECT_EQ(line("End How Won"), teamAt(0).name + " won on the tie-break");
+}
+
+// Against five defenders the bonus line still scores in a tie-break, as if
+// six defended, and it is drawn as a line in play.
+TEST_F(TieBreakTest, TheBonusLineCountsAsIfSixDefended) {
+    startTieBreak(0);
+    const int twoOut[] = {0, 1};
+    putOut(player().other, twoOut);
+    frames(1);
+    const Material* drawn = object("Bonus").getComponent<Renderer>()->drawnMaterial(0);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_FALSE(drawn->mainTexture.empty()) << "not dimmed";
+    playerRaids(Raid::Bonus);
+    EXPECT_EQ(raids.back().defendersAtStart, 5);
+    EXPECT_EQ(raids.back().pointsOf(A).bonus, 1);
 }
 
 }  // namespace

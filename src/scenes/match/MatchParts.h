@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "match/Difficulty.h"
+#include "match/Rules.h"
 #include "platform/core/Ref.h"
 #include "raid/TeamSide.h"
 #include "scenes/match/MatchFigures.h"
@@ -82,6 +83,7 @@ struct MatchParts {
         bool awayB = false;  // the computer's side in its away kit
         Difficulty difficulty = Difficulty::Normal;
         const DifficultyTuning* level = nullptr;  // the numbers of that difficulty
+        Rules rules = Rules::Classic;
         TeamLook lookA{};
         TeamLook lookB{};
         bool tieBreak = false;                  // the scene plays a tie-break after full time

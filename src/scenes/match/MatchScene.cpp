@@ -82,6 +82,7 @@ void readSetUp(Scene& scene, MatchParts& parts) {
     parts.setUp.lookB = lookOf(teams.b, parts.setUp.awayB, store, "Computer");
     parts.setUp.difficulty = difficultyFrom(store.getInt(kDifficultyKey));
     parts.setUp.level = &parts.settings.levels.at(parts.setUp.difficulty);
+    parts.setUp.rules = rulesFrom(store.getInt(kRulesKey));
     parts.setUp.tieBreak = store.getInt("GameHalfIndex") == kTieBreakHalf;
     parts.setUp.raidsFirst = store.getInt("TossValue") == 0 ? TeamSide::TeamA : TeamSide::TeamB;
 }

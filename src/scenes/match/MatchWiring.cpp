@@ -217,7 +217,9 @@ void noteTheRaid(const MatchParts& parts) {
     parts.hud.raidClock->timerStop.add([book] { book->note(raidnote::TimeUp{}); });
     for (auto [tally, side] : {std::pair{parts.turns.tallyA, TeamSide::TeamA},
                                std::pair{parts.turns.tallyB, TeamSide::TeamB}})
-        tally->allOut.add([book, side = side] { book->note(raidnote::AllOut{side}); });
+        tally->allOut.add([book, side = side, tally = tally] {
+            book->note(raidnote::AllOut{side, tally->firstOut(OutSlots::kSlots)});
+        });
     GameManager& manager = *parts.flow.manager;
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver, &manager.tieBreakCalled})
         end->add([book] { book->HalfOver(); });
@@ -387,18 +389,12 @@ void keepTheReplay(const MatchParts::Keep& keep, Hook<>& opens, Services& servic
     });
 }
 
-// Whether a match level at full time goes on to a tie-break: under League
-// rules.
-bool levelMatchesTieBreak(const SettingsStore& store) {
-    return store.getInt("Rules") == 1;
-}
-
 // A match level at full time under League rules goes on to a tie-break:
 // full time's panel leads on to it, the match so far stored. In it every
 // raid must score, the board counts its raids down, and once it is settled
 // the match ends after that raid; the end screen says how it was won.
 void settleALevelMatch(const MatchParts& parts, SettingsStore& store) {
-    if (!levelMatchesTieBreak(store)) return;
+    if (parts.setUp.rules != Rules::League) return;
     const bool tieBreak = parts.setUp.tieBreak;
     Ref<Score> a = parts.hud.scoreA, b = parts.hud.scoreB;
     if (!tieBreak)
@@ -412,8 +408,11 @@ void settleALevelMatch(const MatchParts& parts, SettingsStore& store) {
         button->setInteractable(false);
         save->SaveMatchForTieBreak();
     });
-    parts.raid.raider->everyRaidDoOrDie = tieBreak && TieBreak::kDoOrDie;
-    parts.defence.raider->everyRaidDoOrDie = tieBreak && TieBreak::kDoOrDie;
+    for (Raider* raider : {static_cast<Raider*>(parts.raid.raider.get()),
+                           static_cast<Raider*>(parts.defence.raider.get())}) {
+        raider->everyRaidDoOrDie = tieBreak && TieBreak::kDoOrDie;
+        raider->bonusAsIfDefenders = tieBreak ? TieBreak::kBonusDefenders : 0;
+    }
     Ref<TieBreakRaids> raids = parts.flow.tieBreakRaids;
     parts.turns.book->raidOver.add([raids](const RaidRecord& raid) { raids->RaidOver(raid); });
     parts.turns.sequencer->matchDecided = [raids] { return raids->decided(); };
@@ -450,6 +449,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         turnsRef->ContinueToRaid();
     });
     turns.goDefend->onClick.add([turnsRef] { turnsRef->ContinueToDefend(); });
+    // Under League rules a side all out comes back whole, on every set.
+    sequencer.bringBackWhole = [a = teamSets(parts, TeamSide::TeamA),
+                                b = teamSets(parts, TeamSide::TeamB)](bool teamA) {
+        bringBack(teamA ? a : b, OutSlots::kSlots);
+    };
 
     // The raiders on court stand for the players picked for their raids.
     standFor(parts, parts.raid.shirt.get(), *parts.raid.aside, *parts.raid.picked, TeamSide::TeamA);

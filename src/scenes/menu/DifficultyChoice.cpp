@@ -5,15 +5,12 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "scenes/menu/ChoiceRow.h"
 #include "scenes/menu/MenuUi.h"
 
 namespace kr {
 
 namespace {
-constexpr float kRowY = 190;  // from the middle of the screen, under the cards
-constexpr Vector2 kButton{150, 52};
-constexpr float kButtonGap = 14;
-
 std::string caption(Difficulty level) {
     std::string name = difficultyName(level);
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
@@ -39,19 +36,18 @@ void DifficultyChoice::show(Difficulty chosen) {
         if (buttons[i]) menu::showChosen(*buttons[i], kLevels[i] == chosen);
 }
 
-DifficultyChoice& buildDifficultyChoice(Scene& scene, GameObject& page) {
+DifficultyChoice& buildDifficultyChoice(Scene& scene, GameObject& page, float left, float y) {
     auto& choice = scene.createObject("Difficulty Choice", &page).addComponent<DifficultyChoice>();
-    ui::label(ui::object(scene, "Difficulty Heading", &page, ui::Anchor::Center,
-                         {-(1.5f * kButton.x + kButtonGap) - 90, kRowY}, {150, 34}),
-              "DIFFICULTY", 20, ui::kSoft, Text::Align::Right);
+    std::vector<menu::RowButton> row;
+    for (Difficulty level : DifficultyChoice::kLevels)
+        row.push_back({difficultyButtonName(level), caption(level)});
+    const auto buttons =
+        menu::choiceRow(scene, page, "Difficulty Heading", "DIFFICULTY", left, y, row);
     for (std::size_t i = 0; i < DifficultyChoice::kLevels.size(); ++i) {
-        const Difficulty level = DifficultyChoice::kLevels[i];
-        const float x = (static_cast<float>(i) - 1) * (kButton.x + kButtonGap);
-        Button& button = ui::button(scene, difficultyButtonName(level), &page, ui::Anchor::Center,
-                                    {x, kRowY}, kButton, caption(level));
         Ref<DifficultyChoice> chooser = choice;
-        button.onClick.add([chooser, level] { chooser->Choose(level); });
-        choice.buttons[i] = button;
+        const Difficulty level = DifficultyChoice::kLevels[i];
+        buttons[i]->onClick.add([chooser, level] { chooser->Choose(level); });
+        choice.buttons[i] = buttons[i];
     }
     return choice;
 }

@@ -29,8 +29,9 @@ private:
     void show(Difficulty chosen);
 };
 
-// The choice's heading and its three buttons, under the pickers of `page`.
-DifficultyChoice& buildDifficultyChoice(Scene& scene, GameObject& page);
+// The choice's heading and its three buttons, a row under the pickers of
+// `page` starting `left` from its middle, `y` below it.
+DifficultyChoice& buildDifficultyChoice(Scene& scene, GameObject& page, float left, float y);
 
 // The buttons' names, for a player's taps: "Difficulty Easy" and so on.
 std::string difficultyButtonName(Difficulty level);
