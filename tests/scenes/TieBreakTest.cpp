@@ -155,9 +155,9 @@ TEST_F(TieBreakTest, FullTimeLevelUnderLeagueGoesOnToTheTieBreak) {
         const char* howWon;
     };
     const Case cases[] = {
-        {"League, level", true, 7, 7, true, ""},
+        {"League, level", true, 7, 7, true, nullptr},
         {"League, team A ahead", true, 8, 7, false, "won in normal time"},
-        {"Classic, level", false, 7, 7, false, ""},
+        {"Classic, level", false, 7, 7, false, nullptr},
     };
     for (const Case& c : cases) {
         setUp(0, c.league, 1);
@@ -169,9 +169,10 @@ TEST_F(TieBreakTest, FullTimeLevelUnderLeagueGoesOnToTheTieBreak) {
         EXPECT_EQ(shows(kTieBreakPanel), c.tieBreak) << c.what;
         EXPECT_EQ(shows(kEndScreen), !c.tieBreak) << c.what;
         if (!c.tieBreak) {
-            EXPECT_EQ(line("End How Won"),
-                      c.league && c.liveA != c.liveB ? teamAt(0).name + " " + c.howWon : "")
-                << c.what;
+            if (c.league)
+                EXPECT_EQ(line("End How Won"), teamAt(0).name + " " + c.howWon) << c.what;
+            else
+                EXPECT_EQ(scene().find("End How Won"), nullptr) << "Classic's end screen as before";
             continue;
         }
         EXPECT_EQ(stored("GameHalfIndex"), kTieBreakHalf);

@@ -30,6 +30,7 @@ namespace {
 using ui::Anchor;
 
 constexpr float kEndContent = 296;     // the end card's title, result and rows, from its top
+constexpr float kHowWonRoom = 24;      // more of it under rules that say how a match was won
 constexpr float kUnderTheBoard = 146;  // canvas units from the top: under the HUD
 constexpr float kEndMargin = 8;        // the least between the card and the screen's edge
 
@@ -37,7 +38,7 @@ constexpr float kEndMargin = 8;        // the least between the card and the scr
 // their names, and the result.
 EndScreenController& buildEndScreenContent(Scene& scene, GameObject& endScreen, Score& scoreA,
                                            Score& scoreB, const std::string& nameA,
-                                           const std::string& nameB) {
+                                           const std::string& nameB, float howWonRoom) {
     GameObject* card = scene.find(endScreen.name() + " Card");
     GameObject& parent = card ? *card : endScreen;
     auto& end = endScreen.addComponent<EndScreenController>();
@@ -57,19 +58,21 @@ EndScreenController& buildEndScreenContent(Scene& scene, GameObject& endScreen, 
     resultImage.cornerRadius = 12;
     end.result = resultImage;
     // How it was won, between the result and the names, when the rules say.
-    end.howWon =
-        ui::label(ui::object(scene, "End How Won", &parent, Anchor::Top, {0, 124}, {480, 20}), "",
-                  16, ui::kSoft);
+    if (howWonRoom > 0)
+        end.howWon =
+            ui::label(ui::object(scene, "End How Won", &parent, Anchor::Top, {0, 130}, {480, 20}),
+                      "", 16, ui::kSoft);
+    const float names = 146 + howWonRoom;
     constexpr float kColumn = 160;  // each team's column, left and right of the row names
-    ui::label(ui::object(scene, "End A Name", &parent, Anchor::Top, {-kColumn, 146}, {220, 28}),
+    ui::label(ui::object(scene, "End A Name", &parent, Anchor::Top, {-kColumn, names}, {220, 28}),
               nameA, 20, ui::kGold);
-    ui::label(ui::object(scene, "End B Name", &parent, Anchor::Top, {kColumn, 146}, {220, 28}),
+    ui::label(ui::object(scene, "End B Name", &parent, Anchor::Top, {kColumn, names}, {220, 28}),
               nameB, 20, ui::kGold);
     const char* rows[] = {"Total", "Raid", "Tackle", "All out"};
     Ref<Text>* a[] = {&end.totalScoreTA, &end.raidScoreTA, &end.tackleScoreTA, &end.allOutScoreTA};
     Ref<Text>* b[] = {&end.totalScoreTB, &end.raidScoreTB, &end.tackleScoreTB, &end.allOutScoreTB};
     for (int i = 0; i < 4; ++i) {
-        const float y = 178 + 28.0f * static_cast<float>(i);
+        const float y = names + 32 + 28.0f * static_cast<float>(i);
         const std::string row = rows[i];
         ui::label(ui::object(scene, "End " + row, &parent, Anchor::Top, {0, y}, {160, 24}), row, 18,
                   ui::kSoft);
@@ -109,7 +112,9 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     // too small for that, in the middle), with room for a third row of
     // buttons above the two.
     // Reckoned in the safe area, where the board stands.
-    const float height = kEndContent + ui::gridRowTop(scene, 2);
+    // League's end screen says how the match was won, under the result.
+    const float howWonRoom = parts.setUp.rules == Rules::League ? kHowWonRoom : 0;
+    const float height = kEndContent + howWonRoom + ui::gridRowTop(scene, 2);
     const CanvasSpace canvas = CanvasSpace::forScreen(scene.services().screen(), scene.layoutWidth);
     const float safeHeight = canvas.safe.height;
     const float top = kUnderTheBoard + height + kEndMargin <= safeHeight
@@ -119,7 +124,7 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
         ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {600, height},
                         {0, canvas.safe.y + top + height / 2 - canvas.height / 2});
     flow.end = buildEndScreenContent(scene, endScreen, scoreA, scoreB, parts.setUp.teamA->name,
-                                     parts.setUp.teamB->name);
+                                     parts.setUp.teamB->name, howWonRoom);
     flow.nextMatch = ui::gridButton(scene, endScreen, kNextMatchButton, "Next match", 0, 1);
     flow.playAgain = ui::gridButton(scene, endScreen, kPlayAgainButton, "Play again", 1, 1);
     flow.home = ui::gridButton(scene, endScreen, kHomeButton, "Home", 0, 0);

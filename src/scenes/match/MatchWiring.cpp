@@ -1,6 +1,7 @@
 #include "scenes/match/MatchWiring.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -408,8 +409,8 @@ void settleALevelMatch(const MatchParts& parts, SettingsStore& store) {
         button->setInteractable(false);
         save->SaveMatchForTieBreak();
     });
-    for (Raider* raider : {static_cast<Raider*>(parts.raid.raider.get()),
-                           static_cast<Raider*>(parts.defence.raider.get())}) {
+    for (Raider* raider :
+         std::initializer_list<Raider*>{parts.raid.raider.get(), parts.defence.raider.get()}) {
         raider->everyRaidDoOrDie = tieBreak && TieBreak::kDoOrDie;
         raider->bonusAsIfDefenders = tieBreak ? TieBreak::kBonusDefenders : 0;
     }
