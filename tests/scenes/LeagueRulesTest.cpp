@@ -20,6 +20,7 @@
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamSets.h"
 #include "scenes/behaviours/ClosingIn.h"
+#include "scenes/behaviours/WalksBackIn.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {
@@ -156,6 +157,28 @@ TEST_F(RulesMatch, EachTouchPointBringsBackTheFirstOutAndTheBonusNobody) {
         EXPECT_EQ(outOfTeamA(), c.outAfter);
         EXPECT_EQ(tally(TeamSide::TeamA).outPlayerCount, static_cast<int>(c.outAfter.size()));
     }
+}
+
+// The player brought back stands up from his seat on the bench and walks
+// back to his place in the line.
+TEST_F(RulesMatch, APlayerBroughtBackWalksInFromTheBenchToHisPlace) {
+    play(Rules::League);
+    GameObject& player = object("Player 6");
+    const Vector3 place = player.transform().position();
+    const Vector3 seat = object("Team A Bench 6").transform().position();
+    outBefore(TeamSide::TeamA, {5});
+    cross();
+    touch(6);
+    comeHome();
+    frames(1);
+    ASSERT_TRUE(player.activeSelf());
+    const auto& walk = *player.getComponent<WalksBackIn>();
+    EXPECT_TRUE(walk.walking());
+    EXPECT_LT(distance(player.transform().position(), place), distance(seat, place));
+    EXPECT_GT(distance(player.transform().position(), place), 1.0f) << "on his way, not there";
+    seconds(8);
+    EXPECT_FALSE(walk.walking());
+    EXPECT_LT(distance(player.transform().position(), place), 0.01f);
 }
 
 // The same raid under Classic rules brings nobody back.

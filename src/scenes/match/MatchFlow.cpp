@@ -35,9 +35,12 @@ constexpr float kEndMargin = 8;        // the least between the card and the scr
 // The end screen's content: match totals by kind for both teams under
 // their names, and the result.
 void buildEndScreenContent(Scene& scene, GameObject& endScreen, Score& scoreA, Score& scoreB,
-                           const std::string& nameA, const std::string& nameB) {
+                           const std::string& nameA, const std::string& nameB, Rules rules) {
     GameObject* card = scene.find(endScreen.name() + " Card");
     GameObject& parent = card ? *card : endScreen;
+    // Over the title, the rules the match was played under.
+    ui::label(ui::object(scene, "End Rules", &parent, Anchor::Top, {0, 8}, {300, 22}),
+              rules == Rules::League ? "LEAGUE RULES" : "CLASSIC RULES", 15, ui::kSoft);
     auto& end = endScreen.addComponent<EndScreenController>();
     end.teamA = scoreA;
     end.teamB = scoreB;
@@ -105,7 +108,7 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
         ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {600, height},
                         {0, canvas.safe.y + top + height / 2 - canvas.height / 2});
     buildEndScreenContent(scene, endScreen, scoreA, scoreB, parts.setUp.teamA->name,
-                          parts.setUp.teamB->name);
+                          parts.setUp.teamB->name, parts.setUp.rules);
     flow.nextMatch = ui::gridButton(scene, endScreen, kNextMatchButton, "Next match", 0, 1);
     flow.playAgain = ui::gridButton(scene, endScreen, kPlayAgainButton, "Play again", 1, 1);
     flow.home = ui::gridButton(scene, endScreen, kHomeButton, "Home", 0, 0);
