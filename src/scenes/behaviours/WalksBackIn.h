@@ -16,7 +16,7 @@ public:
 
     Vector3 home;         // world: his place in the line
     Quaternion homeTurn;  // and the way he faces there
-    float speed = 1.6f;   // metres a second
+    float speed = 2.4f;   // metres a second: a jog, back before long
 
     // From his seat, world.
     void Begin(Vector3 seat);
