@@ -13,6 +13,7 @@
 #include "platform/physics/Contact.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "raid/PlayerController.h"
@@ -116,6 +117,10 @@ protected:
             EXPECT_EQ(offCourt, tallied) << "slot " << slot;
             EXPECT_EQ(benched, tallied) << "slot " << slot;
             EXPECT_EQ(lineUp, tallied) << "slot " << slot;
+            const Image& icon = *object(("Team A Tally " + n).c_str()).getComponent<Image>();
+            EXPECT_EQ(icon.sprite().name,
+                      tally(TeamSide::TeamA).playerMode.at(tallied ? 1 : 0).name)
+                << "slot " << slot << ": the tally's icon";
             if (tallied) out.push_back(slot);
         }
         return out;
