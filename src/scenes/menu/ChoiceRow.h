@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 
 namespace kr {
 
@@ -28,6 +31,27 @@ std::vector<Ref<Button>> choiceRow(Scene& scene, GameObject& page, const std::st
 
 // How wide such a row is with `count` buttons.
 float choiceRowWidth(std::size_t count);
+
+// A row of a setting's values: a `Choice` behaviour (named `name` + "
+// Choice", with its `buttons` and `Choose(value)`) and a button for each of
+// `values`, named and captioned by `buttonName` and `caption`.
+template <class Choice, class Value, std::size_t N, class Name, class Caption>
+Choice& settingRow(Scene& scene, GameObject& page, const std::string& name,
+                   const std::string& heading, float left, float y,
+                   const std::array<Value, N>& values, Name buttonName, Caption caption) {
+    auto& choice = scene.createObject(name + " Choice", &page).template addComponent<Choice>();
+    std::vector<RowButton> row;
+    row.reserve(N);
+    for (Value value : values) row.push_back({buttonName(value), caption(value)});
+    const auto buttons = choiceRow(scene, page, name + " Heading", heading, left, y, row);
+    for (std::size_t i = 0; i < N; ++i) {
+        Ref<Choice> chooser = choice;
+        const Value value = values[i];
+        buttons[i]->onClick.add([chooser, value] { chooser->Choose(value); });
+        choice.buttons[i] = buttons[i];
+    }
+    return choice;
+}
 
 }  // namespace menu
 }  // namespace kr

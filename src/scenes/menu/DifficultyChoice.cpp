@@ -37,19 +37,9 @@ void DifficultyChoice::show(Difficulty chosen) {
 }
 
 DifficultyChoice& buildDifficultyChoice(Scene& scene, GameObject& page, float left, float y) {
-    auto& choice = scene.createObject("Difficulty Choice", &page).addComponent<DifficultyChoice>();
-    std::vector<menu::RowButton> row;
-    for (Difficulty level : DifficultyChoice::kLevels)
-        row.push_back({difficultyButtonName(level), caption(level)});
-    const auto buttons =
-        menu::choiceRow(scene, page, "Difficulty Heading", "DIFFICULTY", left, y, row);
-    for (std::size_t i = 0; i < DifficultyChoice::kLevels.size(); ++i) {
-        Ref<DifficultyChoice> chooser = choice;
-        const Difficulty level = DifficultyChoice::kLevels[i];
-        buttons[i]->onClick.add([chooser, level] { chooser->Choose(level); });
-        choice.buttons[i] = buttons[i];
-    }
-    return choice;
+    return menu::settingRow<DifficultyChoice>(scene, page, "Difficulty", "DIFFICULTY", left, y,
+                                              DifficultyChoice::kLevels, difficultyButtonName,
+                                              caption);
 }
 
 }  // namespace kr

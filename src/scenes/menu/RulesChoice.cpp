@@ -33,18 +33,8 @@ void RulesChoice::show(Rules chosen) {
 }
 
 RulesChoice& buildRulesChoice(Scene& scene, GameObject& page, float left, float y) {
-    auto& choice = scene.createObject("Rules Choice", &page).addComponent<RulesChoice>();
-    std::vector<menu::RowButton> row;
-    for (Rules rules : RulesChoice::kRules)
-        row.push_back({rulesButtonName(rules), rulesCaption(rules)});
-    const auto buttons = menu::choiceRow(scene, page, "Rules Heading", "RULES", left, y, row);
-    for (std::size_t i = 0; i < RulesChoice::kRules.size(); ++i) {
-        Ref<RulesChoice> chooser = choice;
-        const Rules rules = RulesChoice::kRules[i];
-        buttons[i]->onClick.add([chooser, rules] { chooser->Choose(rules); });
-        choice.buttons[i] = buttons[i];
-    }
-    return choice;
+    return menu::settingRow<RulesChoice>(scene, page, "Rules", "RULES", left, y,
+                                         RulesChoice::kRules, rulesButtonName, rulesCaption);
 }
 
 }  // namespace kr
