@@ -6,8 +6,11 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
+#include "platform/scene/Behaviour.h"
 #include "platform/scene/Scene.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "scenes/menu/MenuUi.h"
 
 namespace kr {
 
@@ -16,6 +19,36 @@ class GameObject;
 class Scene;
 
 namespace menu {
+
+// On the teams page: one of a setting's values chosen, kept in the settings
+// under `key` as it is tapped (`from` reads a stored number back, anything
+// unknown as the default); the page opens on the kept choice.
+template <class Value, std::size_t N>
+class SettingChoice : public Behaviour {
+public:
+    std::array<Ref<Button>, N> buttons;  // in the order of the values
+
+    void onEnabled() override { show(from_(settings().getInt(key_))); }
+    void Choose(Value value) {
+        settings().setInt(key_, static_cast<int>(value));
+        show(value);
+    }
+
+protected:
+    SettingChoice(GameObject& owner, const char* key, Value (*from)(int),
+                  const std::array<Value, N>& values)
+        : Behaviour(owner), key_(key), from_(from), values_(values) {}
+
+private:
+    void show(Value chosen) {
+        for (std::size_t i = 0; i < N; ++i)
+            if (buttons[i]) showChosen(*buttons[i], values_[i] == chosen);
+    }
+
+    const char* key_;
+    Value (*from_)(int);
+    std::array<Value, N> values_;
+};
 
 // One button of a row: its object's name (for a player's taps) and caption.
 struct RowButton {
