@@ -39,6 +39,7 @@ void GamePlayPlayers::BringBack(std::span<const int> slots) {
     for (int slot : outs_.bringBack(slots)) {
         players.at(static_cast<std::size_t>(slot))->setActive(true);
         --outPlayerCount;
+        broughtBack.raise(slot);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/physics/Contact.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "raid/PlayerController.h"
@@ -20,6 +21,7 @@
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamSets.h"
 #include "scenes/behaviours/ClosingIn.h"
+#include "scenes/behaviours/WalksBackIn.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {
@@ -115,6 +117,10 @@ protected:
             EXPECT_EQ(offCourt, tallied) << "slot " << slot;
             EXPECT_EQ(benched, tallied) << "slot " << slot;
             EXPECT_EQ(lineUp, tallied) << "slot " << slot;
+            const Image& icon = *object(("Team A Tally " + n).c_str()).getComponent<Image>();
+            EXPECT_EQ(icon.sprite().name,
+                      tally(TeamSide::TeamA).playerMode.at(tallied ? 1 : 0).name)
+                << "slot " << slot << ": the tally's icon";
             if (tallied) out.push_back(slot);
         }
         return out;
@@ -156,6 +162,28 @@ TEST_F(RulesMatch, EachTouchPointBringsBackTheFirstOutAndTheBonusNobody) {
         EXPECT_EQ(outOfTeamA(), c.outAfter);
         EXPECT_EQ(tally(TeamSide::TeamA).outPlayerCount, static_cast<int>(c.outAfter.size()));
     }
+}
+
+// The player brought back stands up from his seat on the bench and walks
+// back to his place in the line.
+TEST_F(RulesMatch, APlayerBroughtBackWalksInFromTheBenchToHisPlace) {
+    play(Rules::League);
+    GameObject& player = object("Player 6");
+    const Vector3 place = player.transform().position();
+    const Vector3 seat = object("Team A Bench 6").transform().position();
+    outBefore(TeamSide::TeamA, {5});
+    cross();
+    touch(6);
+    comeHome();
+    frames(1);
+    ASSERT_TRUE(player.activeSelf());
+    const auto& walk = *player.getComponent<WalksBackIn>();
+    EXPECT_TRUE(walk.walking());
+    EXPECT_LT(distance(player.transform().position(), place), distance(seat, place));
+    EXPECT_GT(distance(player.transform().position(), place), 1.0f) << "on his way, not there";
+    seconds(8);
+    EXPECT_FALSE(walk.walking());
+    EXPECT_LT(distance(player.transform().position(), place), 0.01f);
 }
 
 // The same raid under Classic rules brings nobody back.

@@ -36,11 +36,19 @@ constexpr float kEndMargin = 8;        // the least between the card and the scr
 
 // The end screen's content: match totals by kind for both teams under
 // their names, and the result.
+// League's end screen says how the match was won, under the result.
+float howWonRoom(Rules rules) {
+    return rules == Rules::League ? kHowWonRoom : 0;
+}
+
 EndScreenController& buildEndScreenContent(Scene& scene, GameObject& endScreen, Score& scoreA,
                                            Score& scoreB, const std::string& nameA,
-                                           const std::string& nameB, float howWonRoom) {
+                                           const std::string& nameB, Rules rules) {
     GameObject* card = scene.find(endScreen.name() + " Card");
     GameObject& parent = card ? *card : endScreen;
+    // Over the title, the rules the match was played under.
+    ui::label(ui::object(scene, "End Rules", &parent, Anchor::Top, {0, 8}, {300, 22}),
+              rules == Rules::League ? "LEAGUE RULES" : "CLASSIC RULES", 15, ui::kSoft);
     auto& end = endScreen.addComponent<EndScreenController>();
     end.teamA = scoreA;
     end.teamB = scoreB;
@@ -58,11 +66,12 @@ EndScreenController& buildEndScreenContent(Scene& scene, GameObject& endScreen, 
     resultImage.cornerRadius = 12;
     end.result = resultImage;
     // How it was won, between the result and the names, when the rules say.
-    if (howWonRoom > 0)
+    const float room = howWonRoom(rules);
+    if (room > 0)
         end.howWon =
             ui::label(ui::object(scene, "End How Won", &parent, Anchor::Top, {0, 130}, {480, 20}),
                       "", 16, ui::kSoft);
-    const float names = 146 + howWonRoom;
+    const float names = 146 + room;
     constexpr float kColumn = 160;  // each team's column, left and right of the row names
     ui::label(ui::object(scene, "End A Name", &parent, Anchor::Top, {-kColumn, names}, {220, 28}),
               nameA, 20, ui::kGold);
@@ -112,9 +121,7 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
     // too small for that, in the middle), with room for a third row of
     // buttons above the two.
     // Reckoned in the safe area, where the board stands.
-    // League's end screen says how the match was won, under the result.
-    const float howWonRoom = parts.setUp.rules == Rules::League ? kHowWonRoom : 0;
-    const float height = kEndContent + howWonRoom + ui::gridRowTop(scene, 2);
+    const float height = kEndContent + howWonRoom(parts.setUp.rules) + ui::gridRowTop(scene, 2);
     const CanvasSpace canvas = CanvasSpace::forScreen(scene.services().screen(), scene.layoutWidth);
     const float safeHeight = canvas.safe.height;
     const float top = kUnderTheBoard + height + kEndMargin <= safeHeight
@@ -124,7 +131,7 @@ void buildMatchFlow(Scene& scene, MatchParts& parts) {
         ui::dimmedPanel(scene, kEndScreen, "Full Time", nullptr, {600, height},
                         {0, canvas.safe.y + top + height / 2 - canvas.height / 2});
     flow.end = buildEndScreenContent(scene, endScreen, scoreA, scoreB, parts.setUp.teamA->name,
-                                     parts.setUp.teamB->name, howWonRoom);
+                                     parts.setUp.teamB->name, parts.setUp.rules);
     flow.nextMatch = ui::gridButton(scene, endScreen, kNextMatchButton, "Next match", 0, 1);
     flow.playAgain = ui::gridButton(scene, endScreen, kPlayAgainButton, "Play again", 1, 1);
     flow.home = ui::gridButton(scene, endScreen, kHomeButton, "Home", 0, 0);

@@ -19,6 +19,7 @@
 #include "raid/SetOppositeRaider.h"
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/BonusLineShade.h"
+#include "scenes/behaviours/WalksBackIn.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchSidelines.h"
 #include "scenes/match/MatchTuning.h"
@@ -190,6 +191,17 @@ void shadeTheBonusLines(Scene& scene, const MatchParts& parts) {
     }
 }
 
+// Under League rules a court player brought back walks in from the bench to
+// his place, which is where he stands now.
+void walkBackIn(const std::vector<Ref<GameObject>>& players, Rules rules) {
+    if (rules != Rules::League) return;
+    for (const Ref<GameObject>& player : players) {
+        auto& walk = player->addComponent<WalksBackIn>();
+        walk.home = player->transform().position();
+        walk.homeTurn = player->transform().rotation();
+    }
+}
+
 void buildRosters(Scene& scene, MatchParts& parts) {
     GetPlayerPrefData& prefs = *parts.setUp.prefs;
     const TeamLook& a = parts.setUp.lookA;
@@ -231,6 +243,8 @@ void buildRosters(Scene& scene, MatchParts& parts) {
     r.opposite = opposite;
 
     shadeTheBonusLines(scene, parts);
+    walkBackIn(r.playersA, parts.setUp.rules);
+    walkBackIn(r.playersB, parts.setUp.rules);
     r.benchA = buildBench(scene, "Team A Bench", TeamSide::TeamA, prefs, db, a);
     r.benchB = buildBench(scene, "Team B Bench", TeamSide::TeamB, prefs, db, b);
     r.standingB = buildStandingLineUp(scene, prefs, db, b);

@@ -33,6 +33,7 @@
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
 #include "presentation/StartCrowd.h"
+#include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/PlayerController.h"
@@ -62,6 +63,7 @@
 #include "scenes/behaviours/RestingCrowd.h"
 #include "scenes/behaviours/SaysWhenOut.h"
 #include "scenes/behaviours/Veil.h"
+#include "scenes/behaviours/WalksBackIn.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchRosters.h"
@@ -450,7 +452,15 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         turnsRef->ContinueToRaid();
     });
     turns.goDefend->onClick.add([turnsRef] { turnsRef->ContinueToDefend(); });
-    // Under League rules a side all out comes back whole, on every set.
+    // Under League rules a player brought back walks in from his seat on the
+    // bench; a side all out comes back whole, on every set.
+    for (const auto& [court, bench] : {std::pair{parts.rosters.courtA, parts.rosters.benchA},
+                                       std::pair{parts.rosters.courtB, parts.rosters.benchB}})
+        court->broughtBack.add([players = court->players, seats = bench->players](int slot) {
+            const auto at = static_cast<std::size_t>(slot);
+            if (auto* walk = players.at(at)->getComponent<WalksBackIn>())
+                walk->Begin(seats.at(at)->transform().position());
+        });
     sequencer.bringBackWhole = [a = teamSets(parts, TeamSide::TeamA),
                                 b = teamSets(parts, TeamSide::TeamB)](bool teamA) {
         bringBack(teamA ? a : b, OutSlots::kSlots);

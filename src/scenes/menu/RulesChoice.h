@@ -4,29 +4,15 @@
 #include <string>
 
 #include "match/Rules.h"
-#include "platform/core/Ref.h"
-#include "platform/scene/Behaviour.h"
+#include "scenes/menu/ChoiceRow.h"
 
 namespace kr {
 
-class Button;
-class GameObject;
-class Scene;
-
-// On the teams page, beside the difficulty: Classic or League, one chosen,
-// kept in the settings as it is tapped; the page opens on the kept choice.
-class RulesChoice : public Behaviour {
+// On the teams page, beside the difficulty: Classic or League.
+class RulesChoice : public menu::SettingChoice<Rules, 2> {
 public:
-    using Behaviour::Behaviour;
-
     static constexpr std::array<Rules, 2> kRules = {Rules::Classic, Rules::League};
-    std::array<Ref<Button>, 2> buttons;  // in the order of kRules
-
-    void onEnabled() override;
-    void Choose(Rules rules);
-
-private:
-    void show(Rules chosen);
+    explicit RulesChoice(GameObject& owner) : SettingChoice(owner, kRulesKey, rulesFrom, kRules) {}
 };
 
 // The choice's heading and its two buttons, a row starting `left` from the
