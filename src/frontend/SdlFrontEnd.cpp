@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "frontend/FrontEnd.h"
 #include "frontend/PngFile.h"
@@ -276,14 +275,14 @@ private:
     }
 
     // Minimised is out of sight, and so is a window hidden once it has
-    // shown (a new window is hidden until it is first shown; a desktop
-    // without a window manager hides rather than minimises). Another window
-    // taking the keys leaves the game in sight, paused, and quiet until it
-    // has them back.
+    // been on the screen (a new window is shown, hidden and shown again
+    // before it first is; a desktop without a window manager hides rather
+    // than minimises). Another window taking the keys leaves the game in
+    // sight, paused, and quiet until it has them back.
     void handleWindow(FrontEndInput& into, Uint8 event) {
         switch (event) {
             case SDL_WINDOWEVENT_SHOWN:
-                if (std::exchange(seen_, true)) goAway(into, false);
+                goAway(into, false);
                 break;
             case SDL_WINDOWEVENT_HIDDEN:
                 if (seen_) goAway(into, true);
@@ -305,6 +304,7 @@ private:
                 hearOrNot();
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
+                seen_ = true;
                 into.needsRepaint = true;
                 break;
             default:
@@ -341,7 +341,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;  // none when silent
     bool shown_ = false;               // a window on screen, which plays sound
     bool unfocused_ = false;           // another window takes the player's input
-    bool seen_ = false;                // shown at least once
+    bool seen_ = false;                // on the screen at least once
     bool video_ = false;
     bool ttf_ = false;
     bool image_ = false;
