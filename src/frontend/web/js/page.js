@@ -123,7 +123,8 @@ Module.krPage = (function () {
     // where the match pauses (its panel shows on return) and what it set is
     // saved to the page's storage. The sound stops until the page is back.
     // Leaving the page (pagehide) is the same, for a browser that keeps it
-    // to come back to.
+    // to come back to, and so is the browser freezing it (freeze: Chromium
+    // may freeze a page in sight to save power, and end it after).
     function goneAway() {
       queue(EVENT.hidden, 0, 0, 0);
       if (game) Module._kr_web_frame_now(game);
@@ -137,8 +138,12 @@ Module.krPage = (function () {
       if (document.hidden) goneAway(); else back();
     });
     window.addEventListener('pagehide', goneAway);
+    document.addEventListener('freeze', goneAway);
     window.addEventListener('pageshow', function (e) {
       if (e.persisted && !document.hidden) back();
+    });
+    document.addEventListener('resume', function () {
+      if (!document.hidden) back();
     });
     window.addEventListener('resize', fit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
