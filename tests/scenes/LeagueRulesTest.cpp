@@ -9,6 +9,7 @@
 #include "match/PlayerSelection.h"
 #include "match/Rules.h"
 #include "match/Score.h"
+#include "match/Timer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/render/Renderer.h"
@@ -275,6 +276,25 @@ TEST_F(RulesMatch, AnAllOutIsWorthTwoAndTheSideComesBackWholeAsTheHalfGoesOn) {
     object("Go Defend").getComponent<Button>()->click();
     frames(2);
     EXPECT_TRUE(object("Computer Raider").activeInHierarchy());
+}
+
+// The clock running out while an all-out is still being shown: the two
+// points still count, and the half ends once, by the clock.
+TEST_F(RulesMatch, AnAllOutTheClockCutsShortStillCountsAndTheHalfEndsOnce) {
+    play(Rules::League);
+    int halfEnds = 0;
+    component<GameManager>().firstHalf.add([&] { ++halfEnds; });
+    outBefore(TeamSide::TeamB, {4, 0, 1, 5, 2, 3});
+    cross();
+    touch(6);
+    comeHome();
+    ASSERT_EQ(records.size(), 1u);
+    component<Timer>().timerDuration = 0.05f;  // out within the next few frames
+    seconds(12);
+    EXPECT_EQ(halfEnds, 1);
+    EXPECT_EQ(score(TeamSide::TeamA).allout, 2);
+    EXPECT_EQ(score(TeamSide::TeamA).totalScore, 3);
+    EXPECT_EQ(stored("GameHalfIndex"), 1);
 }
 
 // A hold by three on the mat is a super tackle worth two, by four a tackle
