@@ -135,6 +135,19 @@ TEST_F(MatchReportTest, ListsEveryRaidOfBothHalvesAndScrollsByDragAndKeys) {
         player.key(Key::Down).idle(1).runAll();
         EXPECT_EQ(list().firstShown(), std::max(0, last - 2) + 1);
     }
+
+    // The mouse's wheel over the list scrolls it a row a notch, up to the
+    // first raid at most; over the rest of the card it does nothing.
+    const auto wheel = [&](Vector2 at, int notches) {
+        player.wheel(handed(at), notches).idle(1).runAll();
+    };
+    const Vector2 overList = rectOf(kMatchReportList).center();
+    wheel(overList, 100);
+    EXPECT_EQ(list().firstShown(), 0);
+    wheel(overList, -1);
+    EXPECT_EQ(list().firstShown(), 1);
+    wheel(rectOf("Match Report Title").center(), -1);
+    EXPECT_EQ(list().firstShown(), 1) << "the wheel away from the list";
 }
 
 TEST_F(MatchReportTest, BackAndTheBackKeyCloseItToTheEndScreen) {

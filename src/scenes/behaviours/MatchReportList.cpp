@@ -41,7 +41,8 @@ void MatchReportList::ScrollTo(int first) {
 }
 
 // A press on the list takes it along as the pointer moves, until it goes
-// up; the list moves a row for each row's height dragged.
+// up; the list moves a row for each row's height dragged, and a row for
+// each notch the wheel turns over it.
 void MatchReportList::onUpdate() {
     if (input().keyDown(Key::Down)) ScrollTo(first_ + 1);
     if (input().keyDown(Key::Up)) ScrollTo(first_ - 1);
@@ -50,6 +51,10 @@ void MatchReportList::onUpdate() {
     const CanvasSpace given = CanvasSpace::forScreen(services().screen());
     const CanvasSpace canvas =
         CanvasSpace::forScreen(services().screen(), gameObject().scene().layoutWidth);
+    for (const WheelTurn& turn : input().wheelTurns())
+        if (area &&
+            layoutRectOf(*area, canvas).contains(canvas.toCanvas(given.toPixels(turn.position))))
+            ScrollTo(first_ - turn.notches);
     for (PointerEvent e : input().pointerEvents()) {
         e.position = canvas.toCanvas(given.toPixels(e.position));
         if (e.kind == PointerEvent::Kind::Press && !dragging_ && area &&

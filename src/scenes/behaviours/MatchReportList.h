@@ -19,7 +19,7 @@ struct Team;
 // The end screen's Match report: one row a raid (its number, the raider,
 // how it ended, the score after it), as many rows at a time as the list
 // shows, scrolled a row at a time by a finger or the mouse dragged up and
-// down the list, or by the arrow keys. It starts at the first raid each
+// down the list, the mouse's wheel over it, or the arrow keys. It starts at the first raid each
 // time it opens.
 class MatchReportList : public Behaviour {
 public:
