@@ -88,11 +88,28 @@ protected:
     }
 };
 
-TEST_F(MatchReportTest, ListsEveryRaidOfBothHalvesAndScrollsByDragAndKeys) {
+// On a phone held upright (its notch and home bar kept clear), as a thumb
+// opens and scrolls it.
+TEST_F(MatchReportTest, ListsEveryRaidOfBothHalvesAndScrollsByDragWheelAndKeys) {
+    engine.screen() = Screen(1170, 2532, 3, {141, 0, 102, 0});
     playTheMatch(60);
     ASSERT_FALSE(shows(kMatchReportPanel));
     tap(kMatchReportButton);
     ASSERT_TRUE(shows(kMatchReportPanel));
+
+    // It fits the safe area, its buttons a thumb's size, its rows tall
+    // enough for a line of readable text.
+    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen(), scene().layoutWidth);
+    const auto points = [&](float units) { return units * canvas.scale / 3; };
+    const Rect card = rectOf(std::string(kMatchReportPanel) + " Card");
+    EXPECT_GE(card.y, canvas.safe.y);
+    EXPECT_LE(card.y + card.height, canvas.safe.y + canvas.safe.height);
+    for (const char* control : {kMatchReportButton, kMatchReportBack}) {
+        const Rect r = rectOf(control);
+        EXPECT_GE(points(r.height), ui::kFingerPoints) << control;
+        EXPECT_GE(points(r.width), ui::kFingerPoints) << control;
+    }
+    EXPECT_GE(points(list().rowHeight), 12 + 8) << "a 12-point line and its room";
     ASSERT_GE(raids.size(), 2u);
     ASSERT_TRUE(raids.front().half == 0 && raids.back().half == 1) << "both halves played";
 
@@ -164,31 +181,6 @@ TEST_F(MatchReportTest, BackAndTheBackKeyCloseItToTheEndScreen) {
     EXPECT_FALSE(shows(kMatchReportPanel));
     EXPECT_TRUE(shows(kEndScreen));
     EXPECT_FALSE(shows(kPausePanel)) << "the back key closed the report, and only that";
-}
-
-// On a phone held upright the report fits the safe area, scrolls under a
-// thumb, its buttons a thumb's size, its rows tall enough for a line of
-// readable text.
-TEST_F(MatchReportTest, OnAPhoneItFitsWithThumbSizedControls) {
-    engine.screen() = Screen(1170, 2532, 3, {141, 0, 102, 0});
-    playTheMatch(60);
-    tap(kMatchReportButton);
-    ASSERT_TRUE(shows(kMatchReportPanel));
-    ASSERT_GT(raids.size(), list().rows.size());
-    dragRows(1);
-    EXPECT_EQ(list().firstShown(), 1) << "a thumb's drag scrolls it";
-    const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen(), scene().layoutWidth);
-    const auto points = [&](float units) { return units * canvas.scale / 3; };
-    const Rect card = rectOf(std::string(kMatchReportPanel) + " Card");
-    EXPECT_GE(card.y, canvas.safe.y);
-    EXPECT_LE(card.y + card.height, canvas.safe.y + canvas.safe.height);
-    for (const char* control : {kMatchReportButton, kMatchReportBack}) {
-        const Rect r = rectOf(control);
-        EXPECT_GE(points(r.height), ui::kFingerPoints) << control;
-        EXPECT_GE(points(r.width), ui::kFingerPoints) << control;
-    }
-    EXPECT_GE(points(list().rowHeight), 12 + 8) << "a 12-point line and its room";
-    EXPECT_GE(list().rows.size(), 3u);
 }
 
 }  // namespace

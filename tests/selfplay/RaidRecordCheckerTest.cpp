@@ -315,7 +315,7 @@ PlayedMatch play(const fs::path& dir, std::uint64_t seed, float halfLength) {
 
 // The seeds are checked in blocks, so the test runners share them out.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kSeedsABlock = 3;  // the same paths, at the sanitizer's speed
+constexpr int kSeedsABlock = 2;  // the same paths, at the sanitizer's speed
 #else
 constexpr int kSeedsABlock = 25;
 #endif

@@ -110,7 +110,7 @@ std::string MatchReportList::raiderOf(const RaidLog::Row& row) const {
 }
 
 std::string MatchReportList::outcomeOf(const RaidLog::Row& row) {
-    if (row.cutOff) return "Cut off at the whistle";
+    if (row.cutOff) return "Half over";
     std::string said;
     switch (row.end) {
         case RaidEnd::Scored:

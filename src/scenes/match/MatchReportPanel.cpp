@@ -8,6 +8,7 @@
 #include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/UiParts.h"
@@ -85,6 +86,13 @@ void buildMatchReport(Scene& scene, MatchParts& parts) {
     int shown = 0;
     GameObject& panel = reportCard(scene, shown);
     GameObject& card = *scene.find(std::string(kMatchReportPanel) + " Card");
+    // Opaque: the end screen's card stands under it.
+    if (auto* image = card.getComponent<Image>()) {
+        Color top = ui::kBoard, bottom = ui::kBoardBottom;
+        top.a = bottom.a = 1;
+        image->setColor(top);
+        image->bottomColor = bottom;
+    }
     parts.report.panel = panel;
     const char* names[] = {"Raid", "Raider", "Outcome", "Score"};
     GameObject& header = ui::object(scene, "Match Report Header", &card, Anchor::Top,
@@ -94,8 +102,8 @@ void buildMatchReport(Scene& scene, MatchParts& parts) {
             .setText(names[c]);
 
     const float height = rowHeight(scene);
-    GameObject& area = ui::object(scene, kMatchReportList, &card, Anchor::Top,
-                                  {0, kListTop + height * static_cast<float>(shown) / 2},
+    // Anchored at the top, each object's offset is where its top stands.
+    GameObject& area = ui::object(scene, kMatchReportList, &card, Anchor::Top, {0, kListTop},
                                   {kCardWidth, height * static_cast<float>(shown)});
     auto& list = area.addComponent<MatchReportList>();
     list.area = area;
@@ -103,8 +111,8 @@ void buildMatchReport(Scene& scene, MatchParts& parts) {
     for (int r = 0; r < shown; ++r) {
         const std::string name = "Match Report Row " + std::to_string(r);
         GameObject& row =
-            ui::object(scene, name, &area, Anchor::Top,
-                       {0, height * (static_cast<float>(r) + 0.5f)}, {kCardWidth - 24, height});
+            ui::object(scene, name, &area, Anchor::Top, {0, height * static_cast<float>(r)},
+                       {kCardWidth - 24, height});
         if (r % 2 == 0)
             ui::panel(row, ui::darker(ui::kBoard, 0.7f), ui::darker(ui::kBoard, 0.7f), 8);
         list.rows.push_back({row, cell(scene, name + " Raid", row, kColumns[0], 18, ui::kSoft),
@@ -112,7 +120,7 @@ void buildMatchReport(Scene& scene, MatchParts& parts) {
                              cell(scene, name + " Outcome", row, kColumns[2], 18, Color::white()),
                              cell(scene, name + " Score", row, kColumns[3], 18, ui::kGold)});
     }
-    const float placeY = kListTop + height * static_cast<float>(shown) + kPlaceLine / 2;
+    const float placeY = kListTop + height * static_cast<float>(shown) + 4;
     list.place = ui::label(
         ui::object(scene, "Match Report Place", &card, Anchor::Top, {0, placeY}, {480, 24}), "", 16,
         ui::kSoft);
