@@ -1,6 +1,6 @@
 #include "selfplay/RaidEventLine.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 
 namespace kr {
@@ -23,16 +23,16 @@ const char* lineName(RaidLine line) {
     return "\"none\"";
 }
 
-// Seconds to the hundredth, without trailing zeros: 287.5, 12, 0.03.
+// Seconds to the hundredth, without trailing zeros: 287.5, 12, 0.03. The
+// hundredths are counted whole, so every build writes the same digits.
 std::string seconds(float value) {
-    const double hundredths = std::round(static_cast<double>(value) * 100.0) / 100.0;
-    char text[32];
-    const auto [end, error] =
-        std::to_chars(text, text + sizeof text, hundredths, std::chars_format::fixed, 2);
-    std::string s(text, error == std::errc{} ? end : text);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s == "-0" || s.empty() ? "0" : s;
+    const long long hundredths = std::max(0LL, std::llround(static_cast<double>(value) * 100.0));
+    std::string s = std::to_string(hundredths / 100);
+    const long long rest = hundredths % 100;
+    if (rest == 0) return s;
+    s += '.' + std::to_string(rest / 10);
+    if (rest % 10 != 0) s += std::to_string(rest % 10);
+    return s;
 }
 
 std::string slots(const std::vector<int>& list) {
