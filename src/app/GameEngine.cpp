@@ -29,6 +29,7 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
     auto engine = std::make_unique<Engine>(std::move(engineOptions));
     if (options.difficulty)
         engine->settings().setInt(kDifficultyKey, static_cast<int>(*options.difficulty));
+    if (options.rules) engine->settings().setInt(kRulesKey, static_cast<int>(*options.rules));
     registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});
     // The application's resources: the "Highlight" shell the presentation
     // steps wrap objects in, and the textures the court and the kits name.

@@ -4,6 +4,7 @@
 
 #include "app/GameVersion.h"
 #include "match/SceneIndex.h"
+#include "match/TieBreak.h"
 #include "platform/Engine.h"
 
 namespace kr {
@@ -58,7 +59,7 @@ void MatchRecording::stepBeginning() {
 }
 
 // The match's scene goes in the step now running: the match was left
-// there, unless the second half follows (sceneBuilding says).
+// there, unless the second half or a tie-break follows (sceneBuilding says).
 void MatchRecording::sceneUnloading(Scene& scene) {
     if (!recorder_.recording() || scene.index() != kMatchScene || !standing_) return;
     leaving_ = standing_;
@@ -66,8 +67,9 @@ void MatchRecording::sceneUnloading(Scene& scene) {
 }
 
 void MatchRecording::sceneBuilding(int index) {
-    const bool secondHalf = index == kMatchScene && engine_.settings().getInt("GameHalfIndex") == 1;
-    if (leaving_ && secondHalf) {
+    const int half = engine_.settings().getInt("GameHalfIndex");
+    const bool goesOn = index == kMatchScene && (half == 1 || half == kTieBreakHalf);
+    if (leaving_ && goesOn) {
         recorder_.resume();  // the match goes on
         leaving_.reset();
         return;

@@ -18,13 +18,13 @@ class Engine;
 std::string_view gameVersion();
 
 // Every match the game plays is recorded as it is played, from its first
-// half's start through the second half's to its end screen, or to where it
-// was left. The recording holds what decides the match: the game's version,
-// the options that change play, the state it started from (the settings,
-// with the teams, squads and toss; the chance; the clock) and each input at
-// its step. A match left by a step (a quit, Home) ends before that step,
-// as it stood then: played again, it stands the same at its end. It lives
-// as long as the engine it listens to.
+// half's start through the second half's (and a tie-break's) to its end
+// screen, or to where it was left. The recording holds what decides the
+// match: the game's version, the options that change play, the state it
+// started from (the settings, with the teams, squads and toss; the chance;
+// the clock) and each input at its step. A match left by a step (a quit,
+// Home) ends before that step, as it stood then: played again, it stands
+// the same at its end. It lives as long as the engine it listens to.
 class MatchRecording {
 public:
     MatchRecording(Engine& engine, const Options& options);

@@ -24,11 +24,12 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--difficulty, --json, --stats, --record-audio, --events, --save-replay, --replay, "
+    "--difficulty, --rules, --json, --stats, --record-audio, --events, --save-replay, --replay, "
     "--screenshot, "
     "--frames, --help";
 // The options that change how a match plays, which a replay carries (the
-// difficulty is a setting, and the settings go with a replay whole).
+// difficulty and the rules are settings, and the settings go with a replay
+// whole).
 constexpr std::string_view kPlayOptions[] = {"--autoplay", "--half-length"};
 
 // Digits with an optional fraction and exponent ("2.5", "300", "1e3"),
@@ -97,8 +98,9 @@ struct Parser {
 
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay [expert|novice]] [--seconds S] [--half-length "
-           "S] [--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--difficulty D] [--json] "
-           "[--stats] [--record-audio FILE] [--events FILE] [--save-replay FILE] [--replay FILE]\n"
+           "S] [--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--difficulty D] [--rules R] "
+           "[--json] [--stats] [--record-audio FILE] [--events FILE] [--save-replay FILE] "
+           "[--replay FILE]\n"
            "       [--screenshot FILE [--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns: the expert (the\n"
@@ -115,6 +117,8 @@ std::string usage() {
            "                  default: drawn from the seed)\n"
            "  --team-b J      its pick for the computer's team (0 to 7), not yours\n"
            "  --difficulty D  easy, normal or hard: how the computer plays (kept in the settings)\n"
+           "  --rules R       classic or league: the rules the match is played under (kept in\n"
+           "                  the settings)\n"
            "  --json          print the match's result as one JSON object (a window's as it "
            "closes)\n"
            "  --stats         headless: also report frames, game and wall time, peak memory and\n"
@@ -156,6 +160,13 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             if (!options.difficulty)
                 return OptionsError{"--difficulty takes easy, normal or hard, not '" +
                                     escaped(*text) + "'"};
+        } else if (arg == "--rules") {
+            const auto text = p.value(arg, error);
+            if (!text) return error;
+            options.rules = rulesNamed(*text);
+            if (!options.rules)
+                return OptionsError{"--rules takes classic or league, not '" + escaped(*text) +
+                                    "'"};
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--seconds") {
@@ -250,7 +261,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
     if (options.replay) {
         for (int i = 1; i < argc; ++i)
             for (const std::string_view play : {"--autoplay", "--half-length", "--seed", "--team-a",
-                                                "--team-b", "--seconds", "--difficulty"})
+                                                "--team-b", "--seconds", "--difficulty", "--rules"})
                 if (argv[i] == play)
                     return OptionsError{"--replay plays as it was recorded and cannot go with " +
                                         std::string(play)};

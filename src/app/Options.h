@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match/Difficulty.h"
+#include "match/Rules.h"
 
 namespace kr {
 
@@ -29,6 +30,7 @@ struct Options {
     std::optional<std::string> recordAudio;  // headless: the run's sound into this WAV file
     std::optional<std::string> events;       // headless: each raid as a JSON line into this file
     std::optional<Difficulty> difficulty;    // kept in the settings for this run and after
+    std::optional<Rules> rules;              // so too
     std::optional<std::string> saveReplay;   // the match's replay into this file as it ends
     std::optional<std::string> replay;       // play this replay instead of the game
 };

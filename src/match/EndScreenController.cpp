@@ -52,6 +52,8 @@ void EndScreenController::CalculateWin() {
     if (entry >= results.size())
         throw EngineError("results has no picture " + std::to_string(entry));
     result->setSprite(results[entry]);
+    if (howWon && wonHow && entry != 2)
+        howWon->setText((entry == 0 ? nameA : nameB) + " " + wonHowLine(wonHow()));
 }
 
 }  // namespace kr

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
+
+#include "match/TieBreak.h"
 
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
@@ -14,7 +18,8 @@ namespace kr {
 class Score;
 
 // The end screen: adds the stored first half to the live second-half scores,
-// shows both teams' match totals by kind and whether the player won.
+// shows both teams' match totals by kind and whether the player won, and,
+// under rules that can settle a level match, how the winner won it.
 class EndScreenController : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -33,6 +38,10 @@ public:
     Ref<Text> raidScoreTB;
     Ref<Text> tackleScoreTB;
     Ref<Text> allOutScoreTB;
+    Ref<Text> howWon;   // "<team> won on the tie-break", under the result
+    std::string nameA;  // the teams' names, for that line
+    std::string nameB;
+    std::function<MatchWon()> wonHow;  // unset: the line stays empty
     Hook<> onStart;
 
     // As the screen first shows, so its first frame on screen is already filled in.

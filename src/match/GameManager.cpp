@@ -1,5 +1,6 @@
 #include "match/GameManager.h"
 #include "match/SaveFirstHalfData.h"
+#include "match/TieBreak.h"
 #include "match/Timer.h"
 
 #include "match/SceneIndex.h"
@@ -37,6 +38,8 @@ void GameManager::onBegin() {
     } else if (half == 1) {
         onEnningStart.raise();
         halfTitle->setText("2nd Half");
+    } else if (half == kTieBreakHalf) {
+        onTieBreakStart.raise();  // the board says so itself (TieBreakRaids)
     }
 }
 
@@ -49,6 +52,8 @@ void GameManager::FirstHalfActivation() {
 }
 
 void GameManager::SecondHalf() {
+    if (tieBreakDue && tieBreakDue())
+        return endHalf("DelayedTieBreak", tieBreakUI, kTieBreakHalf, tieBreakCalled);
     endHalf("DelayedGameOver", endScreen, 0, gameOver);
 }
 

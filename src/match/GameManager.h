@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Timer;
 class SaveFirstHalfData;
 
 // The match scene's controller: decides at scene start between the first
-// run ever, a new match and the second half; ends the halves; pauses and
+// run ever, a new match, the second half and a tie-break; ends the halves
+// (full time leads to a tie-break when one is due); pauses and
 // resumes (Pause is how anything opens the pause panel: its button, the
 // back key); leaves the match. Every way of leaving writes the half flag 0
 // and zeroes the stored first-half scores, so a match is never resumed.
@@ -33,13 +35,17 @@ public:
     Hook<> onEnningStart;
     Hook<> onRaidComplete;
     Hook<> onDefendComplete;
+    Hook<> onTieBreakStart;
     Hook<> firstHalf;
     Hook<> gameOver;
+    Hook<> tieBreakCalled;  // full time, level, with a tie-break to come
     float currentTimeScale = 1;
     Ref<GameObject> playerSelection;
     Ref<GameObject> gamePlayers;
     Ref<GameObject> firstHalfUI;
     Ref<GameObject> endScreen;
+    Ref<GameObject> tieBreakUI;         // the panel that leads on to the tie-break
+    std::function<bool()> tieBreakDue;  // at full time: the match goes on to a tie-break
     Ref<Timer> timer;
     Ref<Text> halfTitle;
     std::string umpireTrigger;
@@ -50,6 +56,8 @@ public:
     void onApplicationQuit() override;
 
     void FirstHalfActivation();
+    // Full time, or the end of a tie-break: the end screen, unless a
+    // tie-break is due.
     void SecondHalf();
     void Pause();
     void Resume();

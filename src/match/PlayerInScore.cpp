@@ -43,6 +43,17 @@ std::vector<int> PlayerInScore::PutOut(std::span<const int> slots) {
     return taken;
 }
 
+std::vector<int> PlayerInScore::BringBack(std::span<const int> slots) {
+    std::vector<int> brought = outs_.bringBack(slots);
+    for (int slot : brought)
+        if (slot < static_cast<int>(players.size()))
+            players[static_cast<std::size_t>(slot)]->setSprite(mode(0));
+    // The count went past seven only with the side all out; back in, it is
+    // the number still out.
+    outPlayerCount = outs_.count();
+    return brought;
+}
+
 void PlayerInScore::ResetPlayerInScore() {
     for (const Ref<Image>& icon : players) icon->setSprite(mode(0));
     outPlayerCount = 0;

@@ -36,6 +36,11 @@ public:
     // Counts these slots' players out (see OutSlots for one already out);
     // returns the slots it took, none once the team is all out.
     std::vector<int> PutOut(std::span<const int> slots);
+    // Counts these slots' players in again; returns those it brought back.
+    std::vector<int> BringBack(std::span<const int> slots);
+    // The first `n` players out, in the order they went out.
+    std::vector<int> firstOut(int n) const { return outs_.firstOut(n); }
+    bool isOut(int slot) const { return outs_.isOut(slot); }
     void ResetPlayerInScore();
     static void RESETPLAYERINSCORE();
 

@@ -33,7 +33,8 @@ void PlayerSelection::SetToRaid() {
 }
 
 void PlayerSelection::SetToDefend() {
-    if (playerInScoreB->outPlayerCount > kLastInPlay) return;
+    defenceWaits_ = playerInScoreB->outPlayerCount > kLastInPlay;
+    if (defenceWaits_) return;
     defend->setActive(true);
     setOppositeRaider->SetRaider();
     raider->setActive(false);
@@ -113,10 +114,31 @@ void PlayerSelection::ClearOutRenderTexture(const RenderTextureRef& renderTextur
     targets.setActive(previous);
 }
 
+// After each raid's aftermath (and as a half's clock runs out): an all-out,
+// then a tie-break settled by the raid, end what is played.
 void PlayerSelection::InningOverCheck() {
+    allOutCheck();
+    if (!matchDecided || !matchDecided() || gameManager->halfEnded()) return;
+    canInningCheck = true;
+    showGoButtons(false);
+    gameManager->SecondHalf();
+}
+
+void PlayerSelection::allOutCheck() {
     const bool aAllOut = playerInScoreA->outPlayerCount > kLastInPlay;
     const bool bAllOut = playerInScoreB->outPlayerCount > kLastInPlay;
     if (!aAllOut && !bAllOut) return;
+    if (rules == Rules::League) {
+        // The points go on, the side comes back whole and the half goes on:
+        // the turn that waited for it is offered.
+        Score& scoring = *(aAllOut ? scoreTeamB : scoreTeamA);
+        scoring.Allout(allOutPoints(rules));
+        scoring.UpdateScore();
+        if (aAllOut && bringBackWhole) bringBackWhole(true);
+        if (bAllOut && bringBackWhole) bringBackWhole(false);
+        if (defenceWaits_) SetToDefend();
+        return;
+    }
     const int half = settings().getInt("GameHalfIndex");
     if (!canInningCheck && (half == 0 || half == 1)) {
         // The point goes on before the half ends, so that every score shown

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
+
+#include "match/Rules.h"
 
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
@@ -25,7 +28,8 @@ class GameManager;
 
 // Runs the turns of a half: the player's raids and defences alternate, the
 // first following the toss. Between turns the umpire signals, a celebration
-// plays, and the all-out check may end the half.
+// plays, and the all-out check may end the half (Classic rules) or bring
+// the side all out back whole (League rules, where only the clock ends it).
 class PlayerSelection : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -60,6 +64,10 @@ public:
     std::vector<Ref<GameObject>> goButtons;
     bool canInningCheck = false;
     std::vector<REPLAY> replay;
+    Rules rules = Rules::Classic;
+    // Brings every player of team A (true) or B back in, on every set.
+    std::function<void(bool teamA)> bringBackWhole;
+    std::function<bool()> matchDecided;  // a tie-break settled: the match ends after the raid
 
     void onBegin() override;
 
@@ -80,7 +88,10 @@ public:
     GameObject& popUpPanel() const;
 
 private:
+    void allOutCheck();
+
     RoutineHandle celebration_;
+    bool defenceWaits_ = false;  // a defence was due with the computer's side all out
 };
 
 // Lets scene events choose the pop-up clip of the next celebration.

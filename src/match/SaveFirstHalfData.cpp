@@ -5,6 +5,9 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/store/SettingsStore.h"
 
+#include <string>
+#include <utility>
+
 namespace kr {
 
 void SaveFirstHalfData::SaveDataTeamA() {
@@ -24,6 +27,21 @@ void SaveFirstHalfData::SaveDataTeamB() {
 void SaveFirstHalfData::SaveData() {
     SaveDataTeamA();
     SaveDataTeamB();
+    scenes().load(kMatchScene);
+}
+
+// The keys then hold both halves, which the tie-break's live scores add to
+// as the second half's added to the first.
+void SaveFirstHalfData::SaveMatchForTieBreak() {
+    const std::pair<const Ref<Score>*, std::string> sides[] = {{&teamA, "A"}, {&teamB, "B"}};
+    for (const auto& [score, side] : sides) {
+        const Score& live = **score;
+        SettingsStore& store = settings();
+        store.setInt(side + "totalScore", store.getInt(side + "totalScore") + live.totalScore);
+        store.setInt(side + "tacklePoint", store.getInt(side + "tacklePoint") + live.tacklePoint);
+        store.setInt(side + "raid", store.getInt(side + "raid") + live.raid);
+        store.setInt(side + "allout", store.getInt(side + "allout") + live.allout);
+    }
     scenes().load(kMatchScene);
 }
 

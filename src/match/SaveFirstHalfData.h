@@ -8,7 +8,8 @@ namespace kr {
 class Score;
 
 // Stores both teams' first-half scores at half time and reloads the match
-// scene for the second half; also zeroes them.
+// scene for the second half; at full time before a tie-break, adds the
+// second half's to them and reloads it for the tie-break; also zeroes them.
 class SaveFirstHalfData : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -19,6 +20,7 @@ public:
     void SaveDataTeamA();
     void SaveDataTeamB();
     void SaveData();
+    void SaveMatchForTieBreak();
     void ResetData();
 };
 

@@ -35,6 +35,14 @@ void GamePlayPlayers::PutOut(std::span<const int> slots) {
     outPlayerCount += static_cast<int>(slots.size());
 }
 
+void GamePlayPlayers::BringBack(std::span<const int> slots) {
+    for (int slot : outs_.bringBack(slots)) {
+        players.at(static_cast<std::size_t>(slot))->setActive(true);
+        --outPlayerCount;
+        broughtBack.raise(slot);
+    }
+}
+
 std::vector<int> GamePlayPlayers::touchedSlots() const {
     std::vector<int> slots;
     for (std::size_t i = 0; i < players.size(); ++i)

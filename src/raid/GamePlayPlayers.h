@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "raid/OutSlots.h"
@@ -37,6 +38,10 @@ public:
     void OutPlayer(int index);
     // Takes these slots' players off (see OutSlots for one already off).
     void PutOut(std::span<const int> slots);
+    // Puts these slots' players back on court (those of them who are off),
+    // telling `broughtBack` each slot as he comes.
+    void BringBack(std::span<const int> slots);
+    Hook<int> broughtBack;
 
     // The slots of the players the raider has touched in this raid, in slot order.
     std::vector<int> touchedSlots() const;

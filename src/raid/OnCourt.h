@@ -15,6 +15,9 @@ inline constexpr int kSuperTackleDefenders = 3;
 inline constexpr int kSuperRaidTouches = 3;
 // This many empty raids in a row put the raider out (the last is do-or-die).
 inline constexpr int kEmptyRaidsOut = 3;
+// Under League rules the bonus line counts only against this many defenders
+// on court as the raid starts, or more.
+inline constexpr int kBonusLineDefenders = 6;
 
 // How many of these players stand on court (their objects are active).
 int standingCount(const std::vector<Ref<GameObject>>& players);

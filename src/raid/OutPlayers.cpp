@@ -21,4 +21,11 @@ void OutPlayers::PutOut(std::span<const int> slots) {
     totalOutPlayers += static_cast<int>(slots.size());
 }
 
+void OutPlayers::BringBack(std::span<const int> slots) {
+    for (int slot : outs_.bringBack(slots)) {
+        players.at(static_cast<std::size_t>(slot))->setActive(myType != 0);
+        --totalOutPlayers;
+    }
+}
+
 }  // namespace kr

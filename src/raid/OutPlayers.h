@@ -37,6 +37,8 @@ public:
     void OutSidePlayer(int index);
     // Moves these slots on (see OutSlots for one already out).
     void PutOut(std::span<const int> slots);
+    // Moves these slots back as they were before they went out.
+    void BringBack(std::span<const int> slots);
 
 private:
     OutSlots outs_;

@@ -10,6 +10,7 @@ std::vector<int> OutSlots::take(std::span<const int> slots) {
         if (slot < 0 || slot >= kSlots || isOut(slot)) slot = firstIn();
         if (slot < 0) break;  // everyone is out
         out_[static_cast<std::size_t>(slot)] = true;
+        order_.push_back(slot);
         taken.push_back(slot);
     }
     return taken;
@@ -17,6 +18,22 @@ std::vector<int> OutSlots::take(std::span<const int> slots) {
 
 std::vector<int> OutSlots::anyone(int n) {
     return std::vector<int>(static_cast<std::size_t>(std::max(n, 0)), -1);
+}
+
+std::vector<int> OutSlots::bringBack(std::span<const int> slots) {
+    std::vector<int> brought;
+    for (int slot : slots) {
+        if (!isOut(slot)) continue;
+        out_[static_cast<std::size_t>(slot)] = false;
+        order_.erase(std::find(order_.begin(), order_.end(), slot));
+        brought.push_back(slot);
+    }
+    return brought;
+}
+
+std::vector<int> OutSlots::firstOut(int n) const {
+    const auto count = std::min(order_.size(), static_cast<std::size_t>(std::max(n, 0)));
+    return {order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
 bool OutSlots::isOut(int slot) const {

@@ -103,8 +103,8 @@ void PlayerController::RaidComplete() {
 }
 
 // The raider who was held or failed goes out himself, on every set.
-void PlayerController::raiderOut() {
-    goOut(raiderSlot(), Seats::Now);
+void PlayerController::raiderOut(bool held) {
+    goOut(raiderSlot(), Seats::Now, held);
     services().device().vibrate(Buzz::Long);
 }
 
@@ -115,8 +115,7 @@ void PlayerController::Catched() {
         requireComponent<Animator>(gameObject()).setTrigger("Fall");
         requireComponent<Rigidbody>(gameObject()).isKinematic = true;
         catched.raise();
-        raiderOut();
-        SuperTakle();
+        raiderOut(true);
     }
     CalculateClosePlayers();
 }

@@ -57,7 +57,7 @@ public:
 private:
     void raidBegan() override;
     void touchedDefender(GameObject& defender) override;
-    void raiderOut();
+    void raiderOut(bool held = false);
     GameObject* GetClosestEnemy(const std::vector<Ref<GameObject>>& enemies) const;
     void putInSlot(const char* slot, const std::vector<AnimationClip>& clips, const char* listName);
 };

@@ -59,13 +59,22 @@ void RaidBook::note(const RaidNote& what) {
                   : s.kind == Kind::Bonus ? p.bonus
                                           : p.tackle) += s.points;
              },
-             // The all-out check gives one point to the other side, to
-             // team B when both sides are out.
+             [&](const Back& b) {
+                 std::vector<int>& back = r.back[at(b.side)];
+                 back.insert(back.end(), b.slots.begin(), b.slots.end());
+             },
+             // The all-out check gives the all-out points to the other
+             // side, to team B when both sides are out; under League rules
+             // the side all out comes back whole.
              [&](const AllOut& a) {
                  if (r.allOut == TeamSide::TeamA) return;
-                 if (r.allOut) r.points[at(other(*r.allOut))].allOut = 0;
+                 if (r.allOut) {
+                     r.points[at(other(*r.allOut))].allOut = 0;
+                     r.back[at(*r.allOut)].clear();
+                 }
                  r.allOut = a.side;
-                 r.points[at(other(a.side))].allOut = 1;
+                 r.points[at(other(a.side))].allOut = allOutPoints(rules);
+                 if (rules == Rules::League) r.back[at(a.side)] = a.out;
              },
              [&](const TimeUp&) { r.timeUp = true; }, [&](const SuperRaid&) { r.superRaid = true; },
              [&](const SuperTackle&) { r.superTackle = true; }, [](const auto&) {}},
@@ -97,7 +106,7 @@ void RaidBook::HalfOver() {
 void RaidBook::close(bool allOutPointDue) {
     open_ = false;
     emptyRaids_[static_cast<std::size_t>(raid_.raiding)] = raid_.emptyAfter;
-    const bool second = raid_.half == 1;
+    const bool second = raid_.half >= 1;  // the second half, or a tie-break after it
     const std::pair<const Ref<Score>*, const char*> sides[] = {{&scoreA, "AtotalScore"},
                                                                {&scoreB, "BtotalScore"}};
     for (std::size_t s = 0; s < 2; ++s) {

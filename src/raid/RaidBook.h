@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "match/Rules.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
@@ -42,8 +43,13 @@ struct Scored {
     Kind kind;
     int points;
 };
+struct Back {
+    TeamSide side;
+    std::vector<int> slots;  // brought back in, the first out first
+};
 struct AllOut {
     TeamSide side;
+    std::vector<int> out;  // the side's players, in the order they went out
 };
 struct TimeUp {};
 struct SuperRaid {};
@@ -54,9 +60,10 @@ struct Ended {
 };
 }  // namespace raidnote
 
-using RaidNote = std::variant<raidnote::Began, raidnote::Touched, raidnote::Reached, raidnote::Held,
-                              raidnote::Out, raidnote::Scored, raidnote::AllOut, raidnote::TimeUp,
-                              raidnote::SuperRaid, raidnote::SuperTackle, raidnote::Ended>;
+using RaidNote =
+    std::variant<raidnote::Began, raidnote::Touched, raidnote::Reached, raidnote::Held,
+                 raidnote::Out, raidnote::Scored, raidnote::Back, raidnote::AllOut,
+                 raidnote::TimeUp, raidnote::SuperRaid, raidnote::SuperTackle, raidnote::Ended>;
 
 // The match's raid record, one raid at a time: the raiders, the raid clock
 // and the out tallies note what happens as it happens, and once the raid is
@@ -69,6 +76,9 @@ public:
     Ref<Timer> matchClock;  // the clock the raid's start is read from
     Ref<Score> scoreA;      // the half's scores; the first half's are stored
     Ref<Score> scoreB;
+    // What an all-out is worth to the other side, and whether the side all
+    // out comes back whole (League) or the half ends (Classic).
+    Rules rules = Rules::Classic;
     Hook<const RaidRecord&> raidOver;  // once for each raid, as it is over
 
     void note(const RaidNote& what);

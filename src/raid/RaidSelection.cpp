@@ -38,7 +38,9 @@ void RaidSelection::OutPlayer(int index) {
 void RaidSelection::PutOut(std::span<const int> slots) {
     for (int slot : outs_.take(slots)) {
         GameObject& model = *players.at(static_cast<std::size_t>(slot));
-        requireComponent<Animator>(model).setController(animOveride);
+        Animator& animator = requireComponent<Animator>(model);
+        ownLook_.at(static_cast<std::size_t>(slot)) = animator.controllerRef();
+        animator.setController(animOveride);
         requireComponent<RaidSelectionPlayer>(model).isPlayerOut = true;
         // The player's card never offers a man on the bench: it goes until
         // he picks again.
@@ -48,6 +50,16 @@ void RaidSelection::PutOut(std::span<const int> slots) {
         }
     }
     outPlayerCount += static_cast<int>(slots.size());
+}
+
+void RaidSelection::BringBack(std::span<const int> slots) {
+    for (int slot : outs_.bringBack(slots)) {
+        GameObject& model = *players.at(static_cast<std::size_t>(slot));
+        requireComponent<Animator>(model).setController(
+            ownLook_.at(static_cast<std::size_t>(slot)));
+        requireComponent<RaidSelectionPlayer>(model).isPlayerOut = false;
+        --outPlayerCount;
+    }
 }
 
 }  // namespace kr

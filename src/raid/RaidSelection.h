@@ -46,10 +46,13 @@ public:
     void OutPlayer(int index);
     // Marks these slots' models out (see OutSlots for one already out).
     void PutOut(std::span<const int> slots);
+    // Gives these slots' models their own look again.
+    void BringBack(std::span<const int> slots);
 
 private:
     OutSlots outs_;
-    int shownSlot_ = -1;  // the slot whose card shows, if one does
+    std::array<AnimatorControllerRef, 7> ownLook_{};  // each model's controller before it went out
+    int shownSlot_ = -1;                              // the slot whose card shows, if one does
 };
 
 }  // namespace kr

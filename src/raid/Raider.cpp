@@ -1,5 +1,7 @@
 #include "raid/Raider.h"
 
+#include <algorithm>
+
 #include "match/PlayerSelection.h"
 #include "match/Score.h"
 #include "platform/core/Device.h"
@@ -39,7 +41,11 @@ void Raider::touchCenter() {
         RaidComplete();
         return;
     }
-    tell(raidnote::Began{side_, raiderSlot(), standingCount(players), emptyRaid,
+    // A raid that must score whatever came before starts as a third empty
+    // raid would: failing, its raider goes out as on any do-or-die raid.
+    if (everyRaidDoOrDie) emptyRaid = kEmptyRaidsOut - 1;
+    defendersAtStart_ = standingCount(players);
+    tell(raidnote::Began{side_, raiderSlot(), defendersAtStart_, emptyRaid,
                          emptyRaid == kEmptyRaidsOut - 1});
     raidStart.raise();
     isSuperRaid = false;
@@ -60,7 +66,7 @@ void Raider::touchDefender(GameObject& defender) {
 
 std::vector<int> Raider::scoreReturn(Seats seats) {
     if (isPointTaken) emptyRaid = 0;
-    if (isBonusTaken) {
+    if (isBonusTaken && bonusLineCounts()) {
         score->Raid(BonusValue);
         tell(raidnote::Scored{side_, raidnote::Kind::Bonus, BonusValue});
     } else {
@@ -74,6 +80,7 @@ std::vector<int> Raider::scoreReturn(Seats seats) {
     tell(raidnote::Out{defending(), putOut(other, out, seats)});
     score->Raid(n);
     tell(raidnote::Scored{side_, raidnote::Kind::Touch, n});
+    revive(own, side_, n);
     if (n >= kSuperRaidTouches) {
         isSuperRaid = true;
         tell(raidnote::SuperRaid{});
@@ -81,11 +88,31 @@ std::vector<int> Raider::scoreReturn(Seats seats) {
     return out;
 }
 
-void Raider::goOut(int slot, Seats seats) {
-    otherScore->TacklePoint(pointValue);
-    tell(raidnote::Scored{defending(), raidnote::Kind::Tackle, pointValue});
+void Raider::goOut(int slot, Seats seats, bool hold) {
+    // The mat is counted as the hold lands, before a point brings anyone back.
+    const bool super = hold && superTackleNow();
+    if (hold) SuperTakle();
+    const int points = super && rules == Rules::League ? pointValue + 1 : pointValue;
+    otherScore->TacklePoint(points);
+    tell(raidnote::Scored{defending(), raidnote::Kind::Tackle, points});
     const int out[] = {slot};
     tell(raidnote::Out{side_, putOut(own, out, seats)});
+    revive(other, defending(), points);
+}
+
+bool Raider::bonusLineCounts() const {
+    return rules == Rules::Classic ||
+           std::max(defendersAtStart_, bonusAsIfDefenders) >= kBonusLineDefenders;
+}
+
+void Raider::revive(const TeamSets& team, TeamSide side, int points) {
+    if (rules != Rules::League || points <= 0) return;
+    const std::vector<int> back = bringBack(team, points);
+    if (!back.empty()) tell(raidnote::Back{side, back});
+}
+
+bool Raider::superTackleNow() const {
+    return standingCount(players) <= kSuperTackleDefenders;
 }
 
 void Raider::signalTheUmpire() {
@@ -110,7 +137,7 @@ int Raider::raiderSlot() const {
 
 void Raider::SuperTakle() {
     remainingPlayers = standingCount(players);
-    if (remainingPlayers <= kSuperTackleDefenders) {
+    if (superTackleNow()) {
         tell(raidnote::SuperTackle{});
         superTackle.raise();
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "match/Rules.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
@@ -37,20 +38,29 @@ public:
     Hook<> doOrDieRaid;
     Hook<> superRaid;
     Hook<> superTackle;
-    int emptyRaid = 0;                     // carried from raid to raid
-    int touchedPlayersList = 0;            // different defenders touched in this raid
-    TeamSets own;                          // his team's sets
-    TeamSets other;                        // the defending team's
-    Ref<Score> score;                      // his side's points
-    Ref<Score> otherScore;                 // the defending side's
-    Ref<PlayerSelection> turns;            // the turn sequencer his raid's end hands over to
-    Ref<GameObject> gamePlay;              // the objects of his turn
-    Ref<RaidBook> book;                    // where the raid is noted as it goes; empty: nowhere
+    int emptyRaid = 0;              // carried from raid to raid
+    bool everyRaidDoOrDie = false;  // each raid must score, whatever came before (a tie-break)
+    int touchedPlayersList = 0;     // different defenders touched in this raid
+    TeamSets own;                   // his team's sets
+    TeamSets other;                 // the defending team's
+    Ref<Score> score;               // his side's points
+    Ref<Score> otherScore;          // the defending side's
+    Ref<PlayerSelection> turns;     // the turn sequencer his raid's end hands over to
+    Ref<GameObject> gamePlay;       // the objects of his turn
+    Ref<RaidBook> book;             // where the raid is noted as it goes; empty: nowhere
     std::vector<Ref<GameObject>> players;  // the defenders on court
     std::vector<Ref<GameObject>> scoreLines;
     Vector3 startPosition;     // world, taken before the first frame
     int remainingPlayers = 0;  // defenders on court when he was held
     bool isSuperRaid = false;
+    Rules rules = Rules::Classic;  // the match's: what the bonus line and a hold are worth, revival
+
+    int bonusAsIfDefenders = 0;  // the bonus line counts as if this many defended (a tie-break)
+
+    // Whether the bonus line scores in this raid: always under Classic rules,
+    // under League only against six or seven defenders as it started (or
+    // as many as it counts as).
+    bool bonusLineCounts() const;
 
     void onContactBegin(const Contact& contact) final;
     virtual void Catched() = 0;
@@ -77,8 +87,9 @@ protected:
     // touched scores and goes out. Returns the slots asked out.
     std::vector<int> scoreReturn(Seats seats);
     // The raider goes out himself, from `slot`, with the defending side's
-    // tackle point.
-    void goOut(int slot, Seats seats);
+    // tackle point. A `hold` by few enough defenders is a super tackle,
+    // worth one more under League rules.
+    void goOut(int slot, Seats seats, bool hold = false);
     int raiderSlot() const;  // his squad slot; -1 when the raider carries no pick
     // As the raid ends, the umpire signals for the side it favours.
     void signalTheUmpire();
@@ -92,6 +103,12 @@ protected:
 private:
     void touchCenter();
     void touchDefender(GameObject& defender);
+    // Under League rules each point a side scores brings back one of its
+    // players out, the first out first.
+    void revive(const TeamSets& team, TeamSide side, int points);
+    bool superTackleNow() const;
+
+    int defendersAtStart_ = 7;  // the defending side's players on court as the raid began
 
     TeamSide side_;
     Tags tags_;

@@ -61,8 +61,7 @@ void TeamBRaiderController::Catched() {
     canPlayerOff = true;
     heldSlot = raiderSlot();
     if (!raidOut) requireComponent<Animator>(gameObject()).setTrigger("Fall");
-    goOut(heldSlot, Seats::Later);
-    SuperTakle();
+    goOut(heldSlot, Seats::Later, true);
 }
 
 void TeamBRaiderController::CalculateClosePlayers() {

@@ -30,7 +30,12 @@ enum class Seats { Now, Later };
 // Puts these slots' players out of every set of the team; returns the
 // slots the tally took (see OutSlots for one already out).
 std::vector<int> putOut(const TeamSets& team, std::span<const int> slots, Seats seats = Seats::Now);
-// Seats players put out with Seats::Later: the bench and the standing line.
+// Seats players put out with Seats::Later: the bench and the standing line
+// (none brought back meanwhile).
 void seat(const TeamSets& team, std::span<const int> slots);
+// Brings back the team's first `n` players out, the first out first, on
+// every set: off the bench, into the line-up and on court again. Returns the
+// slots brought back.
+std::vector<int> bringBack(const TeamSets& team, int n);
 
 }  // namespace kr

@@ -52,10 +52,13 @@ void Autoplay::onUpdate() {
     raiding_ = raiding;
     if (raiding) steer();
 
-    if (turns.gameManager && turns.gameManager->firstHalfUI &&
-        turns.gameManager->firstHalfUI->activeInHierarchy())
-        if (Button* next = turns.gameManager->firstHalfUI->getComponentInChildren<Button>())
-            pressWhenReady(*next, halfTimeReadyAt_);
+    // Half time, and full time before a tie-break: on to what follows.
+    if (turns.gameManager)
+        for (const Ref<GameObject>& panel :
+             {turns.gameManager->firstHalfUI, turns.gameManager->tieBreakUI})
+            if (panel && panel->activeInHierarchy())
+                if (Button* next = panel->getComponentInChildren<Button>())
+                    pressWhenReady(*next, halfTimeReadyAt_);
 
     const bool defending = turns.playerDefend && turns.playerDefend->activeInHierarchy();
     if (defending && !defending_) {

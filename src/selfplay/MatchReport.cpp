@@ -3,6 +3,7 @@
 #include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/Score.h"
+#include "match/TieBreak.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/match/MatchScene.h"
@@ -25,13 +26,16 @@ void MatchReport::onBegin() {
     teamBName_ = teamAt(settings().getInt("TeamB")).name;
     endScreen_ = scene.find(kEndScreen);
     halfTimePanel_ = scene.find(kHalfTimePanel);
+    tieBreakPanel_ = scene.find(kTieBreakPanel);
+    tieBreak_ = settings().getInt("GameHalfIndex") == kTieBreakHalf;
     if (GameManager* manager = scene.findComponent<GameManager>())
         out_ << manager->halfTitle->text() << '\n';
 }
 
 void MatchReport::onLateUpdate() {
-    if (!halfReported_ && showing(halfTimePanel_)) reportHalfEnd("1st");
-    if (!halfReported_ && showing(endScreen_)) reportHalfEnd("2nd");
+    if (!halfReported_ && showing(halfTimePanel_)) reportHalfEnd("1st half");
+    if (!halfReported_ && showing(tieBreakPanel_)) reportHalfEnd("2nd half");
+    if (!halfReported_ && showing(endScreen_)) reportHalfEnd(tieBreak_ ? "tie-break" : "2nd half");
     if (showing(endScreen_)) finished_ = true;
     // Without the scripted player nobody will press for the second half.
     if (!autoplay_ && showing(halfTimePanel_)) finished_ = true;
@@ -43,9 +47,8 @@ bool MatchReport::showing(const Ref<GameObject>& panel) const {
 
 void MatchReport::reportHalfEnd(const char* half) {
     halfReported_ = true;
-    out_ << "End of the " << half
-         << " half: " << scoreLine(teamAName_, teamA_->totalScore, teamB_->totalScore, teamBName_)
-         << '\n';
+    out_ << "End of the " << half << ": "
+         << scoreLine(teamAName_, teamA_->totalScore, teamB_->totalScore, teamBName_) << '\n';
 }
 
 }  // namespace kr

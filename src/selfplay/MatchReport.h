@@ -39,6 +39,8 @@ private:
     Ref<Score> teamB_;
     Ref<GameObject> endScreen_;
     Ref<GameObject> halfTimePanel_;
+    Ref<GameObject> tieBreakPanel_;
+    bool tieBreak_ = false;  // the scene plays a tie-break
 };
 
 }  // namespace kr

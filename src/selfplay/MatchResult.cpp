@@ -2,6 +2,7 @@
 
 #include "content/Teams.h"
 #include "match/Difficulty.h"
+#include "match/Rules.h"
 #include "match/Score.h"
 #include "platform/Engine.h"
 #include "platform/core/Quote.h"
@@ -51,6 +52,7 @@ void printTeam(std::ostream& out, const TeamResult& t) {
 
 MatchResult readResult(Scene& scene, bool finished) {
     MatchResult m;
+    m.rules = rulesName(rulesFrom(scene.services().settings().getInt(kRulesKey)));
     m.teamA = teamResult(scene, "A", "Team A Score");
     m.teamB = teamResult(scene, "B", "Team B Score");
     m.difficulty =
@@ -68,9 +70,9 @@ bool endScreenShows(const Scene& scene) {
 }
 
 std::string toJson(const MatchResult& m) {
-    return "{\"teamA\":" + teamJson(m.teamA) + ",\"teamB\":" + teamJson(m.teamB) +
-           ",\"result\":" + quoted(m.result) + ",\"difficulty\":" + quoted(m.difficulty) +
-           ",\"autoplay\":" + quoted(m.autoplay) +
+    return "{\"rules\":" + quoted(m.rules) + ",\"teamA\":" + teamJson(m.teamA) +
+           ",\"teamB\":" + teamJson(m.teamB) + ",\"result\":" + quoted(m.result) +
+           ",\"difficulty\":" + quoted(m.difficulty) + ",\"autoplay\":" + quoted(m.autoplay) +
            (m.events.empty() ? "" : ",\"events\":" + m.events) + "}";
 }
 

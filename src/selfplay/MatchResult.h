@@ -23,6 +23,7 @@ struct TeamResult {
 };
 
 struct MatchResult {
+    std::string rules;  // "classic" or "league", as the match was played
     TeamResult teamA;
     TeamResult teamB;
     std::string result;      // "won", "lost", "draw" or "unfinished"

@@ -126,6 +126,7 @@ void NoviceAutoplay::betweenTurns() {
     }
     pressWhenShown("Go Defend", defendReadyAt_);
     pressWhenShown(kHalfTimeNextButton, halfReadyAt_);
+    pressWhenShown(kTieBreakButton, tieBreakReadyAt_);
     pressWhenShown("Skip Celebration", skipReadyAt_);
 }
 

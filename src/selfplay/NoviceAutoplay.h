@@ -91,6 +91,7 @@ private:
     Raid raid_;
     Defence defence_;
     float raidReadyAt_ = -1, defendReadyAt_ = -1, halfReadyAt_ = -1, skipReadyAt_ = -1;
+    float tieBreakReadyAt_ = -1;  // its own: a control not shown forgets when he would press
     bool pickedRaider_ = false;
 };
 

@@ -111,7 +111,7 @@ TEST_F(HeadlessRunTest, JsonIsOneObjectAndTheSameSeedPlaysTheSameMatch) {
     const std::string first = run(true, 40, true, 5);
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 1) << first;
     const std::regex shape(
-        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re(\{"rules":"classic","teamA":\{"name":"Monsoon Mongoose","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+,)re"
         R"re("raids":\{"total":\d+,"scored":\d+,"empty":\d+,"held":\d+,"doOrDieOut":\d+,"timeOut":\d+\}\},)re"
         R"re("teamB":\{"name":"Saffron Stallions","total":\d+,"raid":\d+,"tackle":\d+,"allout":\d+,)re"
         R"re("raids":\{"total":\d+,"scored":\d+,"empty":\d+,"held":\d+,"doOrDieOut":\d+,"timeOut":\d+\}\},)re"
@@ -217,7 +217,7 @@ TEST_F(HeadlessRunTest, TheNovicePlaysWholeMatchesAtTheLevelAskedFor) {
 // the stored first half included once the second is on, and no result.
 TEST_F(HeadlessRunTest, AMatchStoppedEarlyPrintsItsScoresSoFarAsUnfinished) {
     const std::regex shape(
-        R"re(\{"teamA":\{"name":"Monsoon Mongoose","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+,)re"
+        R"re(\{"rules":"classic","teamA":\{"name":"Monsoon Mongoose","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+,)re"
         R"re("raids":\{[^}]*\}\},)re"
         R"re("teamB":\{"name":"Saffron Stallions","total":(\d+),"raid":\d+,"tackle":\d+,"allout":\d+,)re"
         R"re("raids":\{[^}]*\}\},)re"
@@ -267,7 +267,8 @@ TEST_F(HeadlessRunTest, WithoutAutoplayItSaysSoThenStopsAtTheHalfTimePanelAndQui
 // the teams asked for, or to two different ones the seed draws, and the
 // menu's hand-over is what the match plays.
 TEST_F(HeadlessRunTest, TheMenuPlayerPicksTheTeamsAskedForOrTwoDrawnFromTheSeed) {
-    const std::regex names(R"re(\{"teamA":\{"name":"([^"]+)",.*"teamB":\{"name":"([^"]+)",)re");
+    const std::regex names(
+        R"re(\{"rules":"[a-z]+","teamA":\{"name":"([^"]+)",.*"teamB":\{"name":"([^"]+)",)re");
     struct Case {
         std::optional<int> a, b;
     };

@@ -87,6 +87,9 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--screenshot", "a.png", "--replay", "r"}, "--screenshot goes without --replay"},
         {{"--difficulty", "brutal"}, "--difficulty takes easy, normal or hard, not 'brutal'"},
         {{"--difficulty"}, "--difficulty needs a value"},
+        {{"--rules", "pro"}, "--rules takes classic or league, not 'pro'"},
+        {{"--rules"}, "--rules needs a value"},
+        {{"--replay", "a", "--rules", "league"}, "--replay plays as it was recorded"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -113,6 +116,7 @@ TEST(Options, PlayArgumentsReadBackAndNothingElseIsTaken) {
          std::vector<std::vector<std::string>>{{"--data-dir", "/"},
                                                {"--save-replay", "x"},
                                                {"--difficulty", "hard"},
+                                               {"--rules", "league"},
                                                {"--half-length", "--headless"},
                                                {"--half-length", "5"},
                                                {"-h"},
@@ -124,12 +128,13 @@ TEST(Options, PlayArgumentsReadBackAndNothingElseIsTaken) {
 }
 
 // --autoplay alone is the expert; a name after it says who plays; the
-// difficulty is named.
+// difficulty and the rules are named.
 TEST(Options, AutoplayNamesWhoPlaysAndDifficultyHowHardTheComputerIs) {
     struct Case {
         std::vector<const char*> args;
         const char* autoplay;
         std::optional<Difficulty> difficulty;
+        std::optional<Rules> rules = std::nullopt;
     };
     const Case cases[] = {
         {{"--seed", "3"}, "none", std::nullopt},
@@ -139,6 +144,8 @@ TEST(Options, AutoplayNamesWhoPlaysAndDifficultyHowHardTheComputerIs) {
         {{"--autoplay", "novice", "--difficulty", "easy"}, "novice", Difficulty::Easy},
         {{"--difficulty", "hard", "--autoplay", "novice"}, "novice", Difficulty::Hard},
         {{"--difficulty", "normal"}, "none", Difficulty::Normal},
+        {{"--rules", "league", "--autoplay"}, "expert", std::nullopt, Rules::League},
+        {{"--rules", "classic"}, "none", std::nullopt, Rules::Classic},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -146,6 +153,7 @@ TEST(Options, AutoplayNamesWhoPlaysAndDifficultyHowHardTheComputerIs) {
         const Options& o = std::get<Options>(parsed);
         EXPECT_STREQ(autoplayName(o), c.autoplay) << c.args.size();
         EXPECT_EQ(o.difficulty, c.difficulty);
+        EXPECT_EQ(o.rules, c.rules);
     }
 }
 

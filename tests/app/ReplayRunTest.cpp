@@ -58,19 +58,26 @@ protected:
 
 // The expert plays by calls on the match; the novice by the pointer and
 // keys from inside the frames, which play again with him, not from the
-// replay.
+// replay. A League match replays under League (its settings go with it);
+// one recorded with no rules kept, as replays from before the choice were,
+// plays Classic.
 TEST_F(ReplayRunTest, AMatchSavedAsItEndsReplaysToTheSameResult) {
     struct Case {
         std::uint64_t seed;
         bool novice;
+        std::optional<Rules> rules;
+        const char* played;
     };
-    for (const Case c : {Case{1, false}, Case{4, false}, Case{2, true}}) {
+    for (const Case c : {Case{1, false, {}, "classic"}, Case{4, false, {}, "classic"},
+                         Case{2, true, {}, "classic"}, Case{3, false, Rules::League, "league"}}) {
         Options recorded = match(c.seed);
         recorded.novice = c.novice;
+        recorded.rules = c.rules;
         recorded.saveReplay = (dir / "match.replay").string();
         const std::string json = run(recorded);
         ASSERT_EQ(status, 0) << err;
         ASSERT_EQ(json.find("unfinished"), std::string::npos) << "played to its end: " << json;
+        EXPECT_EQ(json.rfind(std::string("{\"rules\":\"") + c.played + '"', 0), 0) << json;
         EXPECT_EQ(run(replaying(dir / "match.replay")), json) << "seed " << c.seed;
         EXPECT_EQ(status, 0) << err;
         EXPECT_EQ(err, "");

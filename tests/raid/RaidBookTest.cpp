@@ -89,7 +89,7 @@ TEST_F(RaidBookTest, AnAllOutGivesTheOtherSideItsPoint) {
     for (const Case& c : cases) {
         told.clear();
         tell({Began{kA, 0, 7, 0, false}});
-        for (TeamSide side : c.out) tell({AllOut{side}});
+        for (TeamSide side : c.out) tell({AllOut{side, {}}});
         tell({Ended{kA, 0}});
         ASSERT_EQ(told.size(), 1u) << c.what;
         EXPECT_EQ(told[0].allOut, c.recorded) << c.what;
@@ -121,7 +121,7 @@ TEST_F(RaidBookTest, TheHalfsEndClosesARaidStillOn) {
     tell({Began{kA, 0, 7, 2, true}, Touched{3}});
     book->HalfOver();
     EXPECT_EQ(book->emptyRaidsOf(kA), 2) << "a raid cut short leaves the count as it was";
-    tell({Began{kA, 0, 1, 0, false}, Held{2}, AllOut{kA}});
+    tell({Began{kA, 0, 1, 0, false}, Held{2}, AllOut{kA, {}}});
     scoreB->totalScore = 2;  // the tackle and the all-out point
     book->HalfOver();
     book->HalfOver();

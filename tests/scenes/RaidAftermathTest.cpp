@@ -136,12 +136,13 @@ TEST(RaidOutcome, SaysWhatTheRaidDidAndWhoScored) {
          "SAF +1", "", kNone, 'B', Cheer::RaiderOut},
         {"held, the seventh out", player([](RaidRecord& r) {
              r.held = true, r.allOut = TeamSide::TeamA, r.points[kB].tackle = 1;
+             r.points[kB].allOut = 1;
          }),
          "TACKLE!", "SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'B', Cheer::Tackle},
         {"both all out: team B's point", player([](RaidRecord& r) {
              r.touched.assign(1, 0), r.points[kA].touch = 1, r.doOrDie = true,
                                      r.points[kB].tackle = 1;
-             r.allOut = TeamSide::TeamA;
+             r.allOut = TeamSide::TeamA, r.points[kB].allOut = 1;
          }),
          "DO OR DIE: RAIDER OUT", "MON +1   SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'A',
          Cheer::Raid},
@@ -160,8 +161,27 @@ TEST(RaidOutcome, SaysWhatTheRaidDidAndWhoScored) {
          "OUT OF TIME", "SAF +1", "", kNone, 'B', Cheer::Raid},
         {"the computer's touch takes team A's seventh", computer([](RaidRecord& r) {
              r.touched.assign(1, 0), r.points[kB].touch = 1, r.allOut = TeamSide::TeamA;
+             r.points[kB].allOut = 1;
          }),
          "1 TOUCH POINT", "SAF +1", "MON ALL OUT: SAF +1", PopUp::AllOut, 'B', Cheer::Raid},
+        // Under League rules: a super tackle's two points, an all-out's two,
+        // and a bonus line reached against five that scored nothing.
+        {"held by three, two points",
+         player([](RaidRecord& r) { r.held = r.superTackle = true, r.points[kB].tackle = 2; }),
+         "SUPER TACKLE!", "SAF +2", "", PopUp::SuperTackle, 'B', Cheer::SuperTackle},
+        {"the computer's last defender touched, two all-out points", player([](RaidRecord& r) {
+             r.touched.assign(1, 0), r.points[kA].touch = 1, r.allOut = TeamSide::TeamB;
+             r.points[kA].allOut = 2;
+         }),
+         "1 TOUCH POINT", "MON +1", "SAF ALL OUT: MON +2", PopUp::AllOut, 'A', Cheer::Raid},
+        {"home from the bonus line against five",
+         player([](RaidRecord& r) { r.defendersAtStart = 5, r.line = RaidLine::Bonus; }),
+         "EMPTY RAID", "NO POINTS", "NO BONUS: FEWER THAN 6 DEFENDERS", kNone, 'A', Cheer::Raid},
+        {"a touch and the bonus line against five", player([](RaidRecord& r) {
+             r.defendersAtStart = 5, r.line = RaidLine::Bonus, r.touched.assign(1, 0),
+             r.points[kA].touch = 1;
+         }),
+         "1 TOUCH POINT", "MON +1", "NO BONUS: FEWER THAN 6 DEFENDERS", kNone, 'A', Cheer::Raid},
     };
     for (const Case& c : cases) {
         const RaidCard card = describeRaid(c.raid, "MON", "SAF");

@@ -14,6 +14,10 @@ int touches(const RaidRecord& raid) {
 bool bonus(const RaidRecord& raid) {
     return raid.line == RaidLine::Bonus;
 }
+// The bonus line reached and counted.
+bool bonusPoint(const RaidRecord& raid) {
+    return raid.pointsOf(raid.raiding).bonus > 0;
+}
 // The player's raid that had to score; the computer's third empty raid is
 // told as such.
 bool doOrDie(const RaidRecord& raid) {
@@ -30,7 +34,7 @@ std::string touchPoints(int touches) {
 // The raiding side's points: touches, the bonus, or both.
 std::string scoring(const RaidRecord& raid) {
     if (touches(raid) == 0) return "BONUS POINT";
-    const std::string said = touchPoints(touches(raid)) + (bonus(raid) ? " + BONUS" : "");
+    const std::string said = touchPoints(touches(raid)) + (bonusPoint(raid) ? " + BONUS" : "");
     return touches(raid) >= kSuperRaidTouches ? "SUPER RAID! " + said : said;
 }
 
@@ -43,7 +47,7 @@ std::optional<clips::PopUp> biggest(const RaidRecord& raid, int raiders, int def
     if (defenders > 0 && doOrDie(raid) && !raid.timeUp) return PopUp::DoOrDie;
     if (raiders == 0) return std::nullopt;
     if (touches(raid) >= kSuperRaidTouches) return PopUp::SuperRaid;
-    if (bonus(raid)) return PopUp::Bonus;
+    if (bonusPoint(raid)) return PopUp::Bonus;
     return std::nullopt;
 }
 
@@ -67,8 +71,23 @@ std::string pointsLine(const RaidRecord& raid, const std::string& a, const std::
 // With both teams all out the record names team A, whose all-out gives
 // team B the point, as the all-out check does.
 std::string allOutLine(const RaidRecord& raid, const std::string& a, const std::string& b) {
-    if (allOut(raid, TeamSide::TeamA)) return a + " ALL OUT: " + b + " +1";
-    if (allOut(raid, TeamSide::TeamB)) return b + " ALL OUT: " + a + " +1";
+    auto worth = [&](TeamSide to) { return " +" + std::to_string(raid.pointsOf(to).allOut); };
+    if (allOut(raid, TeamSide::TeamA)) return a + " ALL OUT: " + b + worth(TeamSide::TeamB);
+    if (allOut(raid, TeamSide::TeamB)) return b + " ALL OUT: " + a + worth(TeamSide::TeamA);
+    return "";
+}
+
+// A raider home from the bonus line without its point: under League rules
+// the line counts only against six or seven defenders.
+bool deadBonusLine(const RaidRecord& raid) {
+    return bonus(raid) && !raid.held && !raid.timeUp && raid.pointsOf(raid.raiding).bonus == 0 &&
+           raid.defendersAtStart < kBonusLineDefenders;
+}
+
+std::string detailLine(const RaidRecord& raid, const std::string& a, const std::string& b) {
+    if (raid.allOut) return allOutLine(raid, a, b);
+    if (deadBonusLine(raid))
+        return "NO BONUS: FEWER THAN " + std::to_string(kBonusLineDefenders) + " DEFENDERS";
     return "";
 }
 
@@ -104,7 +123,7 @@ RaidCard describeRaid(const RaidRecord& raid, const std::string& teamA, const st
     }
     if (touches(raid) >= kSuperRaidTouches) raiding = Cheer::SuperRaid;
     card.points = pointsLine(raid, teamA, teamB);
-    card.detail = allOutLine(raid, teamA, teamB);
+    card.detail = detailLine(raid, teamA, teamB);
     card.popUp = biggest(raid, raiders, defenders);
     card.cheerA = raid.playerRaided() ? raiding : defending;
     card.cheerB = raid.playerRaided() ? defending : raiding;

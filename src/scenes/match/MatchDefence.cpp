@@ -76,6 +76,7 @@ void fillRaider(TeamBRaiderController& cpu, MatchParts& parts) {
     const MatchParts::Rosters& r = parts.rosters;
     const MatchParts::Turns& t = parts.turns;
     cpu.pointValue = parts.tuning.raiderOutPoints;
+    cpu.rules = parts.setUp.rules;
     cpu.BonusValue = parts.tuning.bonusPoints;
     cpu.own = teamSets(parts, TeamSide::TeamB);
     cpu.other = teamSets(parts, TeamSide::TeamA);

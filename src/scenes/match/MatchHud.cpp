@@ -88,19 +88,27 @@ void buildMatchTotals(Scene& scene, MatchParts::Hud& hud) {
     }
 }
 
-Timer& buildMatchClock(Scene& scene, float halfLength) {
+// The match clock; in a tie-break, which is played by raids rather than
+// minutes, it stands still and its face says how many raids are left.
+void buildMatchClock(Scene& scene, MatchParts::Hud& hud, float halfLength, bool tieBreak) {
     GameObject& clock = ui::object(scene, "Match Clock", nullptr, Anchor::Top,
                                    {0, kBoardTop + kBoardHeight / 2}, {150, kBoardHeight - 14});
     ui::panel(clock, kClockFace, {0.84f, 0.85f, 0.84f, 1}, 8);
     Timer& timer = clock.addComponent<Timer>();
-    timer.timerDuration = halfLength;
+    timer.timerDuration = tieBreak ? 0 : halfLength;
     // Minutes, a colon and seconds close together read as "4:59".
-    timer.minute =
-        label(column(scene, "Minutes", clock, 0, 0.46f), "", 32, kInk, Text::Align::Right);
-    label(column(scene, "Clock Colon", clock, 0.46f, 0.54f), ":", 32, kInk);
-    timer.second =
-        label(column(scene, "Seconds", clock, 0.54f, 1), "", 32, kInk, Text::Align::Left);
-    return timer;
+    GameObject& minutes = column(scene, "Minutes", clock, 0, 0.46f);
+    GameObject& colon = column(scene, "Clock Colon", clock, 0.46f, 0.54f);
+    GameObject& seconds = column(scene, "Seconds", clock, 0.54f, 1);
+    timer.minute = label(minutes, "", 32, kInk, Text::Align::Right);
+    label(colon, ":", 32, kInk);
+    timer.second = label(seconds, "", 32, kInk, Text::Align::Left);
+    GameObject& raids = column(scene, "Tie-break Raids Left", clock, 0, 1);
+    hud.raidsLeft = label(raids, "", 20, kInk);
+    hud.clock = timer;
+    raids.setActive(tieBreak);
+    for (GameObject* digit : {&minutes, &colon, &seconds}) digit->setActive(!tieBreak);
+    timer.setEnabled(!tieBreak);
 }
 
 Text& buildHalfTitle(Scene& scene) {
@@ -156,7 +164,7 @@ void buildHud(Scene& scene, MatchParts& parts) {
     const Team& b = *parts.setUp.teamB;
     MatchParts::Hud& hud = parts.hud;
     buildScoreboard(scene, hud, {a.shortName, a.primary}, {b.shortName, b.primary});
-    hud.clock = buildMatchClock(scene, parts.settings.halfLength);
+    buildMatchClock(scene, hud, parts.settings.halfLength, parts.setUp.tieBreak);
     hud.halfTitle = buildHalfTitle(scene);
     hud.raidClock = buildRaidClock(scene, parts.settings.raidLength);
     hud.pause = buildPauseButton(scene);

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "match/Difficulty.h"
+#include "match/Rules.h"
 #include "platform/core/Ref.h"
+#include "raid/TeamSide.h"
 #include "scenes/match/MatchFigures.h"
 
 namespace kr {
@@ -19,6 +21,7 @@ class CrowdBed;
 class CrowdController;
 class DoOrDieBanner;
 class EffectsInTurn;
+class EndScreenController;
 class EmptyRaidDots;
 class FirstTimeHint;
 class GameManager;
@@ -55,6 +58,7 @@ class TeamARaiderIdenty;
 class TeamBRaiderController;
 class TeamBRaiderIdenty;
 class Text;
+class TieBreakRaids;
 class Timer;
 class UiRect;
 class Veil;
@@ -80,8 +84,11 @@ struct MatchParts {
         bool awayB = false;  // the computer's side in its away kit
         Difficulty difficulty = Difficulty::Normal;
         const DifficultyTuning* level = nullptr;  // the numbers of that difficulty
+        Rules rules = Rules::Classic;
         TeamLook lookA{};
         TeamLook lookB{};
+        bool tieBreak = false;                  // the scene plays a tie-break after full time
+        TeamSide raidsFirst = TeamSide::TeamA;  // the side that raided first in the match
     } setUp{};
 
     // The objects the turns switch between: the players on court while a
@@ -134,6 +141,7 @@ struct MatchParts {
         Ref<UiRect> numberB;
         std::vector<Ref<GameObject>> matchTotals;  // shown in the second half
         Ref<Timer> clock;
+        Ref<Text> raidsLeft;  // in the place of its figures during a tie-break
         Ref<Text> halfTitle;
         Ref<RaidTimer> raidClock;
         Ref<Button> pause;
@@ -144,6 +152,9 @@ struct MatchParts {
         Ref<GameManager> manager;
         Ref<SaveFirstHalfData> firstHalfData;
         Ref<Button> secondHalf;
+        Ref<Button> tieBreak;  // on the panel full time shows when a tie-break is due
+        Ref<TieBreakRaids> tieBreakRaids;
+        Ref<EndScreenController> end;
         Ref<Button> nextMatch;
         Ref<Button> playAgain;
         Ref<Button> home;

@@ -64,6 +64,7 @@ void fillRaider(PlayerController& p, MatchParts& parts) {
     const MatchParts::Rosters& r = parts.rosters;
     const MatchParts::Turns& t = parts.turns;
     p.pointValue = parts.tuning.raiderOutPoints;
+    p.rules = parts.setUp.rules;
     p.BonusValue = parts.tuning.bonusPoints;
     p.own = teamSets(parts, TeamSide::TeamA);
     p.other = teamSets(parts, TeamSide::TeamB);

@@ -18,6 +18,8 @@
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
 #include "scenes/UiParts.h"
+#include "scenes/behaviours/BonusLineShade.h"
+#include "scenes/behaviours/WalksBackIn.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchSidelines.h"
 #include "scenes/match/MatchTuning.h"
@@ -168,6 +170,38 @@ void fillPlayerDatabase(GamePlayPlayerDataBase& db) {
     }
 }
 
+// Under League rules each half's bonus line dims while its side has fewer
+// than six on court (Classic draws the lines as they are): a third of the
+// way from the mat's orange to the lines' white, a line still there but out
+// of play.
+constexpr Color kDeadBonusLine{0.91f, 0.75f, 0.54f, 1};
+void shadeTheBonusLines(Scene& scene, const MatchParts& parts) {
+    // In a tie-break the line counts whoever defends.
+    if (parts.setUp.rules != Rules::League || parts.setUp.tieBreak) return;
+    // "Bonus" lies in team B's half, "BonusB" in team A's.
+    const std::pair<const char*, const std::vector<Ref<GameObject>>*> lines[] = {
+        {"Bonus", &parts.rosters.playersB}, {"BonusB", &parts.rosters.playersA}};
+    for (const auto& [name, defenders] : lines) {
+        GameObject* line = scene.find(name);
+        if (!line) continue;
+        auto& shade = line->addComponent<BonusLineShade>();
+        shade.line = line->getComponent<Renderer>();
+        shade.defenders = *defenders;
+        shade.dimmed = kDeadBonusLine;
+    }
+}
+
+// Under League rules a court player brought back walks in from the bench to
+// his place, which is where he stands now.
+void walkBackIn(const std::vector<Ref<GameObject>>& players, Rules rules) {
+    if (rules != Rules::League) return;
+    for (const Ref<GameObject>& player : players) {
+        auto& walk = player->addComponent<WalksBackIn>();
+        walk.home = player->transform().position();
+        walk.homeTurn = player->transform().rotation();
+    }
+}
+
 void buildRosters(Scene& scene, MatchParts& parts) {
     GetPlayerPrefData& prefs = *parts.setUp.prefs;
     const TeamLook& a = parts.setUp.lookA;
@@ -208,6 +242,9 @@ void buildRosters(Scene& scene, MatchParts& parts) {
     opposite.raiderPosition = spot;
     r.opposite = opposite;
 
+    shadeTheBonusLines(scene, parts);
+    walkBackIn(r.playersA, parts.setUp.rules);
+    walkBackIn(r.playersB, parts.setUp.rules);
     r.benchA = buildBench(scene, "Team A Bench", TeamSide::TeamA, prefs, db, a);
     r.benchB = buildBench(scene, "Team B Bench", TeamSide::TeamB, prefs, db, b);
     r.standingB = buildStandingLineUp(scene, prefs, db, b);

@@ -6,6 +6,7 @@
 #include "content/KitTextures.h"
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
+#include "match/TieBreak.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
@@ -82,6 +83,9 @@ void readSetUp(Scene& scene, MatchParts& parts) {
     parts.setUp.lookB = lookOf(teams.b, parts.setUp.awayB, store, "Computer");
     parts.setUp.difficulty = difficultyFrom(store.getInt(kDifficultyKey));
     parts.setUp.level = &parts.settings.levels.at(parts.setUp.difficulty);
+    parts.setUp.rules = rulesFrom(store.getInt(kRulesKey));
+    parts.setUp.tieBreak = store.getInt("GameHalfIndex") == kTieBreakHalf;
+    parts.setUp.raidsFirst = store.getInt("TossValue") == 0 ? TeamSide::TeamA : TeamSide::TeamB;
 }
 
 }  // namespace

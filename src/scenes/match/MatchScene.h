@@ -26,6 +26,11 @@ inline constexpr const char* kHalfTimeNextButton = "Half Time Next";
 inline constexpr const char* kHalfTimePanel = "Half Time Panel";
 // What half time tells the player: every player out comes back for it.
 inline constexpr const char* kHalfTimeLine = "Both teams start the second half with all seven";
+// Full time with the scores level, when a tie-break settles the match.
+inline constexpr const char* kTieBreakPanel = "Tie-break Panel";
+inline constexpr const char* kTieBreakButton = "Tie-break Next";
+inline constexpr const char* kTieBreakLine =
+    "Level! Five raids each, every one do-or-die, then a golden raid";
 inline constexpr const char* kEndScreen = "End Screen";
 inline constexpr const char* kNextMatchButton = "Next Match";
 inline constexpr const char* kPlayAgainButton = "Play Again";

@@ -197,6 +197,7 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     turns.scoreTeamB = parts.hud.scoreB;
     turns.videoPlayerPopups = popUpPlayer;
     turns.goButtons = {t.goRaid->gameObject(), t.goDefend->gameObject()};
+    turns.rules = parts.setUp.rules;
     for (const Team& team : teams()) turns.replay.push_back({clips::celebrations(team)});
     auto& popUps = turnsObject.addComponent<PopUps>();
     popUps.playerSelection = turns;
@@ -225,6 +226,7 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     book.matchClock = parts.hud.clock;
     book.scoreA = parts.hud.scoreA;
     book.scoreB = parts.hud.scoreB;
+    book.rules = parts.setUp.rules;
     t.book = book;
 
     // The match clock counts the turns' picking and play, not the card and

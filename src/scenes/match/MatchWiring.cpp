@@ -1,6 +1,7 @@
 #include "scenes/match/MatchWiring.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "content/Sounds.h"
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
+#include "match/EndScreenController.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
@@ -15,6 +17,7 @@
 #include "match/RaidTimer.h"
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
+#include "match/TieBreakRaids.h"
 #include "match/Timer.h"
 #include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
@@ -30,6 +33,7 @@
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
 #include "presentation/StartCrowd.h"
+#include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/PlayerController.h"
@@ -59,6 +63,7 @@
 #include "scenes/behaviours/RestingCrowd.h"
 #include "scenes/behaviours/SaysWhenOut.h"
 #include "scenes/behaviours/Veil.h"
+#include "scenes/behaviours/WalksBackIn.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchReportPanel.h"
@@ -137,13 +142,19 @@ void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) 
 void showTheRaidState(const MatchParts& parts, const SettingsStore& settings) {
     Ref<RaidBook> book = parts.turns.book;
     const MatchParts::RaidState& state = parts.raidState;
-    state.dotsA->emptyRaids = [book] { return book->emptyRaidsOf(TeamSide::TeamA); };
-    state.dotsB->emptyRaids = [book] { return book->emptyRaidsOf(TeamSide::TeamB); };
-    state.banner->playerMustScore = [book] {
-        return book->emptyRaidsOf(TeamSide::TeamA) == kEmptyRaidsOut - 1;
+    // In a tie-break every raid must score, so no raid counts towards one.
+    const bool tieBreak = parts.setUp.tieBreak;
+    state.dotsA->emptyRaids = [book, tieBreak] {
+        return tieBreak ? 0 : book->emptyRaidsOf(TeamSide::TeamA);
     };
-    state.banner->computerMustScore = [book] {
-        return book->emptyRaidsOf(TeamSide::TeamB) == kEmptyRaidsOut - 1;
+    state.dotsB->emptyRaids = [book, tieBreak] {
+        return tieBreak ? 0 : book->emptyRaidsOf(TeamSide::TeamB);
+    };
+    state.banner->playerMustScore = [book, tieBreak] {
+        return tieBreak || book->emptyRaidsOf(TeamSide::TeamA) == kEmptyRaidsOut - 1;
+    };
+    state.banner->computerMustScore = [book, tieBreak] {
+        return tieBreak || book->emptyRaidsOf(TeamSide::TeamB) == kEmptyRaidsOut - 1;
     };
     Ref<GameObject> choiceA = parts.rosters.raidChoice, choiceB = parts.rosters.defenceScreen;
     Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
@@ -210,9 +221,11 @@ void noteTheRaid(const MatchParts& parts) {
     parts.hud.raidClock->timerStop.add([book] { book->note(raidnote::TimeUp{}); });
     for (auto [tally, side] : {std::pair{parts.turns.tallyA, TeamSide::TeamA},
                                std::pair{parts.turns.tallyB, TeamSide::TeamB}})
-        tally->allOut.add([book, side = side] { book->note(raidnote::AllOut{side}); });
+        tally->allOut.add([book, side = side, tally = tally] {
+            book->note(raidnote::AllOut{side, tally->firstOut(OutSlots::kSlots)});
+        });
     GameManager& manager = *parts.flow.manager;
-    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver, &manager.tieBreakCalled})
         end->add([book] { book->HalfOver(); });
 }
 
@@ -380,6 +393,39 @@ void keepTheReplay(const MatchParts::Keep& keep, Hook<>& opens, Services& servic
     });
 }
 
+// A match level at full time under League rules goes on to a tie-break:
+// full time's panel leads on to it, the match so far stored. In it every
+// raid must score, the board counts its raids down, and once it is settled
+// the match ends after that raid; the end screen says how it was won.
+void settleALevelMatch(const MatchParts& parts, SettingsStore& store) {
+    if (parts.setUp.rules != Rules::League) return;
+    const bool tieBreak = parts.setUp.tieBreak;
+    Ref<Score> a = parts.hud.scoreA, b = parts.hud.scoreB;
+    if (!tieBreak)
+        parts.flow.manager->tieBreakDue = [a, b, &store] {
+            return store.getInt("AtotalScore") + a->totalScore ==
+                   store.getInt("BtotalScore") + b->totalScore;
+        };
+    Ref<SaveFirstHalfData> save = parts.flow.firstHalfData;
+    Ref<Button> button = parts.flow.tieBreak;
+    button->onClick.add([save, button] {
+        button->setInteractable(false);
+        save->SaveMatchForTieBreak();
+    });
+    for (Raider* raider :
+         std::initializer_list<Raider*>{parts.raid.raider.get(), parts.defence.raider.get()}) {
+        raider->everyRaidDoOrDie = tieBreak && TieBreak::kDoOrDie;
+        raider->bonusAsIfDefenders = tieBreak ? TieBreak::kBonusDefenders : 0;
+    }
+    Ref<TieBreakRaids> raids = parts.flow.tieBreakRaids;
+    parts.turns.book->raidOver.add([raids](const RaidRecord& raid) { raids->RaidOver(raid); });
+    parts.turns.sequencer->matchDecided = [raids] { return raids->decided(); };
+    parts.flow.end->wonHow = [raids] {
+        const TieBreak* settled = raids->tieBreak();
+        return settled ? settled->wonHow() : MatchWon::InNormalTime;
+    };
+}
+
 }  // namespace
 
 void wireMatch(Scene& scene, MatchParts& parts) {
@@ -407,6 +453,19 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         turnsRef->ContinueToRaid();
     });
     turns.goDefend->onClick.add([turnsRef] { turnsRef->ContinueToDefend(); });
+    // Under League rules a player brought back walks in from his seat on the
+    // bench; a side all out comes back whole, on every set.
+    for (const auto& [court, bench] : {std::pair{parts.rosters.courtA, parts.rosters.benchA},
+                                       std::pair{parts.rosters.courtB, parts.rosters.benchB}})
+        court->broughtBack.add([players = court->players, seats = bench->players](int slot) {
+            const auto at = static_cast<std::size_t>(slot);
+            if (auto* walk = players.at(at)->getComponent<WalksBackIn>())
+                walk->Begin(seats.at(at)->transform().position());
+        });
+    sequencer.bringBackWhole = [a = teamSets(parts, TeamSide::TeamA),
+                                b = teamSets(parts, TeamSide::TeamB)](bool teamA) {
+        bringBack(teamA ? a : b, OutSlots::kSlots);
+    };
 
     // The raiders on court stand for the players picked for their raids.
     standFor(parts, parts.raid.shirt.get(), *parts.raid.aside, *parts.raid.picked, TeamSide::TeamA);
@@ -498,14 +557,16 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // A half's end heard: the buzzer as the clock runs out, the umpire's
     // whistle as the half ends (by the clock or an all-out).
     Ref<CrowdBed> bed = parts.audio.bed;
-    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver}) {
+    const std::initializer_list<Hook<>*> halfEnds = {&manager.firstHalf, &manager.gameOver,
+                                                     &manager.tieBreakCalled};
+    for (Hook<>* end : halfEnds) {
         end->add(calling(parts, sounds::whistle));
         end->add([bed] { bed->Settle(); });
     }
     Ref<CameraGlide> glide = parts.camera.glide;
-    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+    for (Hook<>* end : halfEnds)
         end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
-    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+    for (Hook<>* end : halfEnds)
         end->add([turnsRef] {
             turnsRef->gameObject().setActive(false);
             turnsRef->celebrationObject->setActive(false);
@@ -513,7 +574,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
             if (Transform* popUp = turnsRef->videoPlayerPopups->transform().parent())
                 popUp->gameObject().setActive(false);
         });
-    for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
+    for (Hook<>* end : halfEnds)
         end->add([scoreA, scoreB] {
             scoreA->UpdateScore();
             scoreB->UpdateScore();
@@ -529,12 +590,14 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     });
     std::vector<Ref<GameObject>> totals = parts.hud.matchTotals;
     std::vector<Ref<UiRect>> numbers = {parts.hud.numberA, parts.hud.numberB};
-    manager.onEnningStart.add([totals, numbers] {
-        for (std::size_t i = 0; i < totals.size(); ++i) {
-            numbers[i]->anchorMax = {1, 0.64f};  // the half's own number moves up
-            totals[i]->setActive(true);
-        }
-    });
+    for (Hook<>* start : {&manager.onEnningStart, &manager.onTieBreakStart})
+        start->add([totals, numbers] {
+            for (std::size_t i = 0; i < totals.size(); ++i) {
+                numbers[i]->anchorMax = {1, 0.64f};  // the half's own number moves up
+                totals[i]->setActive(true);
+            }
+        });
+    settleALevelMatch(parts, store);
 
     // The end screen's way on, and pause.
     parts.flow.nextMatch->onClick.add([gm] { gm->NextMatch(); });

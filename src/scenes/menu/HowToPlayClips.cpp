@@ -14,7 +14,7 @@ namespace howto {
 namespace {
 
 constexpr float kRow = 1.0f / 300;
-constexpr int kPages = 6;
+constexpr int kPages = 7;
 
 // Every page: the rule's number and name over the court, the rule in words
 // under it; the play fades in and out where the loop starts again.
@@ -104,8 +104,8 @@ void spark(Sketch& sketch, Vector2 at, float t, float from) {
 
 std::vector<VideoClipRef> howToPlayClips() {
     using namespace howto;
-    const Page pages[] = {raidPage(),    touchPage(), bonusPage(),
-                          doOrDiePage(), holdsPage(), allOutPage()};
+    const Page pages[] = {raidPage(),  touchPage(),  bonusPage(), doOrDiePage(),
+                          holdsPage(), allOutPage(), leaguePage()};
     std::vector<VideoClipRef> clips;
     int number = 0;
     for (const Page& page : pages) clips.push_back(clipOf(page, ++number));

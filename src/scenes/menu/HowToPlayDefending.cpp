@@ -105,8 +105,8 @@ void allOutStage(Sketch& s, float t) {
     player(s, -2.0f, CourtStrip::kMiddle, 1,
            mix(poses::cant(), poses::cheer(), easeOut(phase(t, 3.7f, 4.1f))), looks::yours());
     popUp(s, "ALL OUT", {kAspect / 2 + 0.5f, 0.36f}, t, 3.6f, 6.2f, kOrange, 0.1f);
-    popUp(s, "+1 to your team, and the half ends", {kAspect / 2 + 0.5f, 0.45f}, t, 4.0f, 6.2f,
-          kGold, 0.042f);
+    popUp(s, "Classic: +1 to your team, and the half ends", {kAspect / 2 + 0.5f, 0.45f}, t, 4.0f,
+          6.2f, kGold, 0.042f);
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ Page holdsPage() {
 
 Page allOutPage() {
     return {"ALL OUT", "Put all seven of their players out and your team gets the all-out point;",
-            "a team with all seven out ends the half.", 6.6f, allOutStage};
+            "under Classic rules a team with all seven out ends the half.", 6.6f, allOutStage};
 }
 
 }  // namespace kr::howto

@@ -19,8 +19,9 @@ constexpr Vector2 kClip{1100, 1100 / kHowToPlayAspect};
 }  // namespace
 
 HowToPlayPage buildHowToPlayPage(Scene& scene) {
-    menu::Page page = menu::page(scene, menu::kHowToPlayPage, "How to play",
-                                 "Six rules, one a page: Next and Previous turn them", false);
+    menu::Page page =
+        menu::page(scene, menu::kHowToPlayPage, "How to play",
+                   "The rules a page each, then League: Next and Previous turn them", false);
     // The card stays in the middle of a screen of any shape, its controls
     // under it.
     GameObject& card = ui::object(scene, "How To Play Card", &page.root, Anchor::Center, {0, -4},

@@ -39,6 +39,7 @@ Page bonusPage();
 Page doOrDiePage();
 Page holdsPage();
 Page allOutPage();
+Page leaguePage();
 
 // A walk from `from` to `to` metres between two moments, crouched as a
 // raider walks; before it he stands at `from`, after it at `to`.

@@ -48,11 +48,16 @@ void teamsPage(std::vector<UprightPlacement>& out) {
     picker(out, "A", -330);
     out.push_back({"Teams Versus", Anchor::Center, {0, -150}, {92, 92}});
     picker(out, "B", 160);
-    out.push_back({"Difficulty Heading", Anchor::Center, {0, 340}, {400, 34}});
-    constexpr float kDifficultyY = 400;
+    // Upright, each choice's heading above its buttons, the rules under the difficulty.
+    out.push_back({"Difficulty Heading", Anchor::Center, {0, 318}, {400, 34}});
+    constexpr float kDifficultyY = 368;
     out.push_back({"Difficulty Easy", Anchor::Center, {-164, kDifficultyY}, {150, 52}});
     out.push_back({"Difficulty Normal", Anchor::Center, {0, kDifficultyY}, {150, 52}});
     out.push_back({"Difficulty Hard", Anchor::Center, {164, kDifficultyY}, {150, 52}});
+    out.push_back({"Rules Heading", Anchor::Center, {0, 424}, {400, 34}});
+    constexpr float kRulesY = 474;
+    out.push_back({"Rules Classic", Anchor::Center, {-82, kRulesY}, {150, 52}});
+    out.push_back({"Rules League", Anchor::Center, {82, kRulesY}, {150, 52}});
 }
 
 void squadPage(std::vector<UprightPlacement>& out) {

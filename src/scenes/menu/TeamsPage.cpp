@@ -8,8 +8,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/menu/ChoiceRow.h"
 #include "scenes/menu/DifficultyChoice.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/menu/RulesChoice.h"
 #include "setup/SelectTeam.h"
 
 namespace kr {
@@ -84,7 +86,14 @@ TeamsPage buildTeamsPage(Scene& scene) {
     ui::panel(versus, ui::kBoard, ui::kBoardBottom, 46).shape = Image::Shape::Ellipse;
     ui::label(versus, "VS", 30, ui::kGold);
 
-    buildDifficultyChoice(scene, page.root);
+    // The difficulty and the rules side by side under the cards.
+    constexpr float kRowY = 190, kRowGap = 40;
+    const float rowsWidth = menu::choiceRowWidth(DifficultyChoice::kLevels.size()) + kRowGap +
+                            menu::choiceRowWidth(RulesChoice::kRules.size());
+    buildDifficultyChoice(scene, page.root, -rowsWidth / 2, kRowY);
+    buildRulesChoice(
+        scene, page.root,
+        -rowsWidth / 2 + menu::choiceRowWidth(DifficultyChoice::kLevels.size()) + kRowGap, kRowY);
     Button& toSquad = ui::button(scene, menu::kToSquad, &page.root, Anchor::Bottom, {0, -36},
                                  {400, 80}, "Build your squad  \u25B6");
     Button& help = menu::quietButton(scene, menu::kHowToPlay, &page.root, Anchor::TopRight,

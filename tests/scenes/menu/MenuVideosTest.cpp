@@ -71,15 +71,16 @@ TEST_F(MenuVideosTest, SpaceOrEnterSkipsTheStartVideoAsItsSkipDoes) {
 }
 
 // The pager opens from the teams page on its first rule and turns through
-// all six, its ends closed off; Close goes back to the teams.
-TEST_F(MenuVideosTest, HowToPlayTurnsThroughTheSixRulesAndClosesBackToTheTeams) {
+// all six and the League's page, its ends closed off; Close goes back to
+// the teams.
+TEST_F(MenuVideosTest, HowToPlayTurnsThroughTheRulesAndClosesBackToTheTeams) {
     loadMenu();
     tap(menu::kHowToPlay);
     ASSERT_TRUE(shows(menu::kHowToPlayPage));
     EXPECT_FALSE(shows(menu::kTeamsPage));
     EXPECT_NE(line(menu::kHowToPlayPage), "");
-    const std::vector<std::string> rules = {"RAID",      "TOUCH", "BONUS",
-                                            "DO OR DIE", "HOLDS", "ALL OUT"};
+    const std::vector<std::string> rules = {"RAID",  "TOUCH",   "BONUS",       "DO OR DIE",
+                                            "HOLDS", "ALL OUT", "LEAGUE RULES"};
     for (std::size_t page = 0; page < rules.size(); ++page) {
         SCOPED_TRACE(rules[page]);
         EXPECT_EQ(pageShown(), rules[page]);
@@ -91,8 +92,8 @@ TEST_F(MenuVideosTest, HowToPlayTurnsThroughTheSixRulesAndClosesBackToTheTeams) 
         EXPECT_EQ(button(menu::kHowToPlayNext).interactable(), page + 1 < rules.size());
         tap(menu::kHowToPlayNext);
     }
-    EXPECT_EQ(pageShown(), "ALL OUT") << "a tap past the last page changes nothing";
-    tapTimes(menu::kHowToPlayPrevious, 6);
+    EXPECT_EQ(pageShown(), "LEAGUE RULES") << "a tap past the last page changes nothing";
+    tapTimes(menu::kHowToPlayPrevious, 7);
     EXPECT_EQ(pageShown(), "RAID");
     EXPECT_FALSE(button(menu::kHowToPlayPrevious).interactable());
     EXPECT_TRUE(button(menu::kHowToPlayNext).interactable());
