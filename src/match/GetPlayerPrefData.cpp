@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/RuleNumbers.h"
 #include "platform/store/SettingsStore.h"
 
 namespace kr {
@@ -11,9 +12,9 @@ void GetPlayerPrefData::onCreated() {
     teamAValue = store.getInt("TeamA");
     teamBValue = store.getInt("TeamB");
     tossValue = store.getInt("TossValue");
-    for (int slot = 0; slot < 7; ++slot)
+    for (int slot = 0; slot < rules::kSquad; ++slot)
         FinalPlayerIndex[slot] = store.getInt("Player" + std::to_string(slot));
-    for (int slot = 0; slot < 7; ++slot)
+    for (int slot = 0; slot < rules::kSquad; ++slot)
         computerPlayerIndex[slot] = store.getInt("Computer" + std::to_string(slot));
 }
 

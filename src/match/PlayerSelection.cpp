@@ -1,4 +1,5 @@
 #include "match/PlayerSelection.h"
+#include "content/RuleNumbers.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
@@ -15,10 +16,6 @@
 
 namespace kr {
 
-namespace {
-constexpr int kLastInPlay = 6;  // a tally above this is all out
-}
-
 void PlayerSelection::onBegin() {
     mainTimer->isTimerStart = true;
     if (getPlayerData->tossValue == 0) SetToRaid();
@@ -33,7 +30,7 @@ void PlayerSelection::SetToRaid() {
 }
 
 void PlayerSelection::SetToDefend() {
-    if (playerInScoreB->outPlayerCount > kLastInPlay) return;
+    if (playerInScoreB->outPlayerCount >= rules::kSquad) return;
     defend->setActive(true);
     setOppositeRaider->SetRaider();
     raider->setActive(false);
@@ -41,7 +38,7 @@ void PlayerSelection::SetToDefend() {
 }
 
 void PlayerSelection::ContinueToRaid() {
-    if (playerInScoreA->outPlayerCount > kLastInPlay) return;
+    if (playerInScoreA->outPlayerCount >= rules::kSquad) return;
     raiderUI->setActive(true);
     playerDefend->setActive(false);
     playerRaid->setActive(true);
@@ -114,8 +111,8 @@ void PlayerSelection::ClearOutRenderTexture(const RenderTextureRef& renderTextur
 }
 
 void PlayerSelection::InningOverCheck() {
-    const bool aAllOut = playerInScoreA->outPlayerCount > kLastInPlay;
-    const bool bAllOut = playerInScoreB->outPlayerCount > kLastInPlay;
+    const bool aAllOut = playerInScoreA->outPlayerCount >= rules::kSquad;
+    const bool bAllOut = playerInScoreB->outPlayerCount >= rules::kSquad;
     if (!aAllOut && !bAllOut) return;
     const int half = settings().getInt("GameHalfIndex");
     if (!canInningCheck && (half == 0 || half == 1)) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "content/RuleNumbers.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "raid/OutSlots.h"
@@ -26,7 +27,7 @@ public:
     std::vector<Ref<GameObject>> players;
     Ref<GetPlayerPrefData> playerData;
     Ref<GamePlayPlayerDataBase> allPlayerDatabase;
-    std::array<int, 7> playerIndex{};
+    std::array<int, rules::kSquad> playerIndex{};
     int teamValue = 0;
     int outPlayerCount = 0;
 

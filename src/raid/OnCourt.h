@@ -8,14 +8,6 @@
 
 namespace kr {
 
-// A raider's hold that leaves the holding side with this many defenders on
-// court or fewer is a super tackle.
-inline constexpr int kSuperTackleDefenders = 3;
-// A raid that touches this many defenders is a super raid.
-inline constexpr int kSuperRaidTouches = 3;
-// This many empty raids in a row put the raider out (the last is do-or-die).
-inline constexpr int kEmptyRaidsOut = 3;
-
 // How many of these players stand on court (their objects are active).
 int standingCount(const std::vector<Ref<GameObject>>& players);
 

@@ -1,5 +1,7 @@
 #include "raid/OutSlots.h"
 
+#include "content/RuleNumbers.h"
+
 #include <algorithm>
 
 namespace kr {
@@ -7,7 +9,7 @@ namespace kr {
 std::vector<int> OutSlots::take(std::span<const int> slots) {
     std::vector<int> taken;
     for (int slot : slots) {
-        if (slot < 0 || slot >= kSlots || isOut(slot)) slot = firstIn();
+        if (slot < 0 || slot >= rules::kSquad || isOut(slot)) slot = firstIn();
         if (slot < 0) break;  // everyone is out
         out_[static_cast<std::size_t>(slot)] = true;
         taken.push_back(slot);
@@ -20,7 +22,7 @@ std::vector<int> OutSlots::anyone(int n) {
 }
 
 bool OutSlots::isOut(int slot) const {
-    return slot >= 0 && slot < kSlots && out_[static_cast<std::size_t>(slot)];
+    return slot >= 0 && slot < rules::kSquad && out_[static_cast<std::size_t>(slot)];
 }
 
 int OutSlots::count() const {

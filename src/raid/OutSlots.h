@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/RuleNumbers.h"
+
 #include <array>
 #include <span>
 #include <vector>
@@ -13,8 +15,6 @@ namespace kr {
 // put out, as long as anyone is left.
 class OutSlots {
 public:
-    static constexpr int kSlots = 7;
-
     // Puts out each slot asked for. A slot out already, or no slot at all
     // (-1), gives way to the first slot still in. Returns the slots put
     // out, in the order asked.
@@ -28,7 +28,7 @@ public:
 private:
     int firstIn() const;
 
-    std::array<bool, kSlots> out_{};
+    std::array<bool, rules::kSquad> out_{};
 };
 
 }  // namespace kr

@@ -1,4 +1,5 @@
 #include "raid/PlayerController.h"
+#include "content/RuleNumbers.h"
 #include "match/Score.h"
 #include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
@@ -78,7 +79,7 @@ void PlayerController::onUpdate() {
 void PlayerController::raidBegan() {
     // A fall clip missing from the content is logged; the raid still starts.
     gameObject().scene().call(*this, "Fall", [this] { Fall(); });
-    if (emptyRaid == kEmptyRaidsOut - 1) doOrDieRaid.raise();
+    if (emptyRaid == rules::kEmptyRaidsOut - 1) doOrDieRaid.raise();
 }
 
 // The defender touched may grab at once.
@@ -94,7 +95,7 @@ void PlayerController::RaidComplete() {
     ResetPlayer();
     other.court->ResetPlayers();
     if (isSuperRaid) superRaid.raise();
-    if (emptyRaid >= kEmptyRaidsOut) {
+    if (emptyRaid >= rules::kEmptyRaidsOut) {
         raiderOut();
         emptyRaid = 0;
     }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "content/RuleNumbers.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
@@ -34,7 +35,7 @@ public:
     Ref<GetPlayerPrefData> finalPlayerData;
     std::vector<Ref<GameObject>> players;
     Ref<GamePlayPlayerDataBase> allPlayerDatabase;
-    std::array<int, 7> playerIndex{};
+    std::array<int, rules::kSquad> playerIndex{};
     int teamValue = 0;
     int outPlayerCount = 0;
     Team team = Team::TeamA;

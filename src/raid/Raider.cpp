@@ -1,5 +1,6 @@
 #include "raid/Raider.h"
 
+#include "content/RuleNumbers.h"
 #include "match/PlayerSelection.h"
 #include "match/Score.h"
 #include "platform/core/Device.h"
@@ -40,7 +41,7 @@ void Raider::touchCenter() {
         return;
     }
     tell(raidnote::Began{side_, raiderSlot(), standingCount(players), emptyRaid,
-                         emptyRaid == kEmptyRaidsOut - 1});
+                         emptyRaid == rules::kEmptyRaidsOut - 1});
     raidStart.raise();
     isSuperRaid = false;
     isBackOnCenter = true;
@@ -74,7 +75,7 @@ std::vector<int> Raider::scoreReturn(Seats seats) {
     tell(raidnote::Out{defending(), putOut(other, out, seats)});
     score->Raid(n);
     tell(raidnote::Scored{side_, raidnote::Kind::Touch, n});
-    if (n >= kSuperRaidTouches) {
+    if (n >= rules::kSuperRaidTouches) {
         isSuperRaid = true;
         tell(raidnote::SuperRaid{});
     }
@@ -110,7 +111,7 @@ int Raider::raiderSlot() const {
 
 void Raider::SuperTakle() {
     remainingPlayers = standingCount(players);
-    if (remainingPlayers <= kSuperTackleDefenders) {
+    if (remainingPlayers <= rules::kSuperTackleDefenders) {
         tell(raidnote::SuperTackle{});
         superTackle.raise();
     }

@@ -1,4 +1,5 @@
 #include "raid/TeamBRaiderController.h"
+#include "content/RuleNumbers.h"
 #include "match/Score.h"
 #include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
@@ -44,7 +45,7 @@ void TeamBRaiderController::RaidComplete() {
     raidEnd.raise();
     ResetPlayer();
     if (isSuperRaid) superRaid.raise();
-    if (emptyRaid >= kEmptyRaidsOut) {
+    if (emptyRaid >= rules::kEmptyRaidsOut) {
         goOut(raiderSlot(), Seats::Now);
         emptyRaid = 0;
         services().device().vibrate(Buzz::Long);

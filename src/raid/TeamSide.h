@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/RuleNumbers.h"
 #include "match/GetPlayerPrefData.h"
 
 namespace kr {
@@ -12,7 +13,7 @@ enum class TeamSide { TeamA = 0, TeamB = 1 };
 
 struct TeamSquad {
     int teamValue = 0;
-    std::array<int, 7> playerIndex{};
+    std::array<int, rules::kSquad> playerIndex{};
 };
 
 // The team value and squad indices of a side, from the stored set-up.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/RuleNumbers.h"
 #include "platform/store/SettingsStore.h"
 
 namespace kr::kept {
@@ -11,13 +12,13 @@ std::string lastSquadKey(int team, int slot) {
 }
 
 void keepSquad(SettingsStore& store, int team, const Squad& squad) {
-    for (int slot = 0; slot < 7; ++slot)
+    for (int slot = 0; slot < rules::kSquad; ++slot)
         store.setInt(lastSquadKey(team, slot), squad[static_cast<std::size_t>(slot)] + 1);
 }
 
 std::optional<Squad> keptSquad(const SettingsStore& store, int team, int rosterSize) {
     Squad squad{};
-    for (int slot = 0; slot < 7; ++slot) {
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
         const int index = store.getInt(lastSquadKey(team, slot)) - 1;
         if (index < 0 || index >= rosterSize) return std::nullopt;
         squad[static_cast<std::size_t>(slot)] = index;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/RuleNumbers.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -14,7 +16,7 @@ class SettingsStore;
 // "TeamA" and "TeamB".
 namespace kept {
 
-using Squad = std::array<int, 7>;  // roster indices, slot by slot
+using Squad = std::array<int, rules::kSquad>;  // roster indices, slot by slot
 
 // 1 while the menu is to open on the toss of the next match: the player's
 // team and squad again, against the next team.

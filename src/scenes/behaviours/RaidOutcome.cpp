@@ -1,6 +1,6 @@
 #include "scenes/behaviours/RaidOutcome.h"
 
-#include "raid/OnCourt.h"
+#include "content/RuleNumbers.h"
 
 namespace kr {
 
@@ -31,7 +31,7 @@ std::string touchPoints(int touches) {
 std::string scoring(const RaidRecord& raid) {
     if (touches(raid) == 0) return "BONUS POINT";
     const std::string said = touchPoints(touches(raid)) + (bonus(raid) ? " + BONUS" : "");
-    return touches(raid) >= kSuperRaidTouches ? "SUPER RAID! " + said : said;
+    return touches(raid) >= rules::kSuperRaidTouches ? "SUPER RAID! " + said : said;
 }
 
 // The biggest moment of the raid: an all-out, then a super tackle, a super
@@ -42,7 +42,7 @@ std::optional<clips::PopUp> biggest(const RaidRecord& raid, int raiders, int def
     if (raid.held) return raid.superTackle ? std::optional(PopUp::SuperTackle) : std::nullopt;
     if (defenders > 0 && doOrDie(raid) && !raid.timeUp) return PopUp::DoOrDie;
     if (raiders == 0) return std::nullopt;
-    if (touches(raid) >= kSuperRaidTouches) return PopUp::SuperRaid;
+    if (touches(raid) >= rules::kSuperRaidTouches) return PopUp::SuperRaid;
     if (bonus(raid)) return PopUp::Bonus;
     return std::nullopt;
 }
@@ -102,7 +102,7 @@ RaidCard describeRaid(const RaidRecord& raid, const std::string& teamA, const st
     } else {
         card.headline = "EMPTY RAID";
     }
-    if (touches(raid) >= kSuperRaidTouches) raiding = Cheer::SuperRaid;
+    if (touches(raid) >= rules::kSuperRaidTouches) raiding = Cheer::SuperRaid;
     card.points = pointsLine(raid, teamA, teamB);
     card.detail = allOutLine(raid, teamA, teamB);
     card.popUp = biggest(raid, raiders, defenders);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/KitTextures.h"
+#include "content/RuleNumbers.h"
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "platform/scene/Scene.h"
@@ -54,14 +55,14 @@ TeamLook lookOf(const Team& team, bool away, SettingsStore& settings, const char
                   {},          away ? team.awayJerseyTexture() : team.jerseyTexture(),
                   number.fill, number.outline};
     std::set<int> distinct;
-    int index[7];
-    for (int slot = 0; slot < 7; ++slot) {
+    int index[rules::kSquad];
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
         index[slot] = settings.getInt(squadKey + std::to_string(slot));
         distinct.insert(index[slot]);
     }
     const int size = static_cast<int>(team.roster.size());
-    for (int slot = 0; slot < 7; ++slot) {
-        const int i = distinct.size() == 7 ? index[slot] : slot;
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
+        const int i = distinct.size() == rules::kSquad ? index[slot] : slot;
         look.numbers[slot] = (i >= 0 && i < size) ? team.roster[i].number : slot + 1;
     }
     return look;

@@ -7,6 +7,7 @@
 #include "content/Clips.h"
 #include "content/MovePoses.h"
 #include "content/Pictures.h"
+#include "content/RuleNumbers.h"
 #include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
@@ -55,7 +56,7 @@ PlayerInScore& buildTally(Scene& scene, const std::string& name, float x, GameMa
     auto& tally = row.addComponent<PlayerInScore>();
     tally.playerMode = {pictures::inPlayIcon(), pictures::outIcon()};
     tally.gameManager = manager;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < rules::kSquad; ++i) {
         GameObject& icon = ui::object(scene, name + " " + std::to_string(i + 1), &row, Anchor::Left,
                                       {9 + 22.0f * static_cast<float>(i), 0}, {16, 16});
         auto& image = icon.addComponent<Image>();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/RaidReplay.h"
+#include "content/RuleNumbers.h"
 #include "content/Sounds.h"
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
@@ -30,7 +31,6 @@
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
 #include "presentation/StartCrowd.h"
-#include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidBook.h"
@@ -139,10 +139,10 @@ void showTheRaidState(const MatchParts& parts, const SettingsStore& settings) {
     state.dotsA->emptyRaids = [book] { return book->emptyRaidsOf(TeamSide::TeamA); };
     state.dotsB->emptyRaids = [book] { return book->emptyRaidsOf(TeamSide::TeamB); };
     state.banner->playerMustScore = [book] {
-        return book->emptyRaidsOf(TeamSide::TeamA) == kEmptyRaidsOut - 1;
+        return book->emptyRaidsOf(TeamSide::TeamA) == rules::kEmptyRaidsOut - 1;
     };
     state.banner->computerMustScore = [book] {
-        return book->emptyRaidsOf(TeamSide::TeamB) == kEmptyRaidsOut - 1;
+        return book->emptyRaidsOf(TeamSide::TeamB) == rules::kEmptyRaidsOut - 1;
     };
     Ref<GameObject> choiceA = parts.rosters.raidChoice, choiceB = parts.rosters.defenceScreen;
     Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
