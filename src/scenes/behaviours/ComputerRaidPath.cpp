@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/CourtGeometry.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/PortableMath.h"
 #include "platform/core/Random.h"
@@ -14,10 +15,12 @@
 namespace kr {
 
 namespace {
-constexpr float kSideLimit = 4.6f;  // metres from the middle: stays inside the side lines
-constexpr float kHomeZ = 1.4f;      // back in its own half, clear of the centre line
-constexpr float kPointZ = -4.05f;   // just over team A's point line
-constexpr float kBonusZ = -5.05f;   // just over team A's bonus line
+constexpr float kInside = 0.4f;                            // metres inside a side line
+constexpr float kOver = 0.3f;                              // metres over a line, the body across it
+constexpr float kSideLimit = court::kHalfWidth - kInside;  // stays inside the side lines
+constexpr float kHomeZ = 1.4f;  // back in its own half, clear of the centre line
+constexpr float kPointZ = -(court::kPointLine + kOver);  // just over team A's point line
+constexpr float kBonusZ = -(court::kBonusLine + kOver);  // just over team A's bonus line
 }  // namespace
 
 void ComputerRaidPath::onEnabled() {

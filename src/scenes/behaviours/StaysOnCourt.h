@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/CourtGeometry.h"
 #include "platform/scene/Behaviour.h"
 
 namespace kr {
@@ -11,8 +12,8 @@ class StaysOnCourt : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
-    float halfWidth = 5;      // metres either side of the court's middle, world x
-    float halfLength = 6.5f;  // metres either side of the centre line, world z
+    float halfWidth = court::kHalfWidth;    // metres either side of the court's middle, world x
+    float halfLength = court::kHalfLength;  // metres either side of the centre line, world z
 
     void onLateUpdate() override;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/CourtGeometry.h"
 #include "content/CourtTextures.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -15,11 +16,11 @@ namespace kr {
 
 namespace {
 
-constexpr float kHalfWidth = kCourtHalfWidth;
-constexpr float kHalfLength = kCourtHalfLength;
-constexpr float kPointLine = 3.75f;
-constexpr float kBonusLine = 4.75f;
-constexpr float kLineWidth = 0.09f;
+using court::kBonusLine;
+using court::kHalfLength;
+using court::kHalfWidth;
+using court::kLineWidth;
+using court::kPointLine;
 
 constexpr Color kArenaFloor{0.07f, 0.08f, 0.11f, 1};
 constexpr Color kSurround{0.11f, 0.25f, 0.52f, 1};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CourtGeometry.h"
 #include "content/RuleNumbers.h"
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
@@ -25,13 +26,12 @@ namespace {
 // block stays clear of the advertising boards and of the umpire.
 constexpr float kSeatOut[rules::kSquad] = {0.6f, 1.8f, 0.6f, 1.8f, 0.6f, 1.8f, 0.6f};
 constexpr float kSeatDeep[rules::kSquad] = {1.0f, 1.0f, 2.6f, 2.6f, 4.2f, 4.2f, 5.8f};
-constexpr float kSideLine = 5.0f;
 
 }  // namespace
 
 Vector3 seatOf(TeamSide side, int slot) {
     const auto i = static_cast<std::size_t>(slot);
-    const float x = kSideLine + kSeatOut[i];
+    const float x = court::kHalfWidth + kSeatOut[i];
     if (side == TeamSide::TeamA) return {-x, 0, -kSeatDeep[i]};
     return {x, 0, kSeatDeep[i]};
 }
