@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/GameVersion.h"
+#include "content/SettingsKeys.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 
@@ -66,7 +67,7 @@ void MatchRecording::sceneUnloading(Scene& scene) {
 }
 
 void MatchRecording::sceneBuilding(int index) {
-    const bool secondHalf = index == kMatchScene && engine_.settings().getInt("GameHalfIndex") == 1;
+    const bool secondHalf = index == kMatchScene && engine_.settings().getInt(kHalfKey) == 1;
     if (leaving_ && secondHalf) {
         recorder_.resume();  // the match goes on
         leaving_.reset();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/SettingsKeys.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
@@ -43,7 +44,7 @@ public:
     void CalculateWin();
 
 private:
-    int showTeam(const Score& live, const char* side, const Ref<Text>& total,
+    int showTeam(const Score& live, const FirstHalfKeys& firstHalf, const Ref<Text>& total,
                  const Ref<Text>& raidText, const Ref<Text>& tackle, const Ref<Text>& allOut);
 };
 

@@ -3,19 +3,20 @@
 #include <string>
 
 #include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 namespace kr {
 
 void GetPlayerPrefData::onCreated() {
     SettingsStore& store = settings();
-    teamAValue = store.getInt("TeamA");
-    teamBValue = store.getInt("TeamB");
-    tossValue = store.getInt("TossValue");
+    teamAValue = store.getInt(kTeamAKey);
+    teamBValue = store.getInt(kTeamBKey);
+    tossValue = store.getInt(kTossKey);
     for (int slot = 0; slot < rules::kSquad; ++slot)
-        FinalPlayerIndex[slot] = store.getInt("Player" + std::to_string(slot));
+        FinalPlayerIndex[slot] = store.getInt(squadSlotKey(kPlayerSquadKey, slot));
     for (int slot = 0; slot < rules::kSquad; ++slot)
-        computerPlayerIndex[slot] = store.getInt("Computer" + std::to_string(slot));
+        computerPlayerIndex[slot] = store.getInt(squadSlotKey(kComputerSquadKey, slot));
 }
 
 }  // namespace kr

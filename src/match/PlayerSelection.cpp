@@ -1,5 +1,6 @@
 #include "match/PlayerSelection.h"
 #include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
@@ -114,7 +115,7 @@ void PlayerSelection::InningOverCheck() {
     const bool aAllOut = playerInScoreA->outPlayerCount >= rules::kSquad;
     const bool bAllOut = playerInScoreB->outPlayerCount >= rules::kSquad;
     if (!aAllOut && !bAllOut) return;
-    const int half = settings().getInt("GameHalfIndex");
+    const int half = settings().getInt(kHalfKey);
     if (!canInningCheck && (half == 0 || half == 1)) {
         // The point goes on before the half ends, so that every score shown
         // at the half's end has it.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/RuleNumbers.h"
-
 #include <array>
 #include <span>
 #include <vector>
+
+#include "content/RuleNumbers.h"
 
 namespace kr {
 

@@ -1,5 +1,6 @@
 #include "selfplay/MatchReport.h"
 
+#include "content/SettingsKeys.h"
 #include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/Score.h"
@@ -21,8 +22,8 @@ void MatchReport::onBegin() {
     };
     teamA_ = scoreOf("Team A Score");
     teamB_ = scoreOf("Team B Score");
-    teamAName_ = teamAt(settings().getInt("TeamA")).name;
-    teamBName_ = teamAt(settings().getInt("TeamB")).name;
+    teamAName_ = teamAt(settings().getInt(kTeamAKey)).name;
+    teamBName_ = teamAt(settings().getInt(kTeamBKey)).name;
     endScreen_ = scene.find(kEndScreen);
     halfTimePanel_ = scene.find(kHalfTimePanel);
     if (GameManager* manager = scene.findComponent<GameManager>())

@@ -30,7 +30,7 @@ std::optional<Squad> keptSquad(const SettingsStore& store, int team, int rosterS
 }
 
 std::optional<Pairing> lastPairing(const SettingsStore& store, int teams) {
-    const Pairing p{store.getInt("TeamA"), store.getInt("TeamB")};
+    const Pairing p{store.getInt(kTeamAKey), store.getInt(kTeamBKey)};
     const auto valid = [teams](int t) { return t >= 0 && t < teams; };
     if (!valid(p.teamA) || !valid(p.teamB) || p.teamA == p.teamB) return std::nullopt;
     return p;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "content/RuleNumbers.h"
-
 #include <array>
 #include <optional>
 #include <string>
+
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 
 namespace kr {
 
@@ -17,13 +18,6 @@ class SettingsStore;
 namespace kept {
 
 using Squad = std::array<int, rules::kSquad>;  // roster indices, slot by slot
-
-// 1 while the menu is to open on the toss of the next match: the player's
-// team and squad again, against the next team.
-inline constexpr const char* kNextMatchKey = "NextMatch";
-// The squad last played with team t: "LastSquad<t>Slot<s>" holds slot s's
-// roster index plus one (0, or no key: none kept).
-inline constexpr const char* kLastSquadKey = "LastSquad";
 
 std::string lastSquadKey(int team, int slot);
 void keepSquad(SettingsStore& store, int team, const Squad& squad);

@@ -1,5 +1,6 @@
 #include "setup/SavePlayerPefData.h"
 #include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "setup/FinalSquad.h"
 #include "setup/KeptSetUp.h"
 #include "setup/SelectTeam.h"
@@ -14,7 +15,7 @@
 namespace kr {
 
 void SavePlayerPefData::Quit() {
-    settings().setInt("GameHalfIndex", 0);
+    settings().setInt(kHalfKey, 0);
     services().quit();
 }
 
@@ -28,14 +29,15 @@ void SavePlayerPefData::SaveData() {
     const std::array<int, rules::kSquad> computer = finalTeam->computerFinalTeam;
 
     SettingsStore& store = settings();
-    store.setInt("TeamA", teamAIndex);
-    store.setInt("TeamB", teamBIndex);
-    store.setInt("TossValue", tossValue);
-    store.setInt("GameHalfIndex", 0);
+    store.setInt(kTeamAKey, teamAIndex);
+    store.setInt(kTeamBKey, teamBIndex);
+    store.setInt(kTossKey, tossValue);
+    store.setInt(kHalfKey, 0);
     for (int slot = 0; slot < rules::kSquad; ++slot)
-        store.setInt("Player" + std::to_string(slot), player[static_cast<std::size_t>(slot)]);
+        store.setInt(squadSlotKey(kPlayerSquadKey, slot), player[static_cast<std::size_t>(slot)]);
     for (int slot = 0; slot < rules::kSquad; ++slot)
-        store.setInt("Computer" + std::to_string(slot), computer[static_cast<std::size_t>(slot)]);
+        store.setInt(squadSlotKey(kComputerSquadKey, slot),
+                     computer[static_cast<std::size_t>(slot)]);
     // The squad page opens with this squad the next time this team is picked.
     kept::keepSquad(store, teamAIndex, player);
 }

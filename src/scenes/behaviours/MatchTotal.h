@@ -19,7 +19,7 @@ public:
     using Behaviour::Behaviour;
 
     Ref<Score> score;
-    std::string firstHalfKey;  // the stored first-half total, "AtotalScore" or "BtotalScore"
+    std::string firstHalfKey;  // the stored first-half total (FirstHalfKeys::total)
     Ref<Text> text;
 
     void onEnabled() override { refresh(); }

@@ -1,5 +1,6 @@
 #include "scenes/match/MatchHud.h"
 
+#include "content/SettingsKeys.h"
 #include "content/Teams.h"
 #include "match/RaidTimer.h"
 #include "match/Score.h"
@@ -81,7 +82,7 @@ void buildMatchTotals(Scene& scene, MatchParts::Hud& hud) {
         rect.anchorMax = {1, 0.9f};
         auto& total = object.addComponent<MatchTotal>();
         total.score = *score;
-        total.firstHalfKey = a ? "AtotalScore" : "BtotalScore";
+        total.firstHalfKey = (a ? kFirstHalfA : kFirstHalfB).total;
         total.text = label(object, "", 14, kGold);
         object.setActive(false);
         hud.matchTotals.emplace_back(object);

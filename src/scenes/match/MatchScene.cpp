@@ -5,6 +5,7 @@
 
 #include "content/KitTextures.h"
 #include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "platform/scene/Scene.h"
@@ -40,8 +41,8 @@ struct Pairing {
 };
 
 Pairing storedPairing(SettingsStore& settings) {
-    const int a = settings.getInt("TeamA");
-    int b = settings.getInt("TeamB");
+    const int a = settings.getInt(kTeamAKey);
+    int b = settings.getInt(kTeamBKey);
     if (b == a) b = (a + 1) % teamCount();
     return {teamAt(a), teamAt(b)};
 }
@@ -57,7 +58,7 @@ TeamLook lookOf(const Team& team, bool away, SettingsStore& settings, const char
     std::set<int> distinct;
     int index[rules::kSquad];
     for (int slot = 0; slot < rules::kSquad; ++slot) {
-        index[slot] = settings.getInt(squadKey + std::to_string(slot));
+        index[slot] = settings.getInt(squadSlotKey(squadKey, slot));
         distinct.insert(index[slot]);
     }
     const int size = static_cast<int>(team.roster.size());
@@ -78,8 +79,8 @@ void readSetUp(Scene& scene, MatchParts& parts) {
     parts.setUp.teamB = &teams.b;
     // The computer's side plays away when its shirts would look like the player's.
     parts.setUp.awayB = kits::wearsAway(teams.a, teams.b);
-    parts.setUp.lookA = lookOf(teams.a, false, store, "Player");
-    parts.setUp.lookB = lookOf(teams.b, parts.setUp.awayB, store, "Computer");
+    parts.setUp.lookA = lookOf(teams.a, false, store, kPlayerSquadKey);
+    parts.setUp.lookB = lookOf(teams.b, parts.setUp.awayB, store, kComputerSquadKey);
     parts.setUp.difficulty = difficultyFrom(store.getInt(kDifficultyKey));
     parts.setUp.level = &parts.settings.levels.at(parts.setUp.difficulty);
 }

@@ -6,6 +6,7 @@
 
 #include "content/RaidReplay.h"
 #include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "content/Sounds.h"
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
@@ -119,7 +120,7 @@ void fadeTheCuts(const MatchParts& parts) {
 // way to the first player still in, picked as a tap on him would: an out
 // player never raids.
 void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) {
-    const int picked = settings.getInt("TeamARaiderIndex");
+    const int picked = settings.getInt(kRaiderPickKey);
     RaidSelectionPlayer* firstIn = nullptr;
     for (const Ref<GameObject>& model : lineUp.players) {
         auto* pick = model->getComponent<RaidSelectionPlayer>();
@@ -148,7 +149,7 @@ void showTheRaidState(const MatchParts& parts, const SettingsStore& settings) {
     Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
     state.markA->chosen = [choiceA, lineUpA, &settings]() -> GameObject* {
         if (!choiceA->activeInHierarchy() || !lineUpA->profileObject->activeSelf()) return nullptr;
-        const int picked = settings.getInt("TeamARaiderIndex");
+        const int picked = settings.getInt(kRaiderPickKey);
         for (const Ref<GameObject>& model : lineUpA->players)
             if (auto* pick = model->getComponent<RaidSelectionPlayer>();
                 pick && !pick->isPlayerOut && pick->index == picked)
@@ -487,7 +488,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // The buzzer first, as the clock runs out; the umpire's whistle after it.
     parts.hud.clock->timeOver.add(calling(parts, sounds::buzzer));
     parts.hud.clock->timeOver.add([gm, turnsRef, &store] {
-        const int half = store.getInt("GameHalfIndex");
+        const int half = store.getInt(kHalfKey);
         turnsRef->InningOverCheck();
         if (half == 0) gm->FirstHalfActivation();
         if (half == 1) gm->SecondHalf();

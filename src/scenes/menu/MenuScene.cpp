@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "content/SettingsKeys.h"
 #include "content/Sounds.h"
 #include "content/Teams.h"
 #include "match/SceneIndex.h"
@@ -90,8 +91,8 @@ void wireReplays(Scene& scene, ReplaysPage& replays, const Ref<GameObject>& team
 // for the toss; true then.
 bool openOnThePairing(Scene& scene, TeamsPage& teams, FinalSquad& squad) {
     SettingsStore& store = scene.services().settings();
-    const bool nextMatch = store.getInt(kept::kNextMatchKey) == 1;
-    store.setInt(kept::kNextMatchKey, 0);
+    const bool nextMatch = store.getInt(kNextMatchKey) == 1;
+    store.setInt(kNextMatchKey, 0);
     const std::optional<kept::Pairing> last = kept::lastPairing(store, teamCount());
     if (!last) return false;
     teams.teamA.finalTeamIndex = last->teamA;
