@@ -13,4 +13,16 @@ inline constexpr float kPointLine = 3.75f;  // the centre line to each point lin
 inline constexpr float kBonusLine = 4.75f;  // the centre line to each bonus line
 inline constexpr float kLineWidth = 0.09f;  // a painted line's width
 
+// The lines' bodies carry these tags, as a raider meets them, and each
+// line's object is named as its body is tagged: the centre line, then the
+// point and bonus lines of team B's half (z > 0, where team A raids) and of
+// team A's.
+inline constexpr const char* kCentreTag = "Center";
+struct HalfLines {
+    const char* point;
+    const char* bonus;
+};
+inline constexpr HalfLines kHalfB{"Point", "Bonus"};
+inline constexpr HalfLines kHalfA{"PointB", "BonusB"};
+
 }  // namespace kr::court

@@ -32,8 +32,7 @@ constexpr float kPursuitDepth = 3.5f;  // metres, local z: deep in team B's half
 constexpr float kPursuitDelay = 2.0f;  // seconds of game time standing still
 }  // namespace
 
-PlayerController::PlayerController(GameObject& owner)
-    : Raider(owner, TeamSide::TeamA, {"Point", "Bonus", "Enemy"}) {
+PlayerController::PlayerController(GameObject& owner) : Raider(owner, TeamSide::TeamA) {
     defineOperation("Catched", [this] { Catched(); });
     defineOperation("RaidComplete", [this] { RaidComplete(); });
     defineOperation("CalculateClosePlayers", [this] { CalculateClosePlayers(); });

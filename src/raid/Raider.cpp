@@ -14,23 +14,26 @@
 
 namespace kr {
 
-Raider::Raider(GameObject& owner, TeamSide side, Tags tags)
-    : Behaviour(owner), side_(side), tags_(tags) {}
+Raider::Raider(GameObject& owner, TeamSide side)
+    : Behaviour(owner),
+      side_(side),
+      lines_(side == TeamSide::TeamA ? court::kHalfB : court::kHalfA),
+      defenderTag_(teamTag(side == TeamSide::TeamA ? TeamSide::TeamB : TeamSide::TeamA)) {}
 
 void Raider::onContactBegin(const Contact& contact) {
     GameObject& other = contact.gameObject();
-    if (other.compareTag(tags_.point)) {
+    if (other.compareTag(lines_.point)) {
         lifeLinetouched.raise();
         isPointTaken = true;
         tell(raidnote::Reached{RaidLine::Point});
-    } else if (other.compareTag(tags_.bonus)) {
+    } else if (other.compareTag(lines_.bonus)) {
         bonusTaken.raise();
         isBonusTaken = true;
         tell(raidnote::Reached{RaidLine::Bonus});
-    } else if (other.compareTag("Center")) {
+    } else if (other.compareTag(court::kCentreTag)) {
         touchCenter();
     }
-    if (other.compareTag(tags_.defender)) touchDefender(other);
+    if (other.compareTag(defenderTag_)) touchDefender(other);
 }
 
 void Raider::touchCenter() {

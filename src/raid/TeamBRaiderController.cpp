@@ -21,8 +21,7 @@ namespace {
 constexpr float kCloseInDistance = 5.0f;
 }  // namespace
 
-TeamBRaiderController::TeamBRaiderController(GameObject& owner)
-    : Raider(owner, TeamSide::TeamB, {"PointB", "BonusB", "Player"}) {}
+TeamBRaiderController::TeamBRaiderController(GameObject& owner) : Raider(owner, TeamSide::TeamB) {}
 
 void TeamBRaiderController::onBegin() {
     startPosition = transform().position();

@@ -11,6 +11,13 @@ namespace kr {
 // computer's.
 enum class TeamSide { TeamA = 0, TeamB = 1 };
 
+// The tag each team's figures carry: its players in every set, its raider.
+inline constexpr const char* kTeamATag = "Player";
+inline constexpr const char* kTeamBTag = "Enemy";
+constexpr const char* teamTag(TeamSide side) {
+    return side == TeamSide::TeamA ? kTeamATag : kTeamBTag;
+}
+
 struct TeamSquad {
     int teamValue = 0;
     std::array<int, rules::kSquad> playerIndex{};

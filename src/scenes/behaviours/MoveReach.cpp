@@ -10,6 +10,7 @@
 #include "platform/scene/Require.h"
 #include "raid/Identy.h"
 #include "raid/Raider.h"
+#include "raid/TeamSide.h"
 #include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/SeenDistance.h"
 
@@ -160,7 +161,7 @@ bool MoveReach::TouchAt(GameObject& defender) {
 }
 
 void MoveReach::onContactBegin(const Contact& contact) {
-    if (raider && contact.gameObject().compareTag("Enemy")) raider->onContactBegin(contact);
+    if (raider && contact.gameObject().compareTag(kTeamBTag)) raider->onContactBegin(contact);
 }
 
 bool MoveReach::held() const {

@@ -23,6 +23,7 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "raid/TeamSide.h"
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/ClipPose.h"
@@ -46,7 +47,7 @@ constexpr Color kMarker{0.25f, 0.95f, 0.45f, 1};
 
 GameObject& buildComputerRaider(Scene& scene, GameObject& play, MatchParts& parts) {
     GameObject& raider =
-        buildFigure(scene, play, "Computer Raider", "Enemy", parts.setUp.lookB, 0, false);
+        buildFigure(scene, play, "Computer Raider", kTeamBTag, parts.setUp.lookB, 0, false);
     raider.transform().setPosition({0, 0, 1.6f});
     addPlayerBody(raider, true, parts.tuning);
     raider.addComponent<Animator>(animations::computerRaider());

@@ -26,6 +26,7 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/RaiderJoystick.h"
 #include "raid/TeamBRaiderController.h"
+#include "raid/TeamSide.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/ClipPose.h"
 #include "scenes/behaviours/ClosingIn.h"
@@ -49,7 +50,7 @@ namespace kr {
 namespace {
 
 GameObject& buildRaiderFigure(Scene& scene, GameObject& play, MatchParts& parts) {
-    GameObject& raider = buildFigure(scene, play, "Raider", "Player", parts.setUp.lookA, 0, true);
+    GameObject& raider = buildFigure(scene, play, "Raider", kTeamATag, parts.setUp.lookA, 0, true);
     raider.transform().setPosition({0, 0, -1.4f});
     addPlayerBody(raider, false, parts.tuning);
     raider.addComponent<Test>();

@@ -18,6 +18,7 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
+#include "raid/TeamSide.h"
 #include "scenes/UiParts.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchSidelines.h"
@@ -57,7 +58,7 @@ GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& root, TeamSide side,
     for (int slot = 0; slot < rules::kSquad; ++slot) {
         const std::string name = (teamA ? "Player " : "Enemy ") + std::to_string(slot + 1);
         GameObject& figure =
-            buildFigure(scene, root, name, teamA ? "Player" : "Enemy", look, slot, teamA);
+            buildFigure(scene, root, name, teamA ? kTeamATag : kTeamBTag, look, slot, teamA);
         // Team B's left corner stands on the camera's right.
         const float x = teamA ? kFormationX[slot] : -kFormationX[slot];
         figure.transform().setLocalPosition(
