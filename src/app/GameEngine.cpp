@@ -15,10 +15,18 @@
 
 namespace kr {
 
+namespace {
+// The game's folder among the user's data folders.
+constexpr std::string_view kDataFolder = "kabaddi-raid";
+}  // namespace
+
+std::filesystem::path dataDirectory(const Options& options) {
+    return options.dataDir ? std::filesystem::path(*options.dataDir)
+                           : defaultDataDirectory(kDataFolder);
+}
+
 std::unique_ptr<Engine> makeGameEngine(const Options& options) {
-    const auto dataDir =
-        options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
-    return makeGameEngine(options, std::make_unique<FileSettingsBackend>(dataDir));
+    return makeGameEngine(options, std::make_unique<FileSettingsBackend>(dataDirectory(options)));
 }
 
 std::unique_ptr<Engine> makeGameEngine(const Options& options,

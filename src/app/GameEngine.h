@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "app/Options.h"
@@ -9,6 +10,10 @@ namespace kr {
 class Engine;
 class Scene;
 class SettingsBackend;
+
+// Where the game keeps its settings and replays: --data-dir, else the
+// user's data folder for the game ("kabaddi-raid").
+std::filesystem::path dataDirectory(const Options& options);
 
 // The engine with the game's scenes and the settings file in the data
 // directory.
