@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "content/RuleNumbers.h"
+#include "match/OutSlots.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
-#include "raid/OutSlots.h"
 #include "raid/TeamSide.h"
 
 namespace kr {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "content/RuleNumbers.h"
+#include "match/OutSlots.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
-#include "raid/OutSlots.h"
 #include "raid/TeamSide.h"
 
 namespace kr {

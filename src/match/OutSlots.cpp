@@ -1,4 +1,4 @@
-#include "raid/OutSlots.h"
+#include "match/OutSlots.h"
 
 #include "content/RuleNumbers.h"
 
