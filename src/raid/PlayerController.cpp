@@ -7,7 +7,6 @@
 #include <limits>
 #include <string>
 
-#include "defence/LookAt.h"
 #include "defence/TeamBNCPController.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
@@ -20,6 +19,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Joystick.h"
 #include "raid/LineMarkers.h"
+#include "raid/LookAt.h"
 #include "raid/TeamBRaiderController.h"
 
 namespace kr {

@@ -4,7 +4,6 @@
 #include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
 
-#include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/Require.h"
 #include "platform/scene/Services.h"
 #include "raid/LineMarkers.h"
+#include "raid/LookAt.h"
 
 #include <utility>
 

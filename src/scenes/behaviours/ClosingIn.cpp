@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "defence/LookAt.h"
 #include "defence/TeamBNCPController.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Require.h"
 #include "platform/time/Time.h"
+#include "raid/LookAt.h"
 
 namespace kr {
 

@@ -1,7 +1,7 @@
 #include "scenes/behaviours/TurnsToHold.h"
 
-#include "defence/LookAt.h"
 #include "platform/animation/Animator.h"
+#include "raid/LookAt.h"
 
 namespace kr {
 

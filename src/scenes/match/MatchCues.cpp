@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "raid/Identy.h"
+#include "raid/LookAt.h"
 #include "raid/PlayerController.h"
 #include "scenes/UiParts.h"
 #include "scenes/behaviours/ChosenRaiderMark.h"

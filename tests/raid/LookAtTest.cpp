@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "defence/LookAt.h"
+#include "raid/LookAt.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

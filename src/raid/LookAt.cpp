@@ -1,4 +1,4 @@
-#include "defence/LookAt.h"
+#include "raid/LookAt.h"
 
 #include "platform/time/Time.h"
 
