@@ -7,7 +7,6 @@
 #include <limits>
 #include <string>
 
-#include "defence/TeamBNCPController.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Device.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/Services.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Joystick.h"
+#include "raid/Defender.h"
 #include "raid/LineMarkers.h"
 #include "raid/LookAt.h"
 #include "raid/TeamBRaiderController.h"
@@ -69,7 +69,7 @@ void PlayerController::onUpdate() {
     GameObject* closest = GetClosestEnemy(players);
     if (!closest) return;
     requireComponent<LookAt>(*closest).setEnabled(true);
-    requireComponent<TeamBNCPController>(*closest).Run();
+    requireComponent<Defender>(*closest).Run();
     canHoldMe = true;
 }
 
@@ -123,7 +123,7 @@ void PlayerController::Catched() {
 
 void PlayerController::CalculateClosePlayers() {
     for (GameObject* defender : playersWithin(players, transform().position(), kCloseInDistance))
-        requireComponent<TeamBNCPController>(*defender).Hold();
+        requireComponent<Defender>(*defender).Hold();
 }
 
 void PlayerController::ResetPlayer() {

@@ -4,12 +4,12 @@
 #include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
 
-#include "defence/TeamADefendPlayer.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Device.h"
 #include "platform/scene/Require.h"
 #include "platform/scene/Services.h"
+#include "raid/Defender.h"
 #include "raid/LineMarkers.h"
 #include "raid/LookAt.h"
 
@@ -29,7 +29,7 @@ void TeamBRaiderController::onBegin() {
 
 // The defender touched shows it on his marker.
 void TeamBRaiderController::touchedDefender(GameObject& defender) {
-    requireComponent<TeamADefendPlayer>(defender).Touched();
+    requireComponent<Defender>(defender).Touched();
 }
 
 void TeamBRaiderController::RaidComplete() {
