@@ -6,7 +6,6 @@
 #include "match/PlayerInScore.h"
 #include "match/Score.h"
 #include "match/Timer.h"
-#include "raid/SetOppositeRaider.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
@@ -33,7 +32,7 @@ void PlayerSelection::SetToRaid() {
 void PlayerSelection::SetToDefend() {
     if (playerInScoreB->outPlayerCount >= rules::kSquad) return;
     defend->setActive(true);
-    setOppositeRaider->SetRaider();
+    computerRaiderWanted.raise();
     raider->setActive(false);
     raiderUI->setActive(false);
 }

@@ -188,7 +188,6 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     turns.playerDefend = playerDefend;
     turns.gamePlayers = gamePlayers;
     turns.umpire = umpire;
-    turns.setOppositeRaider = rosters.opposite;
     turns.celebrationObject = celebration;
     turns.mainTimer = parts.hud.clock;
     turns.playerInScoreA = tallyA;

@@ -451,10 +451,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     cheerTheRaid(parts, player, *parts.raid.closer, true);
     cheerTheRaid(parts, computer, *parts.defence.closer, false);
 
-    // A computer raid's end: its raider steps back into the computer's
-    // line-up, and whoever it put out goes to his seat at once rather than
-    // at the player's next raid.
+    // A computer raid: its raider is chosen as its screen shows; at its end
+    // he steps back into the computer's line-up, and whoever it put out goes
+    // to his seat at once rather than at the player's next raid.
     Ref<SetOppositeRaider> choice = parts.rosters.opposite;
+    sequencer.computerRaiderWanted.add([choice] { choice->SetRaider(); });
     Ref<TeamBRaiderController> computerRef = computer;
     computer.raidEnd.add([choice, computerRef] {
         if (choice->raider) choice->ResetPosition();
