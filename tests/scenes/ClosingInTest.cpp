@@ -3,8 +3,8 @@
 #include "defence/TeamBNCPController.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Joystick.h"
-#include "scenes/behaviours/ClosingIn.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/ClosingIn.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
 namespace kr::test {

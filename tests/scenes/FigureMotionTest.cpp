@@ -12,9 +12,9 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Joystick.h"
 #include "raid/Identy.h"
-#include "scenes/behaviours/ClipPose.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/ClipPose.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
 namespace kr::test {

@@ -12,9 +12,9 @@
 #include "presentation/StartCrowd.h"
 #include "raid/PlayerController.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/behaviours/RaidAftermath.h"
-#include "scenes/behaviours/RaidCloser.h"
-#include "scenes/behaviours/RestingCrowd.h"
+#include "scenes/match/behaviours/RaidAftermath.h"
+#include "scenes/match/behaviours/RaidCloser.h"
+#include "scenes/match/behaviours/RestingCrowd.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

@@ -25,11 +25,11 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/behaviours/ClipPose.h"
-#include "scenes/behaviours/ClosingIn.h"
-#include "scenes/behaviours/MoveReach.h"
-#include "scenes/behaviours/ReachRing.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/ClipPose.h"
+#include "scenes/match/behaviours/ClosingIn.h"
+#include "scenes/match/behaviours/MoveReach.h"
+#include "scenes/match/behaviours/ReachRing.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

@@ -19,9 +19,9 @@
 #include "platform/ui/UiRect.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
-#include "scenes/behaviours/ClosingIn.h"
-#include "scenes/behaviours/RaidOutcome.h"
-#include "scenes/behaviours/RaidRecorder.h"
+#include "scenes/match/behaviours/ClosingIn.h"
+#include "scenes/match/behaviours/RaidOutcome.h"
+#include "scenes/match/behaviours/RaidRecorder.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

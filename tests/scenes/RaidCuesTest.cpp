@@ -11,10 +11,10 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Text.h"
 #include "raid/Identy.h"
-#include "scenes/behaviours/MoveReach.h"
-#include "scenes/behaviours/ReachRing.h"
 #include "scenes/match/MatchCues.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/MoveReach.h"
+#include "scenes/match/behaviours/ReachRing.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
 namespace kr::test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "scenes/behaviours/HoldReach.h"
-#include "scenes/behaviours/RaidCloser.h"
+#include "scenes/match/behaviours/HoldReach.h"
+#include "scenes/match/behaviours/RaidCloser.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

@@ -7,7 +7,7 @@
 #include "raid/RaidBook.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/behaviours/EmptyRaidDots.h"
+#include "scenes/match/behaviours/EmptyRaidDots.h"
 #include "tests/scenes/TurnPlayFixture.h"
 
 namespace kr::test {

@@ -14,7 +14,7 @@
 #include "raid/RaidBook.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/behaviours/ClosingIn.h"
+#include "scenes/match/behaviours/ClosingIn.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/scenes/RaiderSteeringFixture.h"
 

@@ -17,10 +17,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/PauseWhenAway.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/PauseWhenAway.h"
 
 namespace kr {
 

@@ -12,10 +12,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/MatchTotal.h"
-#include "scenes/behaviours/RaidSeconds.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/MatchTotal.h"
+#include "scenes/match/behaviours/RaidSeconds.h"
 
 namespace kr {
 

@@ -14,12 +14,12 @@
 #include "platform/ui/UiRect.h"
 #include "raid/PlayerController.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/FirstTimeHint.h"
-#include "scenes/behaviours/FitToScreen.h"
-#include "scenes/behaviours/StaysOnCourt.h"
 #include "scenes/match/MatchCourt.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/FirstTimeHint.h"
+#include "scenes/match/behaviours/FitToScreen.h"
+#include "scenes/match/behaviours/StaysOnCourt.h"
 
 namespace kr {
 

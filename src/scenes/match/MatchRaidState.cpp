@@ -8,10 +8,10 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/DoOrDieBanner.h"
-#include "scenes/behaviours/EmptyRaidDots.h"
-#include "scenes/behaviours/RaidClockShown.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/behaviours/DoOrDieBanner.h"
+#include "scenes/match/behaviours/EmptyRaidDots.h"
+#include "scenes/match/behaviours/RaidClockShown.h"
 
 namespace kr {
 

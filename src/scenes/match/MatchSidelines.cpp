@@ -11,10 +11,10 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/SaysWhenOut.h"
-#include "scenes/behaviours/SittingBlock.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/SaysWhenOut.h"
+#include "scenes/match/behaviours/SittingBlock.h"
 
 namespace kr {
 

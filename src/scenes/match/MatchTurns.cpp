@@ -29,13 +29,13 @@
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamLable.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/ClipPose.h"
-#include "scenes/behaviours/PlayClock.h"
-#include "scenes/behaviours/RaidAftermath.h"
-#include "scenes/behaviours/RaidRecorder.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/ClipPose.h"
+#include "scenes/match/behaviours/PlayClock.h"
+#include "scenes/match/behaviours/RaidAftermath.h"
+#include "scenes/match/behaviours/RaidRecorder.h"
 
 namespace kr {
 
