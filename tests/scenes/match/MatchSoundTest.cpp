@@ -28,7 +28,7 @@
 #include "scenes/match/behaviours/RaidCloser.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/platform/media/Listening.h"
-#include "tests/scenes/RaiderSteeringFixture.h"
+#include "tests/scenes/match/RaiderSteeringFixture.h"
 
 namespace kr::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/match/behaviours/EmptyRaidDots.h"
-#include "tests/scenes/TurnPlayFixture.h"
+#include "tests/scenes/match/TurnPlayFixture.h"
 
 namespace kr::test {
 namespace {

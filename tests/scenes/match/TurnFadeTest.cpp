@@ -4,7 +4,7 @@
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UiTree.h"
 #include "scenes/match/MatchTuning.h"
-#include "tests/scenes/TurnPlayFixture.h"
+#include "tests/scenes/match/TurnPlayFixture.h"
 
 namespace kr::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/ui/Joystick.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/match/behaviours/ClosingIn.h"
-#include "tests/scenes/TurnPlayFixture.h"
+#include "tests/scenes/match/TurnPlayFixture.h"
 
 namespace kr::test {
 namespace {

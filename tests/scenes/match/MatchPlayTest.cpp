@@ -8,7 +8,7 @@
 #include "raid/TeamBRaiderController.h"
 #include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/match/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/ui/Joystick.h"
 #include "raid/PlayerController.h"
 #include "raid/RaidSelectionPlayer.h"
-#include "tests/scenes/CourtViewFixture.h"
+#include "tests/scenes/match/CourtViewFixture.h"
 
 namespace kr::test {
 

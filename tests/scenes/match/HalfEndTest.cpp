@@ -15,7 +15,7 @@
 #include "scenes/menu/MenuScene.h"
 #include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/match/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

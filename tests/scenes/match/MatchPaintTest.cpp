@@ -10,8 +10,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "raid/Dressing.h"
-#include "tests/scenes/CourtViewFixture.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/match/CourtViewFixture.h"
+#include "tests/scenes/match/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "scenes/match/MatchScene.h"
 #include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/match/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

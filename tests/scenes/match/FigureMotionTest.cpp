@@ -15,7 +15,7 @@
 #include "scenes/match/MatchScene.h"
 #include "scenes/match/MatchTuning.h"
 #include "scenes/match/behaviours/ClipPose.h"
-#include "tests/scenes/TurnPlayFixture.h"
+#include "tests/scenes/match/TurnPlayFixture.h"
 
 namespace kr::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
 #include "selfplay/Autoplay.h"
-#include "tests/scenes/CourtViewFixture.h"
+#include "tests/scenes/match/CourtViewFixture.h"
 
 namespace kr::test {
 namespace {

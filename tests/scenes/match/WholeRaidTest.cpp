@@ -16,7 +16,7 @@
 #include "raid/TeamBRaiderController.h"
 #include "scenes/match/behaviours/ClosingIn.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/RaiderSteeringFixture.h"
+#include "tests/scenes/match/RaiderSteeringFixture.h"
 
 namespace kr::test {
 namespace {
