@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/ui/Color.h"
 #include "raid/Defender.h"
 
 namespace kr {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/RuleNumbers.h"
+#include "platform/core/Color.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 

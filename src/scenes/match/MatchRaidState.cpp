@@ -4,8 +4,8 @@
 
 #include "content/RuleNumbers.h"
 #include "match/RaidTimer.h"
+#include "platform/core/Color.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "scenes/UiParts.h"
 #include "scenes/match/MatchParts.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 
