@@ -15,11 +15,6 @@
 
 namespace kr {
 
-namespace {
-// The game's folder among the user's data folders.
-constexpr std::string_view kDataFolder = "kabaddi-raid";
-}  // namespace
-
 std::filesystem::path dataDirectory(const Options& options) {
     return options.dataDir ? std::filesystem::path(*options.dataDir)
                            : defaultDataDirectory(kDataFolder);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "app/Options.h"
 
@@ -11,8 +12,12 @@ class Engine;
 class Scene;
 class SettingsBackend;
 
+// The game's name for where it keeps its data: its folder among the user's
+// data folders, and the start of its keys in a page's storage.
+inline constexpr std::string_view kDataFolder = "kabaddi-raid";
+
 // Where the game keeps its settings and replays: --data-dir, else the
-// user's data folder for the game ("kabaddi-raid").
+// user's data folder for the game.
 std::filesystem::path dataDirectory(const Options& options);
 
 // The engine with the game's scenes and the settings file in the data
