@@ -46,11 +46,14 @@ inline constexpr FirstHalfKeys kFirstHalfB{"BtotalScore", "BtacklePoint", "Braid
 inline constexpr const char* kDifficultyKey = "Difficulty";
 
 // What the menu keeps of the matches played: 1 while the menu is to open
-// on the toss of the next match; the squad last played with team t,
+// on the toss of the next match; the squad last put together with team t,
 // "LastSquad<t>Slot<s>" holding slot s's roster index plus one (0, or no
-// key: none kept).
+// key: nobody in that slot); the pickers' teams as the player left them,
+// each team index plus one (0, or no key: none kept).
 inline constexpr const char* kNextMatchKey = "NextMatch";
 inline constexpr const char* kLastSquadKey = "LastSquad";
+inline constexpr const char* kPickedTeamAKey = "PickedTeamA";
+inline constexpr const char* kPickedTeamBKey = "PickedTeamB";
 
 // The pause panel's switches, kept between runs: 1 once the player turned
 // the sound or the vibration off, 0 (or absent) while it is on.
