@@ -15,10 +15,13 @@
 
 namespace kr {
 
+std::filesystem::path dataDirectory(const Options& options) {
+    return options.dataDir ? std::filesystem::path(*options.dataDir)
+                           : defaultDataDirectory(kDataFolder);
+}
+
 std::unique_ptr<Engine> makeGameEngine(const Options& options) {
-    const auto dataDir =
-        options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
-    return makeGameEngine(options, std::make_unique<FileSettingsBackend>(dataDir));
+    return makeGameEngine(options, std::make_unique<FileSettingsBackend>(dataDirectory(options)));
 }
 
 std::unique_ptr<Engine> makeGameEngine(const Options& options,

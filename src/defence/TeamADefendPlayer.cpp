@@ -1,9 +1,9 @@
 #include "defence/TeamADefendPlayer.h"
 
-#include "defence/LookAt.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Require.h"
+#include "raid/LookAt.h"
 #include "raid/TeamBRaiderController.h"
 
 namespace kr {

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/ui/Color.h"
+#include "raid/Defender.h"
 
 namespace kr {
 
 // One of the player's defenders in the computer's raid: its marker shows
 // while the raider is within reach (or has touched it); a tap on a marked
 // defender sends it running, and within 1.0 of the raider it holds.
-class TeamADefendPlayer : public Behaviour {
+class TeamADefendPlayer : public Behaviour, public Defender {
 public:
     explicit TeamADefendPlayer(GameObject& owner);
 
@@ -32,7 +33,7 @@ public:
     void onDisabled() override { ResetAfterHold(); }
     void onTapped() override;
 
-    void Touched();
+    void Touched() override;
     void CheckHoldSuccess();
     void HoldSeccess();
     void ResetAfterHold();

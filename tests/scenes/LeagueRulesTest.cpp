@@ -21,8 +21,8 @@
 #include "raid/RaidBook.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamSets.h"
-#include "scenes/behaviours/ClosingIn.h"
-#include "scenes/behaviours/WalksBackIn.h"
+#include "scenes/match/behaviours/ClosingIn.h"
+#include "scenes/match/behaviours/WalksBackIn.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {

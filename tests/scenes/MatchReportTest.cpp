@@ -14,9 +14,9 @@
 #include "platform/ui/UiRect.h"
 #include "raid/RaidBook.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/MatchReportList.h"
 #include "scenes/match/MatchReportPanel.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/MatchReportList.h"
 #include "selfplay/Autoplay.h"
 #include "tests/match/MatchFixture.h"
 

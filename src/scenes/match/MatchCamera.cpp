@@ -3,9 +3,9 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "presentation/CameraController.h"
-#include "scenes/behaviours/CameraGlide.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/CameraGlide.h"
 
 namespace kr {
 

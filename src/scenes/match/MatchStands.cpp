@@ -17,9 +17,9 @@
 #include "presentation/CrowdController.h"
 #include "presentation/StartCrowd.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/RestingCrowd.h"
 #include "scenes/match/MatchCourt.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/behaviours/RestingCrowd.h"
 
 namespace kr {
 

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "content/RaidReplay.h"
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "content/Sounds.h"
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
@@ -17,7 +19,6 @@
 #include "match/RaidTimer.h"
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
-#include "match/TieBreakRaids.h"
 #include "match/Timer.h"
 #include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
@@ -43,27 +44,8 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "raid/TieBreakRaids.h"
 #include "scenes/DeviceSettings.h"
-#include "scenes/behaviours/BodySpacing.h"
-#include "scenes/behaviours/CameraGlide.h"
-#include "scenes/behaviours/ChosenRaiderMark.h"
-#include "scenes/behaviours/ClosingIn.h"
-#include "scenes/behaviours/ComputerRaidPath.h"
-#include "scenes/behaviours/CrowdBed.h"
-#include "scenes/behaviours/DoOrDieBanner.h"
-#include "scenes/behaviours/EffectsInTurn.h"
-#include "scenes/behaviours/EmptyRaidDots.h"
-#include "scenes/behaviours/FirstTimeHint.h"
-#include "scenes/behaviours/MoveReach.h"
-#include "scenes/behaviours/OwnModelsAside.h"
-#include "scenes/behaviours/RaidAftermath.h"
-#include "scenes/behaviours/RaidCloser.h"
-#include "scenes/behaviours/RaidRecorder.h"
-#include "scenes/behaviours/RaiderShirt.h"
-#include "scenes/behaviours/RestingCrowd.h"
-#include "scenes/behaviours/SaysWhenOut.h"
-#include "scenes/behaviours/Veil.h"
-#include "scenes/behaviours/WalksBackIn.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchReportPanel.h"
@@ -72,6 +54,26 @@
 #include "scenes/match/MatchSidelines.h"
 #include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/BodySpacing.h"
+#include "scenes/match/behaviours/CameraGlide.h"
+#include "scenes/match/behaviours/ChosenRaiderMark.h"
+#include "scenes/match/behaviours/ClosingIn.h"
+#include "scenes/match/behaviours/ComputerRaidPath.h"
+#include "scenes/match/behaviours/CrowdBed.h"
+#include "scenes/match/behaviours/DoOrDieBanner.h"
+#include "scenes/match/behaviours/EffectsInTurn.h"
+#include "scenes/match/behaviours/EmptyRaidDots.h"
+#include "scenes/match/behaviours/FirstTimeHint.h"
+#include "scenes/match/behaviours/MoveReach.h"
+#include "scenes/match/behaviours/OwnModelsAside.h"
+#include "scenes/match/behaviours/RaidAftermath.h"
+#include "scenes/match/behaviours/RaidCloser.h"
+#include "scenes/match/behaviours/RaidRecorder.h"
+#include "scenes/match/behaviours/RaiderShirt.h"
+#include "scenes/match/behaviours/RestingCrowd.h"
+#include "scenes/match/behaviours/SaysWhenOut.h"
+#include "scenes/match/behaviours/Veil.h"
+#include "scenes/match/behaviours/WalksBackIn.h"
 
 namespace kr {
 
@@ -125,7 +127,7 @@ void fadeTheCuts(const MatchParts& parts) {
 // way to the first player still in, picked as a tap on him would: an out
 // player never raids.
 void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) {
-    const int picked = settings.getInt("TeamARaiderIndex");
+    const int picked = settings.getInt(kRaiderPickKey);
     RaidSelectionPlayer* firstIn = nullptr;
     for (const Ref<GameObject>& model : lineUp.players) {
         auto* pick = model->getComponent<RaidSelectionPlayer>();
@@ -151,16 +153,16 @@ void showTheRaidState(const MatchParts& parts, const SettingsStore& settings) {
         return tieBreak ? 0 : book->emptyRaidsOf(TeamSide::TeamB);
     };
     state.banner->playerMustScore = [book, tieBreak] {
-        return tieBreak || book->emptyRaidsOf(TeamSide::TeamA) == kEmptyRaidsOut - 1;
+        return tieBreak || book->emptyRaidsOf(TeamSide::TeamA) == rules::kEmptyRaidsOut - 1;
     };
     state.banner->computerMustScore = [book, tieBreak] {
-        return tieBreak || book->emptyRaidsOf(TeamSide::TeamB) == kEmptyRaidsOut - 1;
+        return tieBreak || book->emptyRaidsOf(TeamSide::TeamB) == rules::kEmptyRaidsOut - 1;
     };
     Ref<GameObject> choiceA = parts.rosters.raidChoice, choiceB = parts.rosters.defenceScreen;
     Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
     state.markA->chosen = [choiceA, lineUpA, &settings]() -> GameObject* {
         if (!choiceA->activeInHierarchy() || !lineUpA->profileObject->activeSelf()) return nullptr;
-        const int picked = settings.getInt("TeamARaiderIndex");
+        const int picked = settings.getInt(kRaiderPickKey);
         for (const Ref<GameObject>& model : lineUpA->players)
             if (auto* pick = model->getComponent<RaidSelectionPlayer>();
                 pick && !pick->isPlayerOut && pick->index == picked)
@@ -222,7 +224,7 @@ void noteTheRaid(const MatchParts& parts) {
     for (auto [tally, side] : {std::pair{parts.turns.tallyA, TeamSide::TeamA},
                                std::pair{parts.turns.tallyB, TeamSide::TeamB}})
         tally->allOut.add([book, side = side, tally = tally] {
-            book->note(raidnote::AllOut{side, tally->firstOut(OutSlots::kSlots)});
+            book->note(raidnote::AllOut{side, tally->firstOut(rules::kSquad)});
         });
     GameManager& manager = *parts.flow.manager;
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver, &manager.tieBreakCalled})
@@ -464,7 +466,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         });
     sequencer.bringBackWhole = [a = teamSets(parts, TeamSide::TeamA),
                                 b = teamSets(parts, TeamSide::TeamB)](bool teamA) {
-        bringBack(teamA ? a : b, OutSlots::kSlots);
+        bringBack(teamA ? a : b, rules::kSquad);
     };
 
     // The raiders on court stand for the players picked for their raids.
@@ -510,10 +512,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     cheerTheRaid(parts, player, *parts.raid.closer, true);
     cheerTheRaid(parts, computer, *parts.defence.closer, false);
 
-    // A computer raid's end: its raider steps back into the computer's
-    // line-up, and whoever it put out goes to his seat at once rather than
-    // at the player's next raid.
+    // A computer raid: its raider is chosen as its screen shows; at its end
+    // he steps back into the computer's line-up, and whoever it put out goes
+    // to his seat at once rather than at the player's next raid.
     Ref<SetOppositeRaider> choice = parts.rosters.opposite;
+    sequencer.computerRaiderWanted.add([choice] { choice->SetRaider(); });
     Ref<TeamBRaiderController> computerRef = computer;
     computer.raidEnd.add([choice, computerRef] {
         if (choice->raider) choice->ResetPosition();
@@ -547,7 +550,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // The buzzer first, as the clock runs out; the umpire's whistle after it.
     parts.hud.clock->timeOver.add(calling(parts, sounds::buzzer));
     parts.hud.clock->timeOver.add([gm, turnsRef, &store] {
-        const int half = store.getInt("GameHalfIndex");
+        const int half = store.getInt(kHalfKey);
         turnsRef->InningOverCheck();
         if (half == 0) gm->FirstHalfActivation();
         if (half == 1) gm->SecondHalf();

@@ -1,0 +1,15 @@
+#include "scenes/match/behaviours/RaidClockShown.h"
+
+#include "match/RaidTimer.h"
+#include "platform/ui/Image.h"
+
+namespace kr {
+
+void RaidClockShown::onLateUpdate() {
+    const bool running = clock->isRaidStart;
+    if (track && track->enabled() != running) track->setEnabled(running);
+    for (const Ref<GameObject>& o : shown)
+        if (o->activeSelf() != running) o->setActive(running);
+}
+
+}  // namespace kr
