@@ -41,6 +41,41 @@ TEST_F(CameraTest, AMovedRigGoesBackExactlyToWhereItStoodAtTheFirstFrame) {
     EXPECT_EQ(angleBetween(rig->transform().rotation(), tilt), 0.0f) << "only moved, never turned";
 }
 
+// A glide eases in and out over its seconds of game time, a new one starts
+// from wherever the last one left the rig, and the way back ends exactly
+// where the rig stood, however the frames fell.
+TEST_F(CameraTest, AGlideEasesToItsPointAndBackExactlyToTheStart) {
+    build();
+    camera->glideSeconds = 1;
+    frames(1);
+    const Vector3 start = rigAt(), to = start + Vector3(0, -2, 4);
+    cue([&] { camera->GlideTo(to); });
+    frames(30);  // halfway: the smooth step is at a half too
+    EXPECT_NEAR(rigAt().y, start.y - 1, 1e-3f);
+    EXPECT_NEAR(rigAt().z, start.z + 2, 1e-3f);
+    frames(10);
+    const Vector3 turned = rigAt();
+    cue([&] { camera->GlideBack(); });  // mid-glide: back from where it stands
+    EXPECT_EQ(rigAt(), turned) << "the first frame of a glide is at its start";
+    frames(6, 0.2f);  // long frames overshoot the glide's second
+    EXPECT_EQ(rigAt(), start);
+    frames(60);
+    EXPECT_EQ(rigAt(), start) << "the glide towards the point was stopped";
+}
+
+TEST_F(CameraTest, AGlideHoldsWhileTheGameIsPaused) {
+    build();
+    frames(1);
+    const Vector3 start = rigAt();
+    cue([&] { camera->GlideTo(start + Vector3(5, 0, 0)); });
+    engine.time().setTimeScale(0);
+    frames(120);
+    EXPECT_EQ(rigAt(), start);
+    engine.time().setTimeScale(1);
+    frames(120);
+    EXPECT_EQ(rigAt(), start + Vector3(5, 0, 0));
+}
+
 TEST_F(CameraTest, AResetBeforeTheFirstFrameTakesTheRigToTheOrigin) {
     build();  // loaded: created, not yet started
     camera->ResetCamera();

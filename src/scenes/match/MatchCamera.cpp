@@ -3,7 +3,6 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "presentation/CameraController.h"
-#include "scenes/behaviours/CameraGlide.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
 
@@ -15,11 +14,8 @@ void buildCameraRig(Scene& scene, MatchParts& parts) {
         camera->transform().setParent(&rig.transform(), true);
     auto& controller = rig.addComponent<CameraController>();
     controller.cameraHandler = rig;
-    auto& glide = rig.addComponent<CameraGlide>();
-    glide.controller = controller;
-    glide.seconds = parts.tuning.cameraGlideSeconds;
+    controller.glideSeconds = parts.tuning.cameraGlideSeconds;
     parts.camera.controller = controller;
-    parts.camera.glide = glide;
 }
 
 }  // namespace kr

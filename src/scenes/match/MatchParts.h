@@ -11,7 +11,6 @@ namespace kr {
 class BodySpacing;
 class Button;
 class CameraController;
-class CameraGlide;
 class ChosenRaiderMark;
 class ClosingIn;
 class ComputerRaidPath;
@@ -114,7 +113,6 @@ struct MatchParts {
     // The rig the camera hangs from, and what moves it.
     struct CameraRig {
         Ref<CameraController> controller;
-        Ref<CameraGlide> glide;
     } camera{};
 
     // The stands and their crowd.

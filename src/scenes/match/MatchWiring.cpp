@@ -41,7 +41,6 @@
 #include "raid/TeamBRaiderController.h"
 #include "scenes/DeviceSettings.h"
 #include "scenes/behaviours/BodySpacing.h"
-#include "scenes/behaviours/CameraGlide.h"
 #include "scenes/behaviours/ChosenRaiderMark.h"
 #include "scenes/behaviours/ClosingIn.h"
 #include "scenes/behaviours/ComputerRaidPath.h"
@@ -247,11 +246,10 @@ auto calling(const MatchParts& parts, AudioClipRef (*make)()) {
 // The camera moves in as the raider crosses the line and back as the raid ends.
 template <class Raider>
 void followTheRaid(const MatchParts& parts, Raider& raider) {
-    Ref<CameraGlide> glide = parts.camera.glide;
-    const Vector3 in = parts.camera.controller->cameraHandler->transform().position() +
-                       parts.tuning.raidCameraMove;
-    raider.raidStart.add([glide, in] { glide->MoveTo(in); });
-    raider.raidEnd.add([glide] { glide->MoveBack(); });
+    Ref<CameraController> camera = parts.camera.controller;
+    const Vector3 in = camera->cameraHandler->transform().position() + parts.tuning.raidCameraMove;
+    raider.raidStart.add([camera, in] { camera->GlideTo(in); });
+    raider.raidEnd.add([camera] { camera->GlideBack(); });
 }
 
 // A raid noted for its replay, from the raider crossing the line to its
@@ -501,9 +499,9 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         end->add(calling(parts, sounds::whistle));
         end->add([bed] { bed->Settle(); });
     }
-    Ref<CameraGlide> glide = parts.camera.glide;
+    Ref<CameraController> camera = parts.camera.controller;
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
-        end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
+        end->add([camera] { camera->GlideBack(); });  // a raid the clock cut short
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver})
         end->add([turnsRef] {
             turnsRef->gameObject().setActive(false);
