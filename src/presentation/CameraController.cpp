@@ -18,6 +18,11 @@ void CameraController::ResetCamera() {
     cameraHandler->transform().setPosition(startPosition);
 }
 
+void CameraController::CutTo(Vector3 position) {
+    stopRoutine(glide_);
+    SetCameraPosition(position);
+}
+
 void CameraController::GlideTo(Vector3 position) {
     stopRoutine(glide_);
     glide_ = startRoutine("Glide", glide(position, false));

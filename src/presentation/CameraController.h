@@ -23,6 +23,8 @@ public:
     // Before the first frame this is the origin.
     void ResetCamera();
 
+    // At once, stopping a glide under way.
+    void CutTo(Vector3 position);
     void GlideTo(Vector3 position);  // world metres
     // Glides back to the start and ends on ResetCamera.
     void GlideBack();

@@ -89,8 +89,10 @@ void Raider::goOut(int slot, Seats seats) {
 }
 
 void Raider::signalTheUmpire() {
-    if (const std::optional<TeamSide> s = umpireSignal(side_, isCatched, isPointTaken))
+    if (const std::optional<TeamSide> s = umpireSignal(side_, isCatched, isPointTaken)) {
         turns->Replay(*s == TeamSide::TeamA ? 0 : 1);
+        umpireSignalled.raise();
+    }
 }
 
 void Raider::HeldBy(GameObject& defender) {

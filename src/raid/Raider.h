@@ -37,6 +37,7 @@ public:
     Hook<> doOrDieRaid;
     Hook<> superRaid;
     Hook<> superTackle;
+    Hook<> umpireSignalled;                // the umpire has signalled for the raid just over
     int emptyRaid = 0;                     // carried from raid to raid
     int touchedPlayersList = 0;            // different defenders touched in this raid
     TeamSets own;                          // his team's sets

@@ -16,6 +16,7 @@ class ClosingIn;
 class ComputerRaidPath;
 class CrowdBed;
 class CrowdController;
+class UmpireCamera;
 class DoOrDieBanner;
 class EffectsInTurn;
 class EmptyRaidDots;
@@ -113,6 +114,8 @@ struct MatchParts {
     // The rig the camera hangs from, and what moves it.
     struct CameraRig {
         Ref<CameraController> controller;
+        Ref<GameObject> lens;  // the main camera, under the rig
+        Ref<UmpireCamera> umpireShot;
     } camera{};
 
     // The stands and their crowd.

@@ -30,6 +30,7 @@
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
 #include "presentation/StartCrowd.h"
+#include "presentation/UmpireCamera.h"
 #include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
 #include "raid/PlayerController.h"
@@ -252,6 +253,33 @@ void followTheRaid(const MatchParts& parts, Raider& raider) {
     raider.raidEnd.add([camera] { camera->GlideBack(); });
 }
 
+// The umpire's signal seen close: as he signals for the player's raid just
+// over, the camera cuts to him, framed beside the outcome card, and cuts
+// back to the court a moment later, or as soon as the card goes. Only after
+// the player's raids: the defence screen that follows waits for the card
+// (its Defend! with it), where the raid choice after the computer's raid
+// takes a tap on a figure at once.
+void cutToTheUmpire(const MatchParts& parts, Raider& player) {
+    Ref<UmpireCamera> shot = parts.camera.umpireShot;
+    player.umpireSignalled.add([shot] { shot->Cut(); });
+    Ref<CameraController> camera = parts.camera.controller;
+    Ref<GameObject> lens = parts.camera.lens, umpire = parts.turns.sequencer->umpire;
+    const float distance = parts.tuning.umpireShotDistance, aside = parts.tuning.umpireShotAside;
+    shot->atStart.add([camera, lens, umpire, distance, aside] {
+        const Transform& view = lens->transform();
+        const Vector3 chest = umpire->transform().position() + Vector3(0, 1.1f, 0);
+        const Vector3 from = chest - view.forward() * distance - view.right() * aside;
+        camera->CutTo(camera->cameraHandler->transform().position() + (from - view.position()));
+    });
+    shot->atEnd.add([camera] { camera->ResetCamera(); });
+    // The card tapped away brings the next turn's go control, and the court
+    // comes back with it.
+    Ref<GameObject> card = parts.turns.aftermath->card;
+    card->addComponent<ActivationRelay>().changed.add([card, shot] {
+        if (!card->activeSelf()) shot->CutAway();
+    });
+}
+
 // A raid noted for its replay, from the raider crossing the line to its
 // end: the raider and the other team's defenders on court.
 template <class Raider>
@@ -438,6 +466,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // goes for its replay.
     followTheRaid(parts, player);
     followTheRaid(parts, computer);
+    cutToTheUmpire(parts, player);
     recordTheRaid(parts, player, true);
     recordTheRaid(parts, computer, false);
 
