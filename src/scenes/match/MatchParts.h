@@ -17,6 +17,7 @@ class ComputerRaidPath;
 class CrowdBed;
 class CrowdController;
 class UmpireCamera;
+class StadiumTourController;
 class DoOrDieBanner;
 class EffectsInTurn;
 class EmptyRaidDots;
@@ -238,6 +239,12 @@ struct MatchParts {
         Keep onPause;
         Keep atTheEnd;
     } keep{};
+
+    // The stadium tour that opens a first half, when the settings ask for it.
+    struct Tour {
+        Ref<StadiumTourController> controller;  // empty: no tour
+        Ref<KeyHook> skipKeys;                  // Space and Enter
+    } tour{};
 };
 
 }  // namespace kr

@@ -23,12 +23,14 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/CameraController.h"
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
+#include "presentation/StadiumTourController.h"
 #include "presentation/StartCrowd.h"
 #include "presentation/UmpireCamera.h"
 #include "raid/OnCourt.h"
@@ -41,6 +43,7 @@
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/DeviceSettings.h"
+#include "scenes/KeyHook.h"
 #include "scenes/behaviours/BodySpacing.h"
 #include "scenes/behaviours/ChosenRaiderMark.h"
 #include "scenes/behaviours/ClosingIn.h"
@@ -278,6 +281,25 @@ void cutToTheUmpire(const MatchParts& parts, Raider& player) {
     card->addComponent<ActivationRelay>().changed.add([card, shot] {
         if (!card->activeSelf()) shot->CutAway();
     });
+}
+
+// The stadium tour holds the match still while it plays (the game's time
+// scale at 0, as a pause holds it: no clock, wait or step of play moves),
+// and gives it back as it ends, by itself or skipped by a tap anywhere,
+// Space or Enter (the back key, through the pause's own key). The game sent
+// to the background finds the match held already: the tour waits with it.
+void tourTheStadium(const MatchParts& parts, Services& services) {
+    Ref<StadiumTourController> tour = parts.tour.controller;
+    if (!tour) return;
+    Time* time = &services.time();  // the engine's, which outlives the scene
+    Ref<GameObject> shown = tour->gameObject();
+    tour->onStart.add([time] { time->setTimeScale(0); });
+    tour->onEnd.add([time, shown] {
+        time->setTimeScale(1);
+        shown->setActive(false);
+    });
+    shown->getComponent<Button>()->onClick.add([tour] { tour->Skip(); });
+    parts.tour.skipKeys->onPressed.add([tour] { tour->Skip(); });
 }
 
 // A raid noted for its replay, from the raider crossing the line to its
@@ -567,6 +589,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     parts.flow.playAgain->onClick.add([gm] { gm->RestartMatch(); });
     parts.flow.home->onClick.add([gm] { gm->Home(); });
     parts.flow.quit->onClick.add([gm] { gm->Quit(); });
+    tourTheStadium(parts, scene.services());
     wirePause(scene, parts);
     switchTheSound(parts, scene.services());
     switchTheVibration(parts, scene.services());
