@@ -43,7 +43,6 @@ class RaidCloser;
 class RaidRecorder;
 class RaidSelection;
 class RaidTimer;
-class RestingCrowd;
 class RaiderShirt;
 class SaveFirstHalfData;
 class SaysWhenOut;
@@ -124,7 +123,6 @@ struct MatchParts {
         Ref<CrowdController> crowd;  // all of it, and which team's flags show
         Ref<StartCrowd> supportersA;
         Ref<StartCrowd> supportersB;
-        Ref<RestingCrowd> rest;  // wakes the members a cheer reaches
     } stands{};
 
     // The scoreboard with its clocks, and the pause control.

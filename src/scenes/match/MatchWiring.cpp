@@ -59,7 +59,6 @@
 #include "scenes/behaviours/RaidCloser.h"
 #include "scenes/behaviours/RaidRecorder.h"
 #include "scenes/behaviours/RaiderShirt.h"
-#include "scenes/behaviours/RestingCrowd.h"
 #include "scenes/behaviours/SaysWhenOut.h"
 #include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
@@ -334,9 +333,9 @@ void soundTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer) {
 // Cheers `crowd` (any cheer operation), waking the members it reaches.
 template <class Crowd>
 auto cheering(const MatchParts& parts, Ref<Crowd> crowd, void (Crowd::*cheer)()) {
-    return [crowd, cheer, rest = parts.stands.rest] {
+    return [crowd, cheer, stands = parts.stands.crowd] {
         ((*crowd).*cheer)();
-        rest->Wake();
+        stands->Wake();
     };
 }
 
