@@ -47,6 +47,7 @@ TEST_F(MatchTourTest, TheMatchStandsStillWhileTheTourPlaysAndGoesOnAfterIt) {
     person.tap({1280 - 60, 660});  // where a turn's go control stands: the tour takes it
     person.runAll();
     EXPECT_FALSE(shows("Stadium Tour"));
+    EXPECT_FALSE(shows("Stadium Tour Backdrop"));
     EXPECT_FALSE(shows("Player Raid")) << "the tap skipped the tour and did nothing else";
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
     frames(60);  // a second of play after the tour, give or take the frame of the tap

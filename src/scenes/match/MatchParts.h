@@ -242,6 +242,7 @@ struct MatchParts {
     struct Tour {
         Ref<StadiumTourController> controller;  // empty: no tour
         Ref<KeyHook> skipKeys;                  // Space and Enter
+        Ref<GameObject> backdrop;               // the bands, and the screens under them hidden
     } tour{};
 };
 

@@ -18,22 +18,26 @@ namespace kr {
 namespace {
 
 constexpr Color kBand{0.02f, 0.03f, 0.07f, 0.82f};
+constexpr float kTopBand = 92;     // units down from the screen's top
+constexpr float kBottomBand = 64;  // units up from its bottom
 
-// A band across the whole screen, under a phone's notch and home bar too,
-// with its line of text in the safe area.
-Text& band(Scene& scene, GameObject& tour, const char* name, bool top, float height,
-           const std::string& shown, float size, Color ink) {
-    GameObject& o = scene.createObject(name, &tour);
+// A band across the whole screen, under a phone's notch and home bar too.
+void band(Scene& scene, GameObject& backdrop, const char* name, bool top, float height) {
+    GameObject& o = scene.createObject(name, &backdrop);
     auto& rect = o.addComponent<UiRect>();
     rect.anchorMin = {0, top ? 0.0f : 1.0f};  // 0 is the top
     rect.anchorMax = {1, top ? 0.0f : 1.0f};
     rect.pivot = {0.5f, top ? 0.0f : 1.0f};
     rect.sizeDelta = {0, height};
-    rect.underInsets = true;
     o.addComponent<Image>().setColor(kBand);
-    GameObject& line = ui::object(scene, std::string(name) + " Line", &o, ui::Anchor::Center,
-                                  {0, 0}, {680, height});
-    return ui::label(line, shown, size, ink);
+}
+
+// A band's line, in the safe area.
+void line(Scene& scene, GameObject& tour, const char* name, bool top, float height,
+          const std::string& shown, float size, Color ink) {
+    GameObject& o = ui::object(scene, name, &tour, top ? ui::Anchor::Top : ui::Anchor::Bottom,
+                               {0, 0}, {680, height});
+    ui::label(o, shown, size, ink);
 }
 
 }  // namespace
@@ -42,18 +46,26 @@ void buildTour(Scene& scene, MatchParts& parts) {
     const MatchTuning& tuning = parts.tuning;
     if (!parts.settings.stadiumTour) return;
     if (scene.services().settings().getInt("GameHalfIndex") != 0) return;  // the second half
-    // Over the whole match screen, the pause panel's too: a tap anywhere skips.
+    // The stadium alone: the bands over it reach under a phone's notch and
+    // home bar, and the match's screens under them are not drawn.
+    GameObject& backdrop = scene.createObject("Stadium Tour Backdrop");
+    auto& behind = backdrop.addComponent<UiRect>();
+    behind.stretch();
+    behind.underInsets = true;
+    behind.sortingOrder = ui::kPanelOrder + 5;
+    behind.hidesUiBelow = true;
+    band(scene, backdrop, "Stadium Tour Top Band", true, kTopBand);
+    band(scene, backdrop, "Stadium Tour Bottom Band", false, kBottomBand);
+    // Over it, in the safe area, the whole screen takes a tap: a tap anywhere skips.
     GameObject& tour = scene.createObject("Stadium Tour");
     auto& whole = tour.addComponent<UiRect>();
     whole.stretch();
-    whole.underInsets = true;
-    whole.sortingOrder = ui::kPanelOrder + 5;
-    whole.hidesUiBelow = true;  // the stadium alone, the match's screens under it unseen
+    whole.sortingOrder = ui::kPanelOrder + 6;
     tour.addComponent<Image>().setColor(Color::clear());
     tour.addComponent<Button>();
-    band(scene, tour, "Stadium Tour Title", true, 92,
+    line(scene, tour, "Stadium Tour Title", true, kTopBand,
          parts.setUp.teamA->name + "  v  " + parts.setUp.teamB->name, 30, ui::kGold);
-    band(scene, tour, "Stadium Tour Skip", false, 64, "Tap to skip", 20, ui::kSoft);
+    line(scene, tour, "Stadium Tour Skip", false, kBottomBand, "Tap to skip", 20, ui::kSoft);
     auto& keys = tour.addComponent<KeyHook>();
     keys.keys = {Key::Space, Key::Enter};
 
@@ -64,6 +76,7 @@ void buildTour(Scene& scene, MatchParts& parts) {
     controller.secondsPerStop = tuning.tourSecondsPerStop;
     parts.tour.controller = controller;
     parts.tour.skipKeys = keys;
+    parts.tour.backdrop = backdrop;
 }
 
 }  // namespace kr

@@ -291,10 +291,11 @@ void tourTheStadium(const MatchParts& parts, Services& services) {
     Ref<StadiumTourController> tour = parts.tour.controller;
     if (!tour) return;
     Time* time = &services.time();  // the engine's, which outlives the scene
-    Ref<GameObject> shown = tour->gameObject();
+    Ref<GameObject> shown = tour->gameObject(), backdrop = parts.tour.backdrop;
     tour->onStart.add([time] { time->setTimeScale(0); });
-    tour->onEnd.add([time, shown] {
+    tour->onEnd.add([time, shown, backdrop] {
         time->setTimeScale(1);
+        backdrop->setActive(false);
         shown->setActive(false);
     });
     shown->getComponent<Button>()->onClick.add([tour] { tour->Skip(); });
