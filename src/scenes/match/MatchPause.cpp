@@ -38,7 +38,7 @@ void buildPausePanel(Scene& scene, MatchParts& parts) {
 void wirePause(Scene&, MatchParts& parts) {
     const MatchParts::Flow& flow = parts.flow;
     Ref<GameManager> gm = flow.manager;
-    Ref<GameObject> paused = flow.pausePanel, asking = flow.leavePanel;
+    Ref<GameObject> paused = flow.pausePanel, asking = flow.leavePanel, report = parts.report.panel;
     parts.hud.pause->onClick.add([gm] { gm->Pause(); });
     flow.resume->onClick.add([gm] { gm->Resume(); });
     gm->onPause.add([paused] { paused->setActive(true); });
@@ -57,9 +57,11 @@ void wirePause(Scene&, MatchParts& parts) {
     // Back closes what is on top (the stadium tour too), or pauses: it
     // never leaves the match.
     Ref<StadiumTourController> tour = parts.tour.controller;
-    flow.backKey->onPressed.add([gm, paused, asking, ask, tour] {
+    flow.backKey->onPressed.add([gm, paused, asking, ask, report, tour] {
         if (tour && tour->touring())
             tour->Skip();
+        else if (report && report->activeSelf())
+            report->setActive(false);
         else if (asking->activeSelf())
             ask(false);
         else if (paused->activeSelf())

@@ -63,6 +63,7 @@
 #include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
+#include "scenes/match/MatchReportPanel.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/match/MatchSidelines.h"
@@ -591,6 +592,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     parts.flow.quit->onClick.add([gm] { gm->Quit(); });
     tourTheStadium(parts, scene.services());
     wirePause(scene, parts);
+    wireMatchReport(parts);
     switchTheSound(parts, scene.services());
     switchTheVibration(parts, scene.services());
     keepTheReplay(parts.keep.onPause, manager.onPause, scene.services());
