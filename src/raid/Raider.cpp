@@ -120,8 +120,10 @@ bool Raider::superTackleNow() const {
 }
 
 void Raider::signalTheUmpire() {
-    if (const std::optional<TeamSide> s = umpireSignal(side_, isCatched, isPointTaken))
+    if (const std::optional<TeamSide> s = umpireSignal(side_, isCatched, isPointTaken)) {
         turns->Replay(*s == TeamSide::TeamA ? 0 : 1);
+        umpireSignalled.raise();
+    }
 }
 
 void Raider::HeldBy(GameObject& defender) {

@@ -39,6 +39,7 @@ public:
     Hook<> doOrDieRaid;
     Hook<> superRaid;
     Hook<> superTackle;
+    Hook<> umpireSignalled;         // the umpire has signalled for the raid just over
     int emptyRaid = 0;              // carried from raid to raid
     bool everyRaidDoOrDie = false;  // each raid must score, whatever came before (a tie-break)
     int touchedPlayersList = 0;     // different defenders touched in this raid

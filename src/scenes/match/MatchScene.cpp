@@ -27,6 +27,7 @@
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchStands.h"
+#include "scenes/match/MatchTour.h"
 #include "scenes/match/MatchTurns.h"
 #include "scenes/match/MatchWiring.h"
 
@@ -112,6 +113,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     buildRaidState(scene, parts);      // empty raids, do or die, the raid clock while it runs
     buildReplayKeeping(scene, parts);  // "Save replay" on the pause panel and the end screen
     buildMatchReport(scene, parts);    // the end screen's list of the match's raids
+    buildTour(scene, parts);           // the stadium tour before the first turn
     buildLayout(scene, parts);         // the controls and the camera, fitted to the screen
     wireMatch(scene, parts);           // every hook and callback, as a raid flows
 }

@@ -82,6 +82,16 @@ struct MatchTuning {
     // in view.
     Vector3 raidCameraMove{0, -1.1f, 1.8f};  // metres, world
     float cameraGlideSeconds = 0.9f;         // a move in or back, game time
+    // The stadium tour before a match's first turn: the camera rig cuts to
+    // the first stop (over team A's stand), glides to the next (team B's)
+    // and home to the court, each leg this long in frame time.
+    std::vector<Vector3> tourStops{{-7, 4.5f, -3}, {7, 4.5f, -3}};  // metres from the rig's place
+    float tourSecondsPerStop = 1.8f;
+    // As the umpire signals, the camera cuts to him for a moment, framing
+    // him beside the outcome card, then cuts back to the court.
+    float umpireShotSeconds = 1.0f;   // game time
+    float umpireShotDistance = 4.5f;  // metres from his chest along the camera's view
+    float umpireShotAside = 2.0f;     // metres the camera stands to his right of him
 
     // A raid's replay before its celebration card lasts at most this long
     // (seconds; a longer raid plays faster), and half a second more.

@@ -27,13 +27,16 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/CameraController.h"
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
+#include "presentation/StadiumTourController.h"
 #include "presentation/StartCrowd.h"
+#include "presentation/UmpireCamera.h"
 #include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
@@ -46,6 +49,7 @@
 #include "raid/TeamBRaiderController.h"
 #include "raid/TieBreakRaids.h"
 #include "scenes/DeviceSettings.h"
+#include "scenes/KeyHook.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchReportPanel.h"
@@ -55,7 +59,6 @@
 #include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchTuning.h"
 #include "scenes/match/behaviours/BodySpacing.h"
-#include "scenes/match/behaviours/CameraGlide.h"
 #include "scenes/match/behaviours/ChosenRaiderMark.h"
 #include "scenes/match/behaviours/ClosingIn.h"
 #include "scenes/match/behaviours/ComputerRaidPath.h"
@@ -70,7 +73,6 @@
 #include "scenes/match/behaviours/RaidCloser.h"
 #include "scenes/match/behaviours/RaidRecorder.h"
 #include "scenes/match/behaviours/RaiderShirt.h"
-#include "scenes/match/behaviours/RestingCrowd.h"
 #include "scenes/match/behaviours/SaysWhenOut.h"
 #include "scenes/match/behaviours/Veil.h"
 #include "scenes/match/behaviours/WalksBackIn.h"
@@ -263,11 +265,57 @@ auto calling(const MatchParts& parts, AudioClipRef (*make)()) {
 // The camera moves in as the raider crosses the line and back as the raid ends.
 template <class Raider>
 void followTheRaid(const MatchParts& parts, Raider& raider) {
-    Ref<CameraGlide> glide = parts.camera.glide;
-    const Vector3 in = parts.camera.controller->cameraHandler->transform().position() +
-                       parts.tuning.raidCameraMove;
-    raider.raidStart.add([glide, in] { glide->MoveTo(in); });
-    raider.raidEnd.add([glide] { glide->MoveBack(); });
+    Ref<CameraController> camera = parts.camera.controller;
+    const Vector3 in = camera->cameraHandler->transform().position() + parts.tuning.raidCameraMove;
+    raider.raidStart.add([camera, in] { camera->GlideTo(in); });
+    raider.raidEnd.add([camera] { camera->GlideBack(); });
+}
+
+// The umpire's signal seen close: as he signals for the player's raid just
+// over, the camera cuts to him, framed beside the outcome card, and cuts
+// back to the court a moment later, or as soon as the card goes. Only after
+// the player's raids: the defence screen that follows waits for the card
+// (its Defend! with it), where the raid choice after the computer's raid
+// takes a tap on a figure at once.
+void cutToTheUmpire(const MatchParts& parts, Raider& player) {
+    Ref<UmpireCamera> shot = parts.camera.umpireShot;
+    player.umpireSignalled.add([shot] { shot->Cut(); });
+    Ref<CameraController> camera = parts.camera.controller;
+    Ref<GameObject> lens = parts.camera.lens, umpire = parts.turns.sequencer->umpire;
+    const float distance = parts.tuning.umpireShotDistance, aside = parts.tuning.umpireShotAside;
+    shot->atStart.add([camera, lens, umpire, distance, aside] {
+        const Transform& view = lens->transform();
+        const Vector3 chest = umpire->transform().position() + Vector3(0, 1.1f, 0);
+        const Vector3 from = chest - view.forward() * distance - view.right() * aside;
+        camera->CutTo(camera->cameraHandler->transform().position() + (from - view.position()));
+    });
+    shot->atEnd.add([camera] { camera->ResetCamera(); });
+    // The card tapped away brings the next turn's go control, and the court
+    // comes back with it.
+    Ref<GameObject> card = parts.turns.aftermath->card;
+    card->addComponent<ActivationRelay>().changed.add([card, shot] {
+        if (!card->activeSelf()) shot->CutAway();
+    });
+}
+
+// The stadium tour holds the match still while it plays (the game's time
+// scale at 0, as a pause holds it: no clock, wait or step of play moves),
+// and gives it back as it ends, by itself or skipped by a tap anywhere,
+// Space or Enter (the back key, through the pause's own key). The game sent
+// to the background finds the match held already: the tour waits with it.
+void tourTheStadium(const MatchParts& parts, Services& services) {
+    Ref<StadiumTourController> tour = parts.tour.controller;
+    if (!tour) return;
+    Time* time = &services.time();  // the engine's, which outlives the scene
+    Ref<GameObject> shown = tour->gameObject(), backdrop = parts.tour.backdrop;
+    tour->onStart.add([time] { time->setTimeScale(0); });
+    tour->onEnd.add([time, shown, backdrop] {
+        time->setTimeScale(1);
+        backdrop->setActive(false);
+        shown->setActive(false);
+    });
+    shown->getComponent<Button>()->onClick.add([tour] { tour->Skip(); });
+    parts.tour.skipKeys->onPressed.add([tour] { tour->Skip(); });
 }
 
 // A raid noted for its replay, from the raider crossing the line to its
@@ -302,9 +350,9 @@ void soundTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer) {
 // Cheers `crowd` (any cheer operation), waking the members it reaches.
 template <class Crowd>
 auto cheering(const MatchParts& parts, Ref<Crowd> crowd, void (Crowd::*cheer)()) {
-    return [crowd, cheer, rest = parts.stands.rest] {
+    return [crowd, cheer, stands = parts.stands.crowd] {
         ((*crowd).*cheer)();
-        rest->Wake();
+        stands->Wake();
     };
 }
 
@@ -502,6 +550,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // goes for its replay.
     followTheRaid(parts, player);
     followTheRaid(parts, computer);
+    cutToTheUmpire(parts, player);
     recordTheRaid(parts, player, true);
     recordTheRaid(parts, computer, false);
 
@@ -566,9 +615,9 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         end->add(calling(parts, sounds::whistle));
         end->add([bed] { bed->Settle(); });
     }
-    Ref<CameraGlide> glide = parts.camera.glide;
+    Ref<CameraController> camera = parts.camera.controller;
     for (Hook<>* end : halfEnds)
-        end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
+        end->add([camera] { camera->GlideBack(); });  // a raid the clock cut short
     for (Hook<>* end : halfEnds)
         end->add([turnsRef] {
             turnsRef->gameObject().setActive(false);
@@ -607,6 +656,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     parts.flow.playAgain->onClick.add([gm] { gm->RestartMatch(); });
     parts.flow.home->onClick.add([gm] { gm->Home(); });
     parts.flow.quit->onClick.add([gm] { gm->Quit(); });
+    tourTheStadium(parts, scene.services());
     wirePause(scene, parts);
     wireMatchReport(parts);
     switchTheSound(parts, scene.services());

@@ -14,7 +14,6 @@
 #include "raid/TeamBRaiderController.h"
 #include "scenes/match/behaviours/RaidAftermath.h"
 #include "scenes/match/behaviours/RaidCloser.h"
-#include "scenes/match/behaviours/RestingCrowd.h"
 #include "tests/match/MatchFixture.h"
 
 namespace kr::test {
@@ -26,7 +25,7 @@ namespace {
 class MatchStandsTest : public MatchFixture {
 protected:
     void SetUp() override { startFreshMatch(); }
-    RestingCrowd& rest() { return component<RestingCrowd>(); }
+    CrowdController& rest() { return component<CrowdController>(); }
     // The members of one team's supporters (0: team A's, 1: team B's).
     std::vector<GameObject*> supporters(int team) {
         std::vector<GameObject*> members;
@@ -37,8 +36,8 @@ protected:
                 members.push_back(&member->gameObject());
         return members;
     }
-    const RestingCrowd::Seat& seatOf(const GameObject* member) {
-        for (const RestingCrowd::Seat& seat : rest().seats)
+    const CrowdController::Seat& seatOf(const GameObject* member) {
+        for (const CrowdController::Seat& seat : rest().seats)
             if (seat.member.get() == member) return seat;
         throw std::runtime_error("no seat for " + member->name());
     }
@@ -55,7 +54,7 @@ protected:
     }
     // Every member back on its seat, seated, its animator resting.
     void expectAllSeated() {
-        for (const RestingCrowd::Seat& seat : rest().seats) {
+        for (const CrowdController::Seat& seat : rest().seats) {
             EXPECT_FALSE(seat.member->getComponent<Animator>()->enabled()) << seat.member->name();
             EXPECT_EQ(seat.member->transform().localPosition(), seat.place) << seat.member->name();
             EXPECT_EQ(seat.member->getComponent<MeshFilter>()->mesh(), seat.seated);

@@ -8,6 +8,7 @@
 #include "platform/render/WorldText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "presentation/UmpireCamera.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
 #include "selfplay/Autoplay.h"
@@ -31,8 +32,11 @@ protected:
     int count(const char* tally) {
         return object(tally).getComponent<PlayerInScore>()->outPlayerCount;
     }
+    // A turn's screen as the court shows it: not while the camera is on the
+    // umpire for his signal.
     bool onAScreen() {
-        return (shows("Raid Choice") || shows("Defence Screen")) && !shows("Game Players");
+        return (shows("Raid Choice") || shows("Defence Screen")) && !shows("Game Players") &&
+               !object("Camera Rig").getComponent<UmpireCamera>()->shooting();
     }
     std::string state() {
         return std::string(shows("Raid Choice") ? "raid choice" : "") +
