@@ -19,6 +19,11 @@ bool Play::step() {
 void Play::wentAway() {
     engine().input().goToBackground();
     step();
+    engine().settings().waitForSaves();
+}
+
+void Play::lostFocus() {
+    engine().input().goToBackground();
 }
 
 void Play::close() {
@@ -61,6 +66,8 @@ void FrameLoop::frame(Play& play, double now) {
     if (into.wentAway && !away_) {
         play.wentAway();
         away_ = true;
+    } else if (into.lostFocus && !away_) {
+        play.lostFocus();
     }
     if (into.cameBack && away_) {
         away_ = false;

@@ -33,8 +33,13 @@ public:
     // One step of play; false when no more should run in this frame.
     virtual bool step();
     // The game went out of sight: the match hears it (it opens its pause
-    // panel) within one step, before the frames stop.
+    // panel) within one step, before the frames stop, and the settings are
+    // on the disk before this returns (a phone may end a program out of
+    // sight without a word).
     virtual void wentAway();
+    // The window lost the player's input to another: the match hears it
+    // with the next step (it pauses) and plays on screen as before.
+    virtual void lostFocus();
     // The window was asked to close: the game quits, its quit steps run.
     virtual void close();
     // What the display shows now.

@@ -39,6 +39,7 @@ public:
     int steps(int due) override;
     bool step() override;
     void wentAway() override { paused_ = true; }
+    void lostFocus() override { paused_ = true; }
     void close() override;
     DrawList picture() override;
     bool over() const override { return left_; }

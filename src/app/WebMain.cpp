@@ -4,7 +4,8 @@
 // shows what it printed); otherwise the game runs on the page's canvas: each
 // animation frame of the browser runs the steps of play due by then and
 // paints the picture if it changed. A hidden page gets no animation
-// frames, so it runs none.
+// frames, so it runs none; the page runs one at once as it is hidden, in
+// which the game hears of it.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -130,6 +131,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kr_web_locate(void* game, const char* name, 
     const float values[] = {pixels.x, pixels.y, world.x, world.y, world.z};
     std::copy(std::begin(values), std::end(values), out);
     return object->activeInHierarchy() ? 2 : 1;
+}
+
+// A frame now, out of the browser's turn: the page going out of sight runs
+// it, so the game pauses and saves before the page may be ended.
+extern "C" EMSCRIPTEN_KEEPALIVE void kr_web_frame_now(void* game) {
+    if (static_cast<kr::PageGame*>(game)->session->over()) return;
+    kr::runFrame(game);
 }
 
 // A replay's bytes the page was given (a file dropped on it): it plays now,

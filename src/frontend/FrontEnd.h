@@ -23,6 +23,7 @@ struct FrontEndInput {
     bool closeRequested = false;  // the window was asked to close
     bool wentAway = false;        // minimised, or the page hidden: the game is out of sight
     bool cameBack = false;        // ... and back in sight
+    bool lostFocus = false;       // still shown, but another window takes the player's input
     bool needsRepaint = false;    // what was shown was lost (the window uncovered)
 };
 

@@ -88,11 +88,13 @@ double SdlAudio::queuedSeconds() const {
 }
 
 void SdlAudio::pause(bool paused) {
+    paused_ = paused;
     SDL_PauseAudioDevice(device_, paused ? 1 : 0);
     if (paused) SDL_ClearQueuedAudio(device_);
 }
 
 void SdlAudio::queue(const float* samples, std::size_t count) {
+    if (paused_) return;
     const double queued = queuedSeconds();
     if (queued > kMostQueued) return;
     // The device ran dry (a stall, a slow frame): build the lead up again.

@@ -29,7 +29,9 @@ public:
 
     // Sound queued and not yet played, seconds.
     double queuedSeconds() const;
-    // Stops the device (dropping what is queued) or starts it again.
+    // Stops the device (dropping what is queued) or starts it again. The
+    // blocks rendered while it is stopped are dropped too: nothing of that
+    // time is heard late.
     void pause(bool paused);
     // Whether these are the speakers of `mixer`.
     bool plays(const AudioMixer& mixer) const { return mixer_ == &mixer; }
@@ -40,6 +42,7 @@ private:
     void queueSilence(double seconds);
 
     std::uint32_t device_;
+    bool paused_ = false;
     const AudioMixer* mixer_;      // the one listened to, to know it again; never read through
     AudioMixer::Connection sink_;  // detached before the device closes
 };

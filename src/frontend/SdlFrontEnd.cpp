@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "frontend/FrontEnd.h"
 #include "frontend/PngFile.h"
@@ -175,6 +174,7 @@ public:
         if (!shown_ || (audio_ && audio_->plays(audio))) return;
         audio_.reset();
         audio_ = startSdlAudio(audio, log);
+        hearOrNot();
     }
 
     void stopPlayingOut() override { audio_.reset(); }
@@ -274,10 +274,19 @@ private:
         }
     }
 
-    // Minimised is out of sight. (Hidden and shown are not: a new window
-    // is hidden until it is first shown.)
+    // Minimised is out of sight, and so is a window hidden once it has
+    // been on the screen (a new window is shown, hidden and shown again
+    // before it first is; a desktop without a window manager hides rather
+    // than minimises). Another window taking the keys leaves the game in
+    // sight, paused, and quiet until it has them back.
     void handleWindow(FrontEndInput& into, Uint8 event) {
         switch (event) {
+            case SDL_WINDOWEVENT_SHOWN:
+                goAway(into, false);
+                break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                if (seen_) goAway(into, true);
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 goAway(into, true);
                 break;
@@ -285,7 +294,17 @@ private:
             case SDL_WINDOWEVENT_MAXIMIZED:
                 goAway(into, false);
                 break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                into.lostFocus = !unfocused_;
+                unfocused_ = true;
+                hearOrNot();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                unfocused_ = false;
+                hearOrNot();
+                break;
             case SDL_WINDOWEVENT_EXPOSED:
+                seen_ = true;
                 into.needsRepaint = true;
                 break;
             default:
@@ -300,7 +319,11 @@ private:
         away_ = away;
         (away ? into.wentAway : into.cameBack) = true;
         if (!away) into.needsRepaint = true;
-        if (audio_) audio_->pause(away);
+        hearOrNot();
+    }
+
+    void hearOrNot() {
+        if (audio_) audio_->pause(away_ || unfocused_);
     }
 
     // Fingers are pointers 1 and up, so two thumbs work two joysticks.
@@ -317,6 +340,8 @@ private:
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<SdlAudio> audio_;  // none when silent
     bool shown_ = false;               // a window on screen, which plays sound
+    bool unfocused_ = false;           // another window takes the player's input
+    bool seen_ = false;                // on the screen at least once
     bool video_ = false;
     bool ttf_ = false;
     bool image_ = false;

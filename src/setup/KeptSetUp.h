@@ -2,15 +2,19 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace kr {
 
 class SettingsStore;
 
-// What the menu keeps of the matches played, in the settings store: the
-// squad the player last played with each team, and whether the next match
-// is to start at the toss. The pairing last played is the hand-over's own
+// What the menu keeps in the settings store, as the player changes it: the
+// pairing on the pickers, the squad he last put together with each team
+// (whole or not), and whether the next match is to start at the toss. A
+// phone may end the page while it is out of sight; the player comes back
+// to the set-up he left. The pairing last played is the hand-over's own
 // "TeamA" and "TeamB".
 namespace kept {
 
@@ -19,15 +23,23 @@ using Squad = std::array<int, 7>;  // roster indices, slot by slot
 // 1 while the menu is to open on the toss of the next match: the player's
 // team and squad again, against the next team.
 inline constexpr const char* kNextMatchKey = "NextMatch";
-// The squad last played with team t: "LastSquad<t>Slot<s>" holds slot s's
-// roster index plus one (0, or no key: none kept).
+// The squad last put together with team t: "LastSquad<t>Slot<s>" holds
+// slot s's roster index plus one (0, or no key: nobody in that slot).
 inline constexpr const char* kLastSquadKey = "LastSquad";
+// The pickers' teams as the player left them, each team index plus one
+// (0, or no key: none kept).
+inline constexpr const char* kPickedTeamAKey = "PickedTeamA";
+inline constexpr const char* kPickedTeamBKey = "PickedTeamB";
 
 std::string lastSquadKey(int team, int slot);
-void keepSquad(SettingsStore& store, int team, const Squad& squad);
+// The players in the squad's first slots, in slot order; the others empty.
+void keepSquad(SettingsStore& store, int team, std::span<const int> players);
 // The squad kept for `team`, when there is a whole one: seven different
 // players of its roster of `rosterSize`.
 std::optional<Squad> keptSquad(const SettingsStore& store, int team, int rosterSize);
+// The players kept for `team` slot by slot up to the first empty one, all
+// different and of its roster of `rosterSize`; none when any is not.
+std::vector<int> keptPlayers(const SettingsStore& store, int team, int rosterSize);
 
 // The pairing last handed over, when it is one: two different teams of
 // the `teams` there are.
@@ -36,6 +48,9 @@ struct Pairing {
     int teamB = 0;
 };
 std::optional<Pairing> lastPairing(const SettingsStore& store, int teams);
+void keepPicked(SettingsStore& store, Pairing picked);
+// The pairing the pickers were left on, else the one last handed over.
+std::optional<Pairing> pickedPairing(const SettingsStore& store, int teams);
 // The team after `teamB` in the list, passing over `teamA`, round again
 // after the last.
 int nextOpponent(int teamA, int teamB, int teams);

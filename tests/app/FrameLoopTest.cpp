@@ -153,6 +153,23 @@ TEST_F(FrameLoopTest, OutOfSightTheMatchPausesAndRunsNoFramesUntilItIsBack) {
     EXPECT_EQ(clockLeft(), left) << "the time away was not played";
 }
 
+// Another window takes the keys: the match pauses and stays on screen,
+// its frames going on (the pause panel is painted), the clock stopped.
+TEST_F(FrameLoopTest, AnotherWindowTakingTheKeysPausesTheMatchInSight) {
+    startARaid();
+    screen.next.push_back([](FrontEndInput& into) { into.lostFocus = true; });
+    const int paints = screen.paints;
+    display(0.5);
+    EXPECT_TRUE(object(kPausePanel).activeSelf());
+    EXPECT_FALSE(loop.away());
+    EXPECT_GT(screen.paints, paints) << "the panel is shown";
+    const float left = clockLeft();
+    const auto frames = engine.time().frameCount();
+    display(2);
+    EXPECT_GT(engine.time().frameCount(), frames + 100) << "frames go on";
+    EXPECT_EQ(clockLeft(), left) << "but no play";
+}
+
 // Gone out of sight with a panel waiting for the player, the match stays
 // as it was: no pause panel over the half-time one.
 TEST_F(FrameLoopTest, OutOfSightAtHalfTimeNothingChanges) {

@@ -80,6 +80,36 @@ TEST_F(SdlAudioTest, WhatTheMixerRendersReachesTheSoundCard) {
     EXPECT_FALSE(engine_.audio().hasSink()) << "gone, the speakers no longer listen";
 }
 
+// Stopped (the window out of sight or out of focus) while the game plays
+// on, the speakers let go of what is rendered meanwhile: back, the clip
+// goes on from where it has got to, not from where it was stopped.
+TEST_F(SdlAudioTest, NothingRenderedWhileStoppedIsHeardAfter) {
+    useDiskCard();
+    AudioSource& source = speaker();
+    auto audio = startSdlAudio(engine_.audio(), engine_.log());
+    ASSERT_TRUE(audio);
+    // A rising line, so each sample heard says when in the clip it was.
+    constexpr int kLength = AudioMixer::kSampleRate * 3;
+    auto clip = std::make_shared<AudioClip>();
+    for (int i = 0; i < kLength; ++i) clip->samples.push_back(0.9f * (i + 1) / kLength);
+    source.playOneShot(clip);
+    realFrames(20);  // the clip's first third of a second
+    audio->pause(true);
+    realFrames(30);  // half a second, never to be heard
+    audio->pause(false);
+    realFrames(20);
+    audio.reset();
+
+    std::vector<double> heardAt;  // seconds into the clip
+    for (const float v : heardOnDisk())
+        if (v > 0) heardAt.push_back(v / 0.9 * kLength / AudioMixer::kSampleRate);
+    ASSERT_FALSE(heardAt.empty());
+    const auto late =
+        std::count_if(heardAt.begin(), heardAt.end(), [](double t) { return t > 0.4 && t < 0.77; });
+    EXPECT_EQ(late, 0) << "samples of the time stopped heard after it";
+    EXPECT_GT(heardAt.back(), 0.9) << "and the clip went on after";
+}
+
 TEST_F(SdlAudioTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
     useDriver("no-such-sound");
     AudioSource& source = speaker();

@@ -178,7 +178,11 @@ TEST_F(TextContrastTest, APhonesScreensUprightAndSideways) {
         tap(menu::kHowToPlayClose);
         tap(menu::kTeamBNext);
         tap(menu::kToSquad);
-        for (int p = 0; p < 7; ++p) tap((menu::kAddPrefix + std::to_string(p)).c_str());
+        // The second time round the squad page brings back the squad kept.
+        for (int p = 0; p < 7; ++p) {
+            const std::string add = menu::kAddPrefix + std::to_string(p);
+            if (object(add.c_str()).activeInHierarchy()) tap(add.c_str());
+        }
         ASSERT_TRUE(object(menu::kSquadDone).activeInHierarchy()) << way << "the taps landed";
         check(way + "the squad");
         tap(menu::kSquadDone);

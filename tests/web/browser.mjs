@@ -108,6 +108,20 @@ export async function throughTheMenu(page, touch, call = 'Call Heads', look = nu
   await waitUntilShown(page, 'Pause Button');
 }
 
+// The page hidden (another app in front, the screen off) or shown again,
+// through its own visibility events: a headless browser never hides it.
+// Returns where the object named `look` is as the event has been handled,
+// before any later frame (which a headless browser still gives a page it
+// is told is hidden).
+export async function setHidden(page, hidden, look = null) {
+  return page.evaluate(([h, name]) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return name ? window.krLocate(name) : null;
+  }, [hidden, look]);
+}
+
 // Fingers through Chromium's touch input: each point is { id, x, y } in CSS pixels.
 export async function touches(touch, type, points) {
   await touch.send('Input.dispatchTouchEvent', {

@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  launch, locate, openPage, phone, readPng, shareOf, startGame, tapAt, tapOn, throughTheMenu, toTheTeams,
+  launch, locate, openPage, phone, readPng, setHidden, shareOf, startGame, tapAt, tapOn, throughTheMenu, toTheTeams,
   touches, waitUntilShown,
 } from './browser.mjs';
 
@@ -95,7 +95,7 @@ async function drag(touch, from, by, others = []) {
   }
 }
 
-test('fingers pick a raider, tap Raid! and drag the raid joystick, with another finger resting on the screen; the phone ticks on a touch and buzzes on the hold', async () => {
+test('fingers pick a raider, tap Raid! and drag the raid joystick, with another finger resting on the screen; hidden mid-raid the match pauses as it goes and the sound stops until it is back; the phone ticks on a touch and buzzes on the hold', async () => {
   const { context, page, messages, touch } = await pageWhereTheFirstTurnShows('Go Raid');
   const pick = await locate(page, 'Line-up A 5');
   await tapAt(touch, pick.x, pick.y);
@@ -112,6 +112,26 @@ test('fingers pick a raider, tap Raid! and drag the raid joystick, with another 
   await page.waitForTimeout(1500);
   const walkedZ = (await locate(page, 'Raider')).world.z;
   assert.ok(walkedZ > startZ + 1, `the raider walked forward (z ${startZ} -> ${walkedZ})`);
+
+  // Another app comes in front mid-raid, the thumbs off the screen: the
+  // match pauses there and then, not on the way back, and the sound stops;
+  // back, the sound plays again over the pause panel, and after Resume the
+  // raid goes on from where it stood.
+  assert.equal(await page.evaluate(() => window.krAudioState()), 'running');
+  await touches(touch, 'touchEnd', []);
+  assert.equal((await setHidden(page, true, 'Pause Panel'))?.shows, true, 'paused as it went');
+  await page.waitForFunction(() => window.krAudioState() === 'suspended');
+  const hiddenAt = (await locate(page, 'Raider')).world.z;
+  await page.waitForTimeout(1000);
+  assert.equal((await locate(page, 'Raider')).world.z, hiddenAt, 'nothing played while hidden');
+  await setHidden(page, false);
+  await page.waitForFunction(() => window.krAudioState() === 'running');
+  await waitUntilShown(page, 'Pause Panel');
+  await page.waitForTimeout(500);
+  assert.equal((await locate(page, 'Raider')).world.z, hiddenAt, 'still paused');
+  await tapOn(page, touch, 'Resume Button');
+  await touches(touch, 'touchStart', [resting]);
+  await drag(touch, stick, { x: 0, y: -60 }, [resting]);
   // On into the defenders, until they hold him: a touch ticks the phone,
   // the hold buzzes it longer.
   await page.waitForFunction(() => window.krBuzzes.includes(160), null, { timeout: 25000 });
@@ -258,7 +278,9 @@ test('every control measures a finger, reads at 12 CSS px and keeps clear of a n
 // Damaged text is kept aside as the browser held it, whatever its
 // characters: bytes of Latin-1, and text another program wrote with
 // characters no byte can hold.
-test('settings live in the page storage; damaged ones are set aside, reported and the game starts clean', async () => {
+// A phone may end a hidden page to free its memory; the player opening it
+// again finds the teams and the squad he was putting together.
+test('settings live in the page storage; damaged ones are set aside, reported and the game starts clean; a page ended while hidden mid-set-up comes back to it', async () => {
   const { context, page, messages, touch } = await openPage(browser);
   for (const damaged of ['these are not settings', 'kabaddi-raid settings 1\nTeamA=\u00ff\n', '\u00e9\u20ac\u{1F600}']) {
     messages.warnings.length = 0;
@@ -275,6 +297,27 @@ test('settings live in the page storage; damaged ones are set aside, reported an
   await toTheTeams(page, touch);
   const stored = await page.evaluate(() => localStorage.getItem('kabaddi-raid/settings'));
   assert.match(stored, /^kabaddi-raid settings 1\n(.*\n)*TeamALabel=0\n/, 'the menu\'s pickers wrote their keys');
+
+  // The third team against the second, three players picked, and the page
+  // hidden; it is ended there and opened again.
+  await tapOn(page, touch, 'Team A Next');
+  await tapOn(page, touch, 'Team A Next');
+  await tapOn(page, touch, 'Team B Next');
+  await tapOn(page, touch, 'To Squad');
+  for (const p of [4, 0, 6]) {
+    await tapOn(page, touch, `Add ${p}`);
+    await waitUntilShown(page, `Remove ${p}`);
+  }
+  await setHidden(page, true);
+  const left = await page.evaluate(() => localStorage.getItem('kabaddi-raid/settings'));
+  assert.match(left, /\nPickedTeamA=4\n/);
+  assert.match(left, /\nPickedTeamB=2\n/);
+  await page.reload();
+  await startGame(page, 3);
+  await toTheTeams(page, touch);
+  await tapOn(page, touch, 'To Squad');
+  for (const p of [4, 0, 6]) await waitUntilShown(page, `Remove ${p}`);
+  assert.equal((await locate(page, 'Add 1'))?.shows, true, 'the rest still to pick');
   assert.deepEqual(messages.errors, []);
   await context.close();
 });

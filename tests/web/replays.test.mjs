@@ -12,8 +12,9 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import zlib from 'node:zlib';
 
-import { launch, locate, openPage, startGame, tapAt, tapOn, throughTheMenu, toTheTeams, waitUntilShown }
-  from './browser.mjs';
+import {
+  launch, locate, openPage, setHidden, startGame, tapAt, tapOn, throughTheMenu, toTheTeams, waitUntilShown,
+} from './browser.mjs';
 
 const native = process.env.KABADDI_NATIVE ?? 'build/release/kabaddi';
 let browser;
@@ -71,16 +72,12 @@ const pauseControl = { x: 44 * 1.625 / 3, y: 42 * 1.625 / 3 };
 // A hidden page gets no frames of play (even where the browser still
 // gives it animation frames): the match was paused as it went.
 async function hideAndShow(page) {
-  const setHidden = (hidden) => page.evaluate((h) => {
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  await setHidden(true);
+  await setHidden(page, true);
   await page.waitForTimeout(300);
   const frames = await page.evaluate(() => window.krStats.frames);
   await page.waitForTimeout(1000);
   assert.equal(await page.evaluate(() => window.krStats.frames), frames, 'no frames while hidden');
-  await setHidden(false);
+  await setHidden(page, false);
   await page.waitForFunction((n) => window.krStats.frames > n, frames);
 }
 

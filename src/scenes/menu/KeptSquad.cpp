@@ -1,6 +1,7 @@
 #include "scenes/menu/KeptSquad.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "content/Teams.h"
 #include "platform/store/SettingsStore.h"
@@ -14,9 +15,7 @@ void KeptSquad::onEnabled() {
     if (FinalSquad::INDEX != 0) return;  // a squad in the making stays as it is
     const int picked = team->finalTeamIndex;
     const int shown = std::min(entries, static_cast<int>(teamAt(picked).roster.size()));
-    const std::optional<kept::Squad> squad = kept::keptSquad(settings(), picked, shown);
-    if (!squad) return;
-    for (int entry : *squad) addEntry(entry);
+    for (int entry : kept::keptPlayers(settings(), picked, shown)) addEntry(entry);
 }
 
 }  // namespace kr

@@ -10,8 +10,9 @@ namespace kr {
 class SelectTeam;
 
 // On the squad page: each time it shows with the squad still empty, the
-// squad the player last played with the picked team comes back, as his
-// taps on + would put it together; he may change it as he likes.
+// squad the player last put together with the picked team comes back
+// (played or not, whole or not), as his taps on + would put it together;
+// he may change it as he likes.
 class KeptSquad : public Behaviour {
 public:
     using Behaviour::Behaviour;

@@ -1,6 +1,9 @@
 #include "scenes/menu/MenuScene.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "content/Sounds.h"
@@ -85,18 +88,19 @@ void wireReplays(Scene& scene, ReplaysPage& replays, const Ref<GameObject>& team
             ->onClick.add([list, i] { list->Watch(i); });
 }
 
-// The pickers open on the pairing last handed over. After Next match the
-// player's team and his squad with it stand against the next team, ready
-// for the toss; true then.
+// The pickers open on the pairing they were left on (else the one last
+// handed over). After Next match the player's team and his squad with it
+// stand against the next team, ready for the toss; true then.
 bool openOnThePairing(Scene& scene, TeamsPage& teams, FinalSquad& squad) {
     SettingsStore& store = scene.services().settings();
     const bool nextMatch = store.getInt(kept::kNextMatchKey) == 1;
     store.setInt(kept::kNextMatchKey, 0);
+    const std::optional<kept::Pairing> picked = kept::pickedPairing(store, teamCount());
+    if (!picked) return false;
+    teams.teamA.finalTeamIndex = picked->teamA;
+    teams.teamB.finalTeamIndex = picked->teamB;
     const std::optional<kept::Pairing> last = kept::lastPairing(store, teamCount());
-    if (!last) return false;
-    teams.teamA.finalTeamIndex = last->teamA;
-    teams.teamB.finalTeamIndex = last->teamB;
-    if (!nextMatch) return false;
+    if (!nextMatch || !last) return false;
     const int size = static_cast<int>(teamAt(last->teamA).roster.size());
     const std::optional<kept::Squad> players = kept::keptSquad(store, last->teamA, size);
     if (!players) return false;
@@ -104,6 +108,35 @@ bool openOnThePairing(Scene& scene, TeamsPage& teams, FinalSquad& squad) {
     squad.playerFinalTeam = *players;
     squad.currentIndex = last->teamA;  // the slots hold his team's squad
     return true;
+}
+
+// The set-up goes into the settings as the player changes it, each step
+// of a picker and each player put in or taken out of the squad: a phone
+// may end the page while it is out of sight, and the player comes back to
+// his teams and his squad, not the first pair. After Next match the
+// pairing shown is kept at once.
+void keepAsChanged(Scene& scene, TeamsPage& teams, FinalSquad& squad, bool keepNow) {
+    SettingsStore& store = scene.services().settings();
+    Ref<SelectTeam> a = teams.teamA, b = teams.teamB;
+    auto keepPairing = [&store, a, b] {
+        kept::keepPicked(store, {a->finalTeamIndex, b->finalTeamIndex});
+    };
+    for (const char* step :
+         {menu::kTeamANext, menu::kTeamAPrevious, menu::kTeamBNext, menu::kTeamBPrevious})
+        scene.find(step)->getComponent<Button>()->onClick.add(keepPairing);
+    if (keepNow) keepPairing();
+
+    // The slots hold the squad of the team they were last made ready for.
+    Ref<FinalSquad> slots = squad;
+    auto keepSquad = [&store, slots] {
+        const auto filled =
+            static_cast<std::size_t>(std::clamp(FinalSquad::INDEX, 0, FinalSquad::kSlots));
+        kept::keepSquad(store, slots->currentIndex,
+                        std::span<const int>(slots->playerFinalTeam).first(filled));
+    };
+    for (int i = 0; i < menu::kRosterEntries; ++i)
+        for (const char* prefix : {menu::kAddPrefix, menu::kRemovePrefix})
+            scene.find(prefix + std::to_string(i))->getComponent<Button>()->onClick.add(keepSquad);
 }
 
 // The way back from a page: the page and its own back button.
@@ -203,6 +236,7 @@ void buildMenuScene(Scene& scene) {
     squad.back.onClick.add([squadPage, teamsPage] { showInstead(*squadPage, *teamsPage); });
     squad.done.onClick.add([squadPage, tossPage] { showInstead(*squadPage, *tossPage); });
     toss.back.onClick.add([tossPage, squadPage] { showInstead(*tossPage, *squadPage); });
+    keepAsChanged(scene, teams, squad.squad, nextMatch);
 
     // Play hands the set-up over and loads the match; one press, one load.
     Ref<SavePlayerPefData> save = saver;

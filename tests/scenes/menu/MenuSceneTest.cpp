@@ -196,18 +196,25 @@ TEST_F(MenuSceneTest, BackToAnotherTeamEmptiesTheSquadAndTheSameTeamKeepsIt) {
     EXPECT_EQ(slotPictures(), slotsOf(3, {9})) << "from slot 0 again";
 }
 
-// The squad count is kept across menus; a menu entered again, for the same
-// team as the last squad, still fills from slot 0.
+// The squad count is shared by every squad builder, and a menu entered
+// again, for the same team as the last squad, still fills from slot 0: the
+// squad left half made comes back from the settings into slot 0 on, and
+// goes on from there.
 TEST_F(MenuSceneTest, AMenuEnteredAgainStartsTheSquadAtSlotZero) {
-    for (int visit = 0; visit < 2; ++visit) {
-        SCOPED_TRACE(visit);
-        loadMenu();
-        tap(menu::kTeamBNext);  // the computer off team 0, so the player keeps it
-        tap(menu::kToSquad);
-        addPlayers({5, 7, 9});
-        EXPECT_EQ(slotPictures(), slotsOf(0, {5, 7, 9}));
-        EXPECT_EQ(FinalSquad::INDEX, 3);
-    }
+    loadMenu();
+    tap(menu::kTeamBNext);  // the computer off team 0, so the player keeps it
+    tap(menu::kToSquad);
+    addPlayers({5, 7, 9});
+    EXPECT_EQ(slotPictures(), slotsOf(0, {5, 7, 9}));
+    EXPECT_EQ(FinalSquad::INDEX, 3);
+
+    loadMenu();
+    tap(menu::kToSquad);
+    EXPECT_EQ(slotPictures(), slotsOf(0, {5, 7, 9})) << "as he left it";
+    EXPECT_EQ(FinalSquad::INDEX, 3);
+    addPlayers({2});
+    EXPECT_EQ(slotPictures(), slotsOf(0, {5, 7, 9, 2}));
+    EXPECT_EQ(FinalSquad::INDEX, 4);
 }
 
 TEST_F(MenuSceneTest, TheTossPlaysOutAndPlayHandsTheSetUpToTheMatch) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/GameManager.h"
@@ -25,14 +26,62 @@ TEST(KeptSetUp, TheNextOpponentPassesOverThePlayersTeamAndGoesRound) {
 TEST(KeptSetUp, OnlyAWholeSquadOfSevenDifferentPlayersIsKept) {
     SettingsStore store;
     EXPECT_FALSE(kept::keptSquad(store, 2, 12)) << "nothing kept yet";
-    kept::keepSquad(store, 2, {4, 0, 6, 1, 2, 5, 3});
-    EXPECT_EQ(kept::keptSquad(store, 2, 12), (kept::Squad{4, 0, 6, 1, 2, 5, 3}));
+    const kept::Squad squad = {4, 0, 6, 1, 2, 5, 3};
+    kept::keepSquad(store, 2, squad);
+    EXPECT_EQ(kept::keptSquad(store, 2, 12), squad);
     EXPECT_FALSE(kept::keptSquad(store, 3, 12)) << "another team's";
     EXPECT_FALSE(kept::keptSquad(store, 2, 6)) << "a player beyond the roster shown";
     store.setInt(kept::lastSquadKey(2, 6), 1);  // player 0 twice
     EXPECT_FALSE(kept::keptSquad(store, 2, 12));
     store.setInt(kept::lastSquadKey(2, 6), 0);  // a slot with nobody
     EXPECT_FALSE(kept::keptSquad(store, 2, 12));
+}
+
+// A squad in the making comes back as far as it went; a damaged one not at all.
+TEST(KeptSetUp, ASquadLeftHalfMadeComesBackAsFarAsItWent) {
+    struct Case {
+        const char* what;
+        std::vector<int> slotValues;  // as stored: roster index plus one, 0 for nobody
+        std::vector<int> players;
+    };
+    const std::vector<Case> cases = {
+        {"three of seven", {5, 1, 7, 0, 0, 0, 0}, {4, 0, 6}},
+        {"none yet", {0, 0, 0, 0, 0, 0, 0}, {}},
+        {"up to the first empty slot", {5, 1, 0, 7, 0, 0, 0}, {4, 0}},
+        {"a player twice", {5, 1, 5, 0, 0, 0, 0}, {}},
+        {"one beyond the roster", {5, 13, 0, 0, 0, 0, 0}, {}},
+        {"a negative one", {5, -3, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        SettingsStore store;
+        for (int slot = 0; slot < 7; ++slot)
+            store.setInt(kept::lastSquadKey(2, slot), c.slotValues[static_cast<std::size_t>(slot)]);
+        EXPECT_EQ(kept::keptPlayers(store, 2, 12), c.players) << c.what;
+        EXPECT_FALSE(kept::keptSquad(store, 2, 12)) << c.what << ": not a whole squad";
+    }
+    SettingsStore store;
+    kept::keepSquad(store, 2, kept::Squad{4, 0, 6, 1, 2, 5, 3});
+    kept::keepSquad(store, 2, std::vector<int>{8, 9});
+    EXPECT_EQ(kept::keptPlayers(store, 2, 12), (std::vector<int>{8, 9}))
+        << "a shorter squad empties the slots after it";
+}
+
+TEST(KeptSetUp, ThePickersPairingComesFirstThenTheOneHandedOver) {
+    SettingsStore store;
+    EXPECT_FALSE(kept::pickedPairing(store, 8)) << "nothing picked or handed over";
+    store.setInt("TeamA", 2);
+    store.setInt("TeamB", 4);
+    const auto handedOver = kept::pickedPairing(store, 8);
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(handedOver->teamA, 2);
+    kept::keepPicked(store, {6, 0});
+    const auto picked = kept::pickedPairing(store, 8);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(std::pair(picked->teamA, picked->teamB), std::pair(6, 0));
+    kept::keepPicked(store, {3, 3});
+    EXPECT_EQ(kept::pickedPairing(store, 8)->teamA, 2) << "one team twice is no pairing";
+    kept::keepPicked(store, {9, 1});
+    EXPECT_EQ(kept::pickedPairing(store, 8)->teamA, 2) << "nor a team beyond the list";
 }
 
 // The menu after a match, reached the way a player goes: teams 3 and 5 and

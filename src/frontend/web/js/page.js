@@ -118,13 +118,32 @@ Module.krPage = (function () {
     // is put back each time back takes it (so the history never grows).
     history.pushState({ kabaddi: true }, '');
     window.addEventListener('popstate', stepBack);
-    // A hidden page gets no animation frames, so the game runs none; it
-    // hears of it on the way back (the match opens its pause panel first),
-    // and the sound stops meanwhile.
+    // A hidden page gets no animation frames, and a phone may end it
+    // without another word: the game hears of it in a frame run at once,
+    // where the match pauses (its panel shows on return) and what it set is
+    // saved to the page's storage. The sound stops until the page is back.
+    // Leaving the page (pagehide) is the same, for a browser that keeps it
+    // to come back to, and so is the browser freezing it (freeze: Chromium
+    // may freeze a page in sight to save power, and end it after).
+    function goneAway() {
+      queue(EVENT.hidden, 0, 0, 0);
+      if (game) Module._kr_web_frame_now(game);
+      if (audio) audio.suspend();
+    }
+    function back() {
+      queue(EVENT.shown, 0, 0, 0);
+      if (audio) audio.resume();
+    }
     document.addEventListener('visibilitychange', function () {
-      queue(document.hidden ? EVENT.hidden : EVENT.shown, 0, 0, 0);
-      if (!audio) return;
-      if (document.hidden) audio.suspend(); else audio.resume();
+      if (document.hidden) goneAway(); else back();
+    });
+    window.addEventListener('pagehide', goneAway);
+    document.addEventListener('freeze', goneAway);
+    window.addEventListener('pageshow', function (e) {
+      if (e.persisted && !document.hidden) back();
+    });
+    document.addEventListener('resume', function () {
+      if (!document.hidden) back();
     });
     window.addEventListener('resize', fit);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
