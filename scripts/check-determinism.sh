@@ -17,11 +17,11 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-status=0
-# seed, the player's team, the computer's team
-for match in "1 0 1" "2 3 5" "3 7 2" "4 1 0" "5 6 4"; do
-  read -r seed a b <<<"$match"
-  args=(--headless --autoplay --json --seed "$seed" --team-a "$a" --team-b "$b")
+# One seeded match: both builds play it, the sanitizer build replays the
+# release build's replay; the three results must be the same.
+check() {
+  local seed=$1 a=$2 b=$3 status=0 build binary other
+  local args=(--headless --autoplay --json --seed "$seed" --team-a "$a" --team-b "$b")
   for build in release asan; do
     binary=$release
     [[ $build == asan ]] && binary=$asan
@@ -43,6 +43,24 @@ for match in "1 0 1" "2 3 5" "3 7 2" "4 1 0" "5 6 4"; do
       status=1
     fi
   done
+  return $status
+}
+
+# The matches play side by side (each is one process on one core), each
+# telling its faults into a file of its own, told in seed order after.
+pids=()
+seeds=()
+# seed, the player's team, the computer's team
+for match in "1 0 1" "2 3 5" "3 7 2" "4 1 0" "5 6 4"; do
+  read -r seed a b <<<"$match"
+  check "$seed" "$a" "$b" 2>"$scratch/faults-$seed" &
+  pids+=($!)
+  seeds+=("$seed")
+done
+status=0
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || status=1
+  cat "$scratch/faults-${seeds[$i]}" >&2
 done
 [[ $status -eq 0 ]] &&
   echo "determinism: 5 seeded matches byte for byte the same in both builds and replayed"

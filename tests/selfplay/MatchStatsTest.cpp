@@ -46,8 +46,10 @@ TEST_F(MatchStatsTest, EachRaidsRecordCountsOnce) {
          counts(1, 1, 0, 0, 0, 0, 0, 0)},
     };
     MatchStatsTotal total;
+    int touches = 0;
     GameObject& owner = *load([](Scene& s) { s.createObject("Stats"); }).find("Stats");
     for (const Case& c : cases) {
+        touches += c.expected.touches;
         auto& stats = owner.addComponent<MatchStats>(total);
         RaidRecord raid;
         c.fill(raid);
@@ -56,6 +58,10 @@ TEST_F(MatchStatsTest, EachRaidsRecordCountsOnce) {
         EXPECT_EQ(eventsJson(got), eventsJson(c.expected)) << c.what;
         EXPECT_EQ(got.raidsA.total + got.raidsB.total, raid.unfinished ? 0 : 1) << c.what;
     }
+    // Each half's counts go into the match's total as its scene goes, while
+    // `total` is still alive.
+    engine_.scenes().unload();
+    EXPECT_EQ(total.counts.touches, touches);
 }
 
 }  // namespace
