@@ -20,6 +20,7 @@
 #include "selfplay/MatchResult.h"
 #include "selfplay/MatchStats.h"
 #include "selfplay/NoviceAutoplay.h"
+#include "selfplay/RaidEventsFile.h"
 #include "selfplay/RunStats.h"
 
 namespace kr {
@@ -30,7 +31,7 @@ constexpr float kStep = StepClock::kStep;
 // The menu is always played by its scripted player: nobody else could. In
 // a replay the turns are taken as they were recorded.
 MatchReport* attachPlayers(Scene& scene, const Options& options, std::ostream& out,
-                           MatchStatsTotal& stats) {
+                           MatchStatsTotal& stats, RaidEventsFile* events) {
     addMenuPlayer(scene, options);
     if (scene.index() != kMatchScene) return nullptr;
     const bool autoplay = options.autoplay;
@@ -38,6 +39,7 @@ MatchReport* attachPlayers(Scene& scene, const Options& options, std::ostream& o
     if (autoplay && options.novice) players.addComponent<NoviceAutoplay>();
     if (autoplay && !options.novice) players.addComponent<Autoplay>();
     players.addComponent<MatchStats>(stats);
+    if (events) players.addComponent<WritesRaidEvents>(*events);
     return &players.addComponent<MatchReport>(out, autoplay || options.replay);
 }
 
@@ -73,6 +75,7 @@ std::optional<HeadlessPlay> preparePlay(const Options& options, const EngineMake
     play.json = options.json;
     play.stats = options.stats;
     play.recordAudio = options.recordAudio;
+    play.events = options.events;
     play.replay = options.replay;
     auto engine = makeGameEngine(play, nullptr);
     return HeadlessPlay{play, std::move(engine), ReplayPlayback(std::move(replay))};
@@ -117,6 +120,23 @@ bool finishRecording(Engine& engine, std::ostream& err, AudioRecording& recordin
     return false;
 }
 
+// The file each raid is written into, if one was asked for; false after a
+// line in `err` when it cannot be made.
+bool openEvents(const Options& options, std::ostream& err, std::optional<RaidEventsFile>& events) {
+    if (!options.events) return true;
+    std::string why;
+    events = RaidEventsFile::open(*options.events, why);
+    if (!events) err << "kabaddi: " << why << '\n';
+    return events.has_value();
+}
+
+bool finishEvents(std::ostream& err, std::optional<RaidEventsFile>& events) {
+    std::string why;
+    if (!events || events->finish(why)) return true;
+    err << "kabaddi: the raids' file is incomplete: " << why << '\n';
+    return false;
+}
+
 int play(const Options& asked, const EngineMaker& makeEngine, std::ostream& out, std::ostream& err,
          std::chrono::steady_clock::time_point started, RunStats* statsOut) {
     std::optional<HeadlessPlay> play = preparePlay(asked, makeEngine, err);
@@ -130,13 +150,16 @@ int play(const Options& asked, const EngineMaker& makeEngine, std::ostream& out,
     std::unique_ptr<MatchRecording> match = recordFor(options, *engine, err, replaySaved);
     std::unique_ptr<AudioRecording> recording;
     if (!startRecording(options, *engine, err, recording)) return 1;
+    std::optional<RaidEventsFile> events;
+    if (!openEvents(options, err, events)) return 1;
     // With --json the one object printed at the end is the whole output.
     std::ostringstream quiet;
     std::ostream& lines = options.json ? quiet : out;
     MatchReport* report = nullptr;
     MatchStatsTotal stats;
-    engine->scenes().sceneLoaded.add(
-        [&](Scene& scene) { report = attachPlayers(scene, options, lines, stats); });
+    engine->scenes().sceneLoaded.add([&](Scene& scene) {
+        report = attachPlayers(scene, options, lines, stats, events ? &*events : nullptr);
+    });
     if (play->replay)
         play->replay->begin(*engine);
     else
@@ -165,6 +188,7 @@ int play(const Options& asked, const EngineMaker& makeEngine, std::ostream& out,
     engine->frame(kStep);
     engine.reset();
     match.reset();
+    const bool eventsWritten = finishEvents(err, events);  // the last raids the quit closed with it
     run.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     run.peakRssBytes = peakResidentBytes();
@@ -177,7 +201,7 @@ int play(const Options& asked, const EngineMaker& makeEngine, std::ostream& out,
     }
     if (!options.json) printPhases(out, run);
     if (!options.json && options.stats) printRun(out, run);
-    return recorded && replaySaved ? 0 : 1;
+    return recorded && replaySaved && eventsWritten ? 0 : 1;
 }
 
 }  // namespace

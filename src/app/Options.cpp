@@ -24,7 +24,8 @@ std::string halfRange() {
 // The options, as --help lists them, for the line about an unknown one.
 constexpr const char* kOptionNames =
     "--headless, --autoplay, --seconds, --half-length, --data-dir, --seed, --team-a, --team-b, "
-    "--difficulty, --json, --stats, --record-audio, --save-replay, --replay, --screenshot, "
+    "--difficulty, --json, --stats, --record-audio, --events, --save-replay, --replay, "
+    "--screenshot, "
     "--frames, --help";
 // The options that change how a match plays, which a replay carries (the
 // difficulty is a setting, and the settings go with a replay whole).
@@ -97,7 +98,7 @@ struct Parser {
 std::string usage() {
     return "usage: kabaddi [--headless] [--autoplay [expert|novice]] [--seconds S] [--half-length "
            "S] [--data-dir DIR] [--seed N] [--team-a I] [--team-b J] [--difficulty D] [--json] "
-           "[--stats] [--record-audio FILE] [--save-replay FILE] [--replay FILE]\n"
+           "[--stats] [--record-audio FILE] [--events FILE] [--save-replay FILE] [--replay FILE]\n"
            "       [--screenshot FILE [--frames N]]\n"
            "  --headless      no window; fixed 1/60 s steps\n"
            "  --autoplay      scripted players take the player's turns: the expert (the\n"
@@ -120,6 +121,8 @@ std::string usage() {
            "                  each frame phase's share (under \"stats\" with --json); in a\n"
            "                  window, its frames' times as it closes\n"
            "  --record-audio FILE  headless: write the run's sound to FILE (WAV, 16-bit mono)\n"
+           "  --events FILE   headless: write each raid to FILE as it ends, one JSON line a raid\n"
+           "                  (docs/EVENTS.md)\n"
            "  --save-replay FILE   write the match's replay to FILE as it ends\n"
            "  --replay FILE   play the replay in FILE (headless: at once, to its result)\n"
            "  --screenshot FILE  render frames without showing a window, write FILE (PNG), exit\n"
@@ -214,12 +217,14 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
             options.json = true;
         } else if (arg == "--stats") {
             options.stats = true;
-        } else if (arg == "--record-audio" || arg == "--save-replay" || arg == "--replay") {
+        } else if (arg == "--record-audio" || arg == "--events" || arg == "--save-replay" ||
+                   arg == "--replay") {
             const auto text = p.value(arg, error);
             if (!text) return error;
             if (text->empty())
                 return OptionsError{std::string(arg) + " takes a file name, not an empty name"};
             (arg == "--record-audio" ? options.recordAudio
+             : arg == "--events"     ? options.events
              : arg == "--replay"     ? options.replay
                                      : options.saveReplay) = std::string(*text);
         } else {
@@ -234,6 +239,7 @@ std::variant<Options, OptionsError> parseOptions(int argc, const char* const* ar
         return OptionsError{"--stats goes with --headless or a window, not --screenshot"};
     if (options.recordAudio && !options.headless)
         return OptionsError{"--record-audio goes with --headless"};
+    if (options.events && !options.headless) return OptionsError{"--events goes with --headless"};
     if (framesGiven && !options.screenshot) return OptionsError{"--frames needs --screenshot FILE"};
     if (options.screenshot && options.headless)
         return OptionsError{"--screenshot draws the game and cannot go with --headless"};

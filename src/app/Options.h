@@ -27,6 +27,7 @@ struct Options {
     bool json = false;         // print the result as one JSON object
     bool stats = false;        // headless: also report the run's speed, memory and frame phases
     std::optional<std::string> recordAudio;  // headless: the run's sound into this WAV file
+    std::optional<std::string> events;       // headless: each raid as a JSON line into this file
     std::optional<Difficulty> difficulty;    // kept in the settings for this run and after
     std::optional<std::string> saveReplay;   // the match's replay into this file as it ends
     std::optional<std::string> replay;       // play this replay instead of the game

@@ -260,6 +260,15 @@ private:
                 if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
                     input.movePointer(0, canvasPoint(canvas, e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.y != 0) {
+                    int x = 0, y = 0;
+                    SDL_GetMouseState(&x, &y);
+                    const int up =
+                        e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                    input.turnWheel(canvasPoint(canvas, x, y), up);
+                }
+                break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                     input.releasePointer(0, canvasPoint(canvas, e.button.x, e.button.y));

@@ -43,6 +43,10 @@ ScriptedInput& ScriptedInput::drag(Vector2 from, Vector2 to, int steps, int poin
     return *this;
 }
 
+ScriptedInput& ScriptedInput::wheel(Vector2 point, int notches) {
+    return then([=](Engine& e) { e.input().turnWheel(point, notches); });
+}
+
 ScriptedInput& ScriptedInput::key(Key key) {
     return then([=](Engine& e) {
         e.input().pressKey(key);

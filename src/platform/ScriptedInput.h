@@ -26,6 +26,8 @@ public:
     ScriptedInput& moveTo(Vector2 point, int pointer = 0);
     ScriptedInput& release(Vector2 point, int pointer = 0);
     ScriptedInput& key(Key key);
+    // The mouse's wheel turned `notches` (up above 0) with the mouse at a canvas point.
+    ScriptedInput& wheel(Vector2 point, int notches);
     // A frame with nothing new.
     ScriptedInput& idle(int frames = 1);
 

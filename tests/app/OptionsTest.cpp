@@ -17,10 +17,16 @@ std::variant<Options, OptionsError> parse(std::vector<const char*> args) {
 }
 
 TEST(Options, ReadsEveryOption) {
-    const auto parsed =
-        parse({"--headless", "--autoplay", "--seconds", "12.5", "--half-length", "45", "--data-dir",
-               "/tmp/x", "--seed", "42", "--team-a", "3", "--team-b", "5", "--json", "--stats",
-               "--record-audio", "/tmp/x/match.wav"});
+    const auto parsed = parse({"--headless",     "--autoplay",
+                               "--seconds",      "12.5",
+                               "--half-length",  "45",
+                               "--data-dir",     "/tmp/x",
+                               "--seed",         "42",
+                               "--team-a",       "3",
+                               "--team-b",       "5",
+                               "--json",         "--stats",
+                               "--record-audio", "/tmp/x/match.wav",
+                               "--events",       "/tmp/x/raids.jsonl"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const auto& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -34,6 +40,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_TRUE(o.json);
     EXPECT_TRUE(o.stats);
     EXPECT_EQ(o.recordAudio, "/tmp/x/match.wav");
+    EXPECT_EQ(o.events, "/tmp/x/raids.jsonl");
 }
 
 TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
@@ -70,6 +77,8 @@ TEST(Options, BadOptionsNameTheOptionAndWhatItTakes) {
         {{"--headless", "--record-audio", ""}, "--record-audio takes a file name"},
         {{"--headless", "--record-audio"}, "--record-audio needs a value"},
         {{"--record-audio", "match.wav"}, "--record-audio goes with --headless"},
+        {{"--headless", "--events", ""}, "--events takes a file name"},
+        {{"--events", "raids.jsonl"}, "--events goes with --headless"},
         {{"--save-replay", ""}, "--save-replay takes a file name"},
         {{"--replay"}, "--replay needs a value"},
         {{"--replay", "a", "--save-replay", "b"}, "cannot save another"},

@@ -62,13 +62,15 @@ TEST_F(SaveReplayTest, AtTheEndOfTheMatchItSavesTheMatchPlayed) {
     loadMatch(10);
     seconds(16);
     ASSERT_TRUE(object(kEndScreen).activeInHierarchy());
-    // Across the card's top row of buttons, above Next match and Play again.
+    // In the card's top row of buttons, above Next match, beside the Match
+    // report.
     const CanvasSpace canvas = CanvasSpace::forScreen(engine.screen(), scene().layoutWidth);
     const Rect save = object(kSaveReplayAtTheEnd).getComponent<UiRect>()->rectIn(canvas);
     const Rect next = object(kNextMatchButton).getComponent<UiRect>()->rectIn(canvas);
     const Rect card = object("End Screen Card").getComponent<UiRect>()->rectIn(canvas);
     EXPECT_LE(save.y + save.height, next.y);
-    EXPECT_NEAR(save.center().x, card.center().x, 0.5f);
+    EXPECT_NEAR(save.center().x, next.center().x, 0.5f);
+    EXPECT_LT(save.center().x, card.center().x);
     tap(kSaveReplayAtTheEnd);
     EXPECT_EQ(shelf.saves, 1);
     EXPECT_EQ(caption(kSaveReplayAtTheEnd), "Replay saved");

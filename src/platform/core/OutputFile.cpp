@@ -88,6 +88,14 @@ bool OutputFile::writeAt(std::uint64_t offset, std::string_view bytes) {
     return true;
 }
 
+bool OutputFile::cutTo(std::uint64_t size) {
+    if (!fd_.valid() || !seekable_) return false;
+    int result = 0;
+    do result = ::ftruncate(fd_.get(), static_cast<off_t>(size));
+    while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
 bool OutputFile::close(std::string& error) {
     // close() is where a file system that writes late (NFS) reports it.
     if (fd_.valid() && !fd_.close() && problem_.empty()) fail(errno);

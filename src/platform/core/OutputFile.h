@@ -30,6 +30,9 @@ public:
     bool seekable() const { return seekable_; }
     // Writes `bytes` over what is at `offset`, in a seekable file.
     bool writeAt(std::uint64_t offset, std::string_view bytes);
+    // Cuts a seekable file back to its first `size` bytes (what a failed
+    // write left of itself goes); whether it could.
+    bool cutTo(std::uint64_t size);
     // Closes the file; false with the first failure's line if any step
     // failed. Later calls give the same answer.
     bool close(std::string& error);

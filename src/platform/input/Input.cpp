@@ -71,6 +71,12 @@ void Input::handPointer(PointerEvent::Kind kind, InputEvent::Kind handed, int po
     pending_.push_back({kind, pointer, position});
 }
 
+void Input::turnWheel(Vector2 position, int notches) {
+    if (notches == 0) return;
+    if (!midFrame_) handed_.push_back({InputEvent::Kind::Wheel, notches, position});
+    pendingWheels_.push_back({position, notches});
+}
+
 void Input::handIn(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     const bool isKey = event.kind == Kind::KeyPress || event.kind == Kind::KeyRelease;
@@ -89,6 +95,8 @@ void Input::handIn(const InputEvent& event) {
             return releaseKey(key);
         case Kind::Background:
             return goToBackground();
+        case Kind::Wheel:
+            return turnWheel(event.position, event.id);
         case Kind::Resize:
             return;  // the screen is the engine's
     }
@@ -115,6 +123,8 @@ void Input::beginFrame() {
     heldAtFrame_ = pendingHeld_;
     events_.swap(pending_);
     pending_.clear();
+    wheels_.swap(pendingWheels_);
+    pendingWheels_.clear();
     frameEvents_.swap(handed_);
     handed_.clear();
     background_ = pendingBackground_;

@@ -28,6 +28,12 @@ struct PointerEvent {
     Vector2 position;
 };
 
+// A mouse's wheel turned, in canvas units where the mouse was.
+struct WheelTurn {
+    Vector2 position;
+    int notches = 0;  // above 0 turned up (away from the player), below 0 down
+};
+
 // What the player did since the last frame. Front ends (and scripted
 // players) press keys and move pointers between frames; the frame's input
 // phase makes them this frame's key-downs and pointer events. Moves of a
@@ -53,6 +59,9 @@ public:
     void releasePointer(int pointer, Vector2 position);
     // This frame's pointer events, in the order they happened.
     const std::vector<PointerEvent>& pointerEvents() const { return events_; }
+    void turnWheel(Vector2 position, int notches);
+    // This frame's turns of the wheel, in order.
+    const std::vector<WheelTurn>& wheelTurns() const { return wheels_; }
     // Whether the game went out of sight just before this frame.
     bool wentToBackground() const { return background_; }
 
@@ -87,6 +96,8 @@ private:
     std::array<bool, kKeys> held_{};
     std::vector<PointerEvent> pending_;
     std::vector<PointerEvent> events_;
+    std::vector<WheelTurn> pendingWheels_;
+    std::vector<WheelTurn> wheels_;
     std::vector<InputEvent> handed_;  // since the last frame
     std::vector<InputEvent> frameEvents_;
     bool pendingBackground_ = false;

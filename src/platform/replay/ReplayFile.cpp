@@ -49,6 +49,7 @@ To sameBits(From from) {
 
 constexpr std::uint8_t kKindBits = 0x07;
 constexpr std::uint8_t kRawPosition = 0x08;
+constexpr std::int64_t kMostNotches = 1000;  // a wheel's turn between two steps, either way
 
 using Kind = InputEvent::Kind;
 
@@ -213,6 +214,13 @@ void writeEvent(Writer& w, const InputEvent& e, LastPositions& last) {
         writeInsets(w, e.insets);
         return;
     }
+    if (e.kind == Kind::Wheel) {
+        w.byte(static_cast<std::uint8_t>(e.kind));
+        w.zigzag(e.id);
+        w.real32(e.position.x);
+        w.real32(e.position.y);
+        return;
+    }
     if (!isPointer(e.kind)) {
         w.byte(static_cast<std::uint8_t>(e.kind));
         if (isKey(e.kind)) w.varint(static_cast<std::uint64_t>(e.id));
@@ -287,7 +295,7 @@ bool readState(Reader& r, EngineState& s) {
 bool readEvent(Reader& r, InputEvent& e, LastPositions& last) {
     const std::uint8_t tag = r.byte();
     const std::uint8_t kind = tag & kKindBits;
-    if ((tag & ~(kKindBits | kRawPosition)) != 0 || kind > static_cast<std::uint8_t>(Kind::Resize))
+    if ((tag & ~(kKindBits | kRawPosition)) != 0 || kind > static_cast<std::uint8_t>(Kind::Wheel))
         return r.fail("an event is of no kind there is");
     e.kind = static_cast<Kind>(kind);
     if ((tag & kRawPosition) && !isPointer(e.kind))
@@ -302,6 +310,16 @@ bool readEvent(Reader& r, InputEvent& e, LastPositions& last) {
         if (r.ok() && (!scale || !insets)) return r.fail("a screen has no size a screen has");
         e.pixelsPerPoint = scale.value_or(1);
         e.insets = insets.value_or(Insets{});
+        return r.ok();
+    }
+    if (e.kind == Kind::Wheel) {
+        const std::int64_t notches = r.zigzag();
+        if (notches == 0 || notches < -kMostNotches || notches > kMostNotches)
+            return r.fail("a wheel turned no way a wheel turns");
+        e.id = static_cast<int>(notches);
+        e.position = {r.real32(), r.real32()};
+        if (!std::isfinite(e.position.x) || !std::isfinite(e.position.y))
+            return r.fail("a position is not a place");
         return r.ok();
     }
     if (isKey(e.kind)) {

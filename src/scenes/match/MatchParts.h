@@ -28,6 +28,7 @@ class GamePlayPlayers;
 class GetPlayerPrefData;
 class Joystick;
 class KeyHook;
+class MatchReportList;
 class MoveReach;
 class NoticeLine;
 class OutPlayers;
@@ -155,6 +156,15 @@ struct MatchParts {
         Ref<Button> stay;
         Ref<KeyHook> backKey;  // Escape, the phone's back
     } flow{};
+
+    // The end screen's Match report: its button, and the list over the
+    // end screen with its way back.
+    struct Report {
+        Ref<Button> open;
+        Ref<GameObject> panel;
+        Ref<MatchReportList> list;
+        Ref<Button> close;
+    } report{};
 
     // The turns of a half: the sequencer and what it shows between raids.
     struct Turns {

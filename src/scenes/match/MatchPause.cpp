@@ -37,7 +37,7 @@ void buildPausePanel(Scene& scene, MatchParts& parts) {
 void wirePause(Scene&, MatchParts& parts) {
     const MatchParts::Flow& flow = parts.flow;
     Ref<GameManager> gm = flow.manager;
-    Ref<GameObject> paused = flow.pausePanel, asking = flow.leavePanel;
+    Ref<GameObject> paused = flow.pausePanel, asking = flow.leavePanel, report = parts.report.panel;
     parts.hud.pause->onClick.add([gm] { gm->Pause(); });
     flow.resume->onClick.add([gm] { gm->Resume(); });
     gm->onPause.add([paused] { paused->setActive(true); });
@@ -54,8 +54,10 @@ void wirePause(Scene&, MatchParts& parts) {
     flow.stay->onClick.add([ask] { ask(false); });
     flow.leave->onClick.add([gm] { gm->Home(); });
     // Back closes what is on top, or pauses: it never leaves the match.
-    flow.backKey->onPressed.add([gm, paused, asking, ask] {
-        if (asking->activeSelf())
+    flow.backKey->onPressed.add([gm, paused, asking, ask, report] {
+        if (report && report->activeSelf())
+            report->setActive(false);
+        else if (asking->activeSelf())
             ask(false);
         else if (paused->activeSelf())
             gm->Resume();

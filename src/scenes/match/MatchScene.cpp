@@ -20,6 +20,7 @@
 #include "scenes/match/MatchRaid.h"
 #include "scenes/match/MatchRaidState.h"
 #include "scenes/match/MatchReplay.h"
+#include "scenes/match/MatchReportPanel.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchStands.h"
@@ -104,6 +105,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     buildCues(scene, parts);           // what helps the player read a turn
     buildRaidState(scene, parts);      // empty raids, do or die, the raid clock while it runs
     buildReplayKeeping(scene, parts);  // "Save replay" on the pause panel and the end screen
+    buildMatchReport(scene, parts);    // the end screen's list of the match's raids
     buildLayout(scene, parts);         // the controls and the camera, fitted to the screen
     wireMatch(scene, parts);           // every hook and callback, as a raid flows
 }

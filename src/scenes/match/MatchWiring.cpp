@@ -61,6 +61,7 @@
 #include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
+#include "scenes/match/MatchReportPanel.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchScene.h"
 #include "scenes/match/MatchSidelines.h"
@@ -541,6 +542,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     parts.flow.home->onClick.add([gm] { gm->Home(); });
     parts.flow.quit->onClick.add([gm] { gm->Quit(); });
     wirePause(scene, parts);
+    wireMatchReport(parts);
     switchTheSound(parts, scene.services());
     switchTheVibration(parts, scene.services());
     keepTheReplay(parts.keep.onPause, manager.onPause, scene.services());

@@ -34,6 +34,8 @@ Replay aReplay() {
         {2, {Kind::KeyPress, static_cast<int>(Key::H), {}}},
         {40, {Kind::KeyRelease, static_cast<int>(Key::H), {}}},
         {41, {Kind::PointerRelease, 0, {104.5f, 590.875f}}},
+        {120, {Kind::Wheel, -3, {640.5f, 400.25f}}},  // the mouse's wheel turned down
+        {121, {Kind::Wheel, 1, {1.0f / 3, 2}}},
         {300, {Kind::Background, 0, {}}},
         {500, {Kind::Resize, 0, {1080, 2340}, 2.625f, {141, 0, 63, 0}}},  // the phone turned
     };
@@ -91,6 +93,10 @@ TEST(ReplayFile, WhatCannotBePlayedIsRefusedInOneLine) {
     noPoints.input.back().event.pixelsPerPoint = 0;
     Replay noEdge = aReplay();
     noEdge.start.screen.insets.left = -5;
+    Replay noTurn = aReplay();
+    noTurn.input[6].event.id = 0;  // a wheel that turned no notch
+    Replay wheelNowhere = aReplay();
+    wheelNowhere.input[7].event.position.x = std::numeric_limits<float>::infinity();
     const std::vector<Case> cases = {
         {"not a replay", "settings 1\nTeamA=3\n", "", "not a replay"},
         {"empty", "", "", "not a replay"},
@@ -102,6 +108,8 @@ TEST(ReplayFile, WhatCannotBePlayedIsRefusedInOneLine) {
         {"a screen of no pixels a point", encodeReplay(noScreen), "", "damaged (its screen"},
         {"turned to no pixels a point", encodeReplay(noPoints), "", "damaged (a screen"},
         {"an inset off the screen", encodeReplay(noEdge), "", "damaged (its screen"},
+        {"a wheel turned no notch", encodeReplay(noTurn), "", "damaged (a wheel"},
+        {"a wheel turned nowhere", encodeReplay(wheelNowhere), "", "damaged (a position"},
         {"too large", good + std::string(kLargestReplay, '\0'), "", "larger than any replay"},
     };
     for (const Case& c : cases) {
