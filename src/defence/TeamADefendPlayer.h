@@ -11,7 +11,9 @@ namespace kr {
 
 // One of the player's defenders in the computer's raid: its marker shows
 // while the raider is within reach (or has touched it); a tap on a marked
-// defender sends it running, and within 1.0 of the raider it holds.
+// defender sends it running, and within `holdFrom` of the raider it holds.
+// A hold that misses runs on for another, or with `chaseAfterMiss` off
+// leaves him where he fell short until the next tap.
 class TeamADefendPlayer : public Behaviour, public Defender {
 public:
     explicit TeamADefendPlayer(GameObject& owner);
@@ -25,6 +27,8 @@ public:
     bool isHoldPressed = false;
     Ref<GameObject> tetra;
     float holdDistance = 2.0f;  // metres
+    float holdFrom = 1.0f;      // metres to the raider for the hold to start
+    bool chaseAfterMiss = true;
     Color tetraStartColor;
     bool GotTouched = false;
 

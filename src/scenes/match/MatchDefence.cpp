@@ -93,6 +93,7 @@ void fillRaider(TeamBRaiderController& cpu, MatchParts& parts) {
 
 void buildDefence(Scene& scene, MatchParts& parts) {
     const MatchTuning& tuning = parts.tuning;
+    const PlayerDefenceTuning& holding = tuning.playerDefence;
     GameObject& play = *parts.turns.playerDefend;
     GameObject& raiderObject = buildComputerRaider(scene, play, parts);
     auto& dress = raiderObject.addComponent<OppositeTeam>();
@@ -122,15 +123,18 @@ void buildDefence(Scene& scene, MatchParts& parts) {
     for (std::size_t i = 0; i < defenders.size(); ++i) {
         GameObject& defender = *defenders[i];
         path.defenders.push_back(defender);
-        auto& anim = defender.addComponent<Animator>(animations::playerDefender());
+        auto& anim = defender.addComponent<Animator>(
+            animations::playerDefender(holding.runSpeed, holding.setSeconds));
         addClipPose(defender, poses::defenderPoses());
         auto& look = defender.addComponent<LookAt>();
         look.target = raiderObject;
         look.setEnabled(false);
         auto& reach = defender.addComponent<HoldReach>();
         reach.target = raiderObject;
-        reach.reach = tuning.holdReach;
+        reach.reach = holding.grabReach;
         auto& defence = defender.addComponent<TeamADefendPlayer>();
+        defence.holdFrom = holding.holdFrom;
+        defence.chaseAfterMiss = holding.chaseAfterMiss;
         defence.target = raiderObject;
         defence.tetra = buildMarker(scene, defender);
         defence.holdDistance = tuning.defenceMarkerReach;

@@ -113,9 +113,9 @@ void allOutStage(Sketch& s, float t) {
 }  // namespace
 
 Page holdsPage() {
-    return {
-        "HOLDS", "When they raid, tap a defender marked green: he runs in and holds the raider.",
-        "When you raid, don't stand still close to a defender, or he holds you.", 7.6f, holdsStage};
+    return {"HOLDS", "When they raid, tap a defender marked green as the raider comes near:",
+            "he runs in and holds him if he is still there. Raiding, don't stand still.", 7.6f,
+            holdsStage};
 }
 
 Page allOutPage() {

@@ -313,9 +313,10 @@ TEST_F(PlayByPointerTest, AHeldRaidersFallTouchesNobody) {
     EXPECT_FALSE(defender.getComponent<Identy>()->isTouched);
 }
 
-// A tap on a defender the moment his marker shows sends him, and he holds
-// the raider, whatever the computer's raid is after.
-TEST_F(PlayByPointerTest, TapADefenderAsHisMarkerShowsAndHeHoldsTheRaider) {
+// A tap on a defender the moment his marker shows sends him, crouching
+// first, and he holds the raider more often than not, whatever the
+// computer's raid is after; the hold is his to time, not a sure thing.
+TEST_F(PlayByPointerTest, TapADefenderAsHisMarkerShowsAndHeHoldsTheRaiderMoreOftenThanNot) {
     int held = 0, raids = 0;
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(seed);
@@ -334,12 +335,14 @@ TEST_F(PlayByPointerTest, TapADefenderAsHisMarkerShowsAndHeHoldsTheRaider) {
         EXPECT_TRUE(marked->tetra->activeSelf()) << "its marker shows";
         player.tap(onScreen(marked->transform().position() + Vector3{0, 1.0f, 0})).idle().runAll();
         EXPECT_TRUE(marked->isHoldPressed) << "the tap sent him";
+        EXPECT_TRUE(marked->gameObject().getComponent<Animator>()->isInState("Set"))
+            << "he gathers himself";
         const auto& raider = component<TeamBRaiderController>();
         for (int frame = 0; frame < 180 && !raider.isCatched; ++frame) frames(1);
         held += raider.isCatched ? 1 : 0;
     }
     EXPECT_GE(raids, 6);
-    EXPECT_EQ(held, raids) << "every tap as the marker shows holds";
+    EXPECT_GT(held * 2, raids) << "a tap as the marker shows holds more often than not";
 }
 
 // The defence stick answers every drag, whenever in the defence it comes:

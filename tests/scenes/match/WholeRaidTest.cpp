@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "defence/TeamADefendPlayer.h"
 #include "match/PlayerInScore.h"
 #include "match/PlayerSelection.h"
 #include "match/Score.h"
@@ -15,6 +17,7 @@
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/TeamBRaiderController.h"
 #include "scenes/match/behaviours/ClosingIn.h"
+#include "scenes/match/behaviours/RaidOutcome.h"
 #include "tests/match/MatchFixture.h"
 #include "tests/scenes/match/RaiderSteeringFixture.h"
 
@@ -151,6 +154,41 @@ TEST_F(WholeRaidTest, AComputerRaidWalksInTouchesADefenderAndScoresOnItsReturn) 
     EXPECT_EQ(told[0].points[1].touch, 1);
     EXPECT_EQ(told[0].points[1].bonus, bonusLines > 0 ? 1 : 0);
     EXPECT_EQ(told[0].score[1], score("Team B Score").totalScore);
+    EXPECT_EQ(engine.log().errorCount(), 0);
+}
+
+// Now and then the computer's raider paces to and fro over the centre line
+// for an opening and loses track of the clock: nobody's marker shows, so
+// the player has nothing to tap, and the raid ends out of time with
+// nothing scored.
+TEST_F(WholeRaidTest, AComputerRaiderPacingForAnOpeningRunsOutOfTimeOutOfTheMarkersReach) {
+    startFreshMatch(1);
+    engine.random().queueFloat(2.5f);  // crossing at the side, the nearest to the corners
+    engine.random().queueInt(7);       // of the route mix: pacing
+    click("Go Defend");
+    auto& cpu = component<TeamBRaiderController>();
+    const std::vector<RaidRecord>& told = recordsFromNowOn();
+    int ends = 0;
+    cpu.raidEnd.add([&] { ++ends; });
+    bool marked = false;
+    // Once he is pacing (a metre over the line), his nearest to it and his deepest.
+    float shallowest = -99, deepest = 99;
+    for (double t = 0; t < 40 && ends == 0; t += kFrame) {
+        frames(1);
+        for (TeamADefendPlayer* d : scene().findComponents<TeamADefendPlayer>())
+            marked = marked || (d->isActiveAndEnabled() && d->canCatch);
+        if (cpu.isBackOnCenter && (deepest < -1.0f || cpu.transform().position().z < -1.0f)) {
+            shallowest = std::max(shallowest, cpu.transform().position().z);
+            deepest = std::min(deepest, cpu.transform().position().z);
+        }
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(howItEnded(told[0]), RaidEnd::TimeOut);
+    EXPECT_FALSE(marked) << "out of every defender's reach";
+    EXPECT_LT(shallowest, -0.3f) << "his turns keep him over the centre line";
+    EXPECT_GT(deepest, -2.5f);
+    EXPECT_EQ(score("Team B Score").totalScore, 0);
+    EXPECT_EQ(score("Team A Score").totalScore, 0);
     EXPECT_EQ(engine.log().errorCount(), 0);
 }
 

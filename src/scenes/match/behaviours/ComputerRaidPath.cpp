@@ -21,6 +21,12 @@ constexpr float kSideLimit = court::kHalfWidth - kInside;  // stays inside the s
 constexpr float kHomeZ = 1.4f;  // back in its own half, clear of the centre line
 constexpr float kPointZ = -(court::kPointLine + kOver);  // just over team A's point line
 constexpr float kBonusZ = -(court::kBonusLine + kOver);  // just over team A's bonus line
+// A raider pacing for an opening walks to and fro across the middle of the
+// court, turning short at each end, short of where the defenders' markers
+// show and far enough from the centre line that his turns do not take him
+// back over it.
+constexpr float kPaceZ = -1.1f;
+constexpr float kPaceHalfWidth = 0.8f;
 }  // namespace
 
 void ComputerRaidPath::onEnabled() {
@@ -35,10 +41,15 @@ void ComputerRaidPath::planRaid() {
     const float x = random().range(-2.5f, 2.5f);
     route_.push_back({{x, 0, -1.0f}, {}, 0.4f});  // over the centre line
     const int draw = random().range(0, 100);
-    const int emptyUpTo = mix.empty, pointLineUpTo = emptyUpTo + mix.pointLine,
-              bonusUpTo = pointLineUpTo + mix.bonus, oneUpTo = bonusUpTo + mix.oneDefender;
+    const int emptyUpTo = mix.empty, lingersUpTo = emptyUpTo + mix.lingers,
+              pointLineUpTo = lingersUpTo + mix.pointLine, bonusUpTo = pointLineUpTo + mix.bonus,
+              oneUpTo = bonusUpTo + mix.oneDefender;
     if (draw < emptyUpTo) {  // an empty raid: in and back
         route_.push_back({{x * 0.8f, 0, random().range(-2.6f, -1.6f)}, {}, 0.4f});
+    } else if (draw < lingersUpTo) {  // to and fro just over the line until the clock runs out
+        route_.push_back({{x * 0.4f - kPaceHalfWidth, 0, kPaceZ}, {}, 0.4f});
+        route_.push_back({{x * 0.4f + kPaceHalfWidth, 0, kPaceZ}, {}, 0.4f, false, true});
+        quick_ = true;
     } else if (draw < pointLineUpTo) {  // to the point line
         route_.push_back({{random().range(-3.0f, 3.0f), 0, kPointZ}, {}, 0.4f});
     } else if (draw < bonusUpTo) {  // to the bonus line, along a side
@@ -144,7 +155,8 @@ void ComputerRaidPath::onAnimatorMove(Animator& animator) {
             handTouch(*touched);
             quick_ = true;  // a touch made: away quickly
         }
-        ++next_;
+        // Pacing, from the last of its to-and-fro points back to the first.
+        next_ = route_[next_].paceBack ? next_ - 1 : next_ + 1;
         return;
     }
     // Turn towards the aim at a runner's rate, then walk along the facing.

@@ -18,7 +18,8 @@ class Animator;
 // the clip's pace along a route drawn anew for every raid from the game's
 // chance: over the centre line, then for one or two defenders, the point
 // line, the bonus line or straight back for an empty raid, and home over
-// the centre line again.
+// the centre line again; or, now and then, to and fro along the centre
+// line until the raid clock runs out.
 class ComputerRaidPath : public Behaviour {
 public:
     using Behaviour::Behaviour;
@@ -40,7 +41,8 @@ private:
         Vector3 point;
         Ref<GameObject> chase;  // follow a defender instead of a fixed point
         float within = 0.4f;
-        bool home = false;  // the way home, found through the defenders when it comes to it
+        bool home = false;      // the way home, found through the defenders when it comes to it
+        bool paceBack = false;  // reached, it walks back to the point before, and so on
     };
     void planRaid();
     void watchForRunners();
