@@ -81,6 +81,7 @@ void showTheRaidClockWhileItRuns(MatchParts& parts) {
     GameObject& clock = parts.hud.raidClock->gameObject();
     auto& shown = clock.addComponent<RaidClockShown>();
     shown.clock = parts.hud.raidClock;
+    shown.manager = parts.flow.manager;
     shown.track = clock.getComponent<Image>();
     for (Transform* child : clock.transform().children())
         shown.shown.emplace_back(child->gameObject());

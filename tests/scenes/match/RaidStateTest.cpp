@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "match/GameManager.h"
+#include "match/Timer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "raid/RaidBook.h"
@@ -109,6 +111,19 @@ TEST_F(RaidStateTest, TheRaidClockShowsOnlyWhileARaidRuns) {
     raider().RaidComplete();
     frames(2);
     EXPECT_FALSE(drawn("Raid Bar")) << "after the raid";
+    EXPECT_FALSE(drawn("Raid Seconds"));
+}
+
+TEST_F(RaidStateTest, TheRaidClockGoesWhenTheHalfsClockStopsARaidStillRunning) {
+    start(0);
+    tapFigure(object("Line-up A 4"));
+    player.tap(centreOf("Go Raid")).idle().runAll();
+    walkForward();
+    ASSERT_TRUE(drawn("Raid Bar"));
+    component<Timer>().timerDuration = 0.05f;  // the half's time runs out mid-raid
+    frames(30);
+    ASSERT_TRUE(component<GameManager>().halfEnded());
+    EXPECT_FALSE(drawn("Raid Bar")) << "at half time";
     EXPECT_FALSE(drawn("Raid Seconds"));
 }
 
