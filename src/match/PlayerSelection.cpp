@@ -125,8 +125,10 @@ void PlayerSelection::InningOverCheck() {
 }
 
 void PlayerSelection::allOutCheck() {
-    const bool aAllOut = playerInScoreA->outPlayerCount > kLastInPlay;
-    const bool bAllOut = playerInScoreB->outPlayerCount > kLastInPlay;
+    const bool aAllOut =
+        playerInScoreA->outPlayerCount > kLastInPlay || playerInScoreA->allOutDue();
+    const bool bAllOut =
+        playerInScoreB->outPlayerCount > kLastInPlay || playerInScoreB->allOutDue();
     if (!aAllOut && !bAllOut) return;
     if (rules == Rules::League) {
         // The points go on, the side comes back whole and the half goes on:
