@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes point the one way the layers allow:
 #   app -> frontend, selfplay -> scenes -> game folders -> content, platform
+# and, among the game folders, presentation -> defence -> raid -> match -> setup
 # Fails with each offending include, as "file:line: include".
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -38,6 +39,17 @@ forbid src/selfplay "frontend/|SDL|app/" "self-play (src/selfplay) plays through
 forbid src/content "($game|scenes)/" "src/content includes only the engine (src/platform) and itself"
 for folder in src/match src/raid src/defence src/setup src/presentation; do
     forbid "$folder" "scenes/" "$folder (a game folder) does not reach up into the scenes"
+done
+
+# The game folders stand in one order, each including only those below it:
+# the presentation shows what the others do; the defence answers the
+# raiders; the raiders play the match's turns; the match runs on the set-up
+# the menu hands over. A new include the other way is a cycle in the making.
+order=(presentation defence raid match setup)
+for ((i = 1; i < ${#order[@]}; ++i)); do
+    above=$(IFS='|'; echo "${order[*]:0:i}")
+    forbid "src/${order[i]}" "($above)/" \
+        "src/${order[i]} stands below ${above//|/, } among the game folders"
 done
 
 [[ $status -eq 0 ]] && echo "layering: every include points down"

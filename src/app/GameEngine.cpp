@@ -15,10 +15,13 @@
 
 namespace kr {
 
+std::filesystem::path dataDirectory(const Options& options) {
+    return options.dataDir ? std::filesystem::path(*options.dataDir)
+                           : defaultDataDirectory(kDataFolder);
+}
+
 std::unique_ptr<Engine> makeGameEngine(const Options& options) {
-    const auto dataDir =
-        options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
-    return makeGameEngine(options, std::make_unique<FileSettingsBackend>(dataDir));
+    return makeGameEngine(options, std::make_unique<FileSettingsBackend>(dataDirectory(options)));
 }
 
 std::unique_ptr<Engine> makeGameEngine(const Options& options,
@@ -30,7 +33,11 @@ std::unique_ptr<Engine> makeGameEngine(const Options& options,
     if (options.difficulty)
         engine->settings().setInt(kDifficultyKey, static_cast<int>(*options.difficulty));
     if (options.rules) engine->settings().setInt(kRulesKey, static_cast<int>(*options.rules));
-    registerGameScenes(engine->scenes(), MatchSettings{options.halfLength});
+    MatchSettings match{options.halfLength};
+    // A person's match opens on the stadium tour; the scripted players'
+    // matches start at their first turn, as they always have.
+    match.stadiumTour = !options.autoplay;
+    registerGameScenes(engine->scenes(), match);
     // The application's resources: the "Highlight" shell the presentation
     // steps wrap objects in, and the textures the court and the kits name.
     addHighlightTemplate(engine->resources());

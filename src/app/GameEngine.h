@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "app/Options.h"
 
@@ -9,6 +11,14 @@ namespace kr {
 class Engine;
 class Scene;
 class SettingsBackend;
+
+// The game's name for where it keeps its data: its folder among the user's
+// data folders, and the start of its keys in a page's storage.
+inline constexpr std::string_view kDataFolder = "kabaddi-raid";
+
+// Where the game keeps its settings and replays: --data-dir, else the
+// user's data folder for the game.
+std::filesystem::path dataDirectory(const Options& options);
 
 // The engine with the game's scenes and the settings file in the data
 // directory.

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/GameVersion.h"
+#include "content/SettingsKeys.h"
 #include "match/SceneIndex.h"
 #include "match/TieBreak.h"
 #include "platform/Engine.h"
@@ -67,7 +68,7 @@ void MatchRecording::sceneUnloading(Scene& scene) {
 }
 
 void MatchRecording::sceneBuilding(int index) {
-    const int half = engine_.settings().getInt("GameHalfIndex");
+    const int half = engine_.settings().getInt(kHalfKey);
     const bool goesOn = index == kMatchScene && (half == 1 || half == kTieBreakHalf);
     if (leaving_ && goesOn) {
         recorder_.resume();  // the match goes on

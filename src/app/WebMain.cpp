@@ -68,7 +68,8 @@ std::unique_ptr<GameSession> pageSession(const Options& options, PageGame& game)
     GameSession::Parts parts;
     parts.makeGame = [options] {
         return makeGameEngine(options,
-                              std::make_unique<BrowserSettingsBackend>(openLocalStorage()));
+                              std::make_unique<BrowserSettingsBackend>(
+                                  openLocalStorage(), std::string(kDataFolder) + "/settings"));
     };
     parts.replays = replaysInPage(*game.replays);
     parts.sharing = true;

@@ -13,7 +13,6 @@
 #include "frontend/FrontEnd.h"
 #include "platform/Engine.h"
 #include "platform/render/DrawListBuilder.h"
-#include "platform/store/FileSettingsBackend.h"
 #include "platform/time/StepClock.h"
 
 namespace kr {
@@ -98,8 +97,7 @@ void paint(FrontEnd& frontEnd, Engine& engine) {
 // The game with its settings and replays in the data directory; with
 // --replay, only that replay, the run over when it is left.
 GameSession::Parts sessionParts(const Options& options) {
-    const std::filesystem::path data =
-        options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDirectory();
+    const std::filesystem::path data = dataDirectory(options);
     GameSession::Parts parts;
     parts.makeGame = [options] { return makeGameEngine(options); };
     parts.replays = replayFilesIn(data / "replays");

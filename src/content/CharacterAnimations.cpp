@@ -43,16 +43,23 @@ AnimationClip holdClip() {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> playerDefender() {
-    return AnimatorControllerBuilder()
-        .state("Move", locomotion(kBackSpeed))
-        .state("Run", clip("Run", 0.6f, true, {0, 0, kSentSpeed}))
+std::shared_ptr<const AnimatorController> playerDefender(float runSpeed, float setSeconds) {
+    AnimatorControllerBuilder defender;
+    defender.state("Move", locomotion(kBackSpeed))
+        .state("Run", clip("Run", 0.6f, true, {0, 0, runSpeed}))
         .state("Hold", holdClip())
         .exitTo("Move")
         .onTrigger("Idle", "Move")
         .onTrigger("Run", "Run")
-        .onTrigger("Hold", "Hold")
-        .build();
+        .onTrigger("Hold", "Hold");
+    if (setSeconds <= 0) return defender.build();
+    // Sent from where he stands he crouches first, and holds only once up
+    // and running; a miss sends him on at once, already moving.
+    defender.state("Set", clip("Wind Up", setSeconds, false))
+        .exitTo("Run")
+        .onTriggerFrom("Move", "Run", "Set");
+    for (const char* trigger : {"Run", "Hold"}) defender.onTriggerFrom("Set", trigger, "Set");
+    return defender.build();
 }
 
 std::shared_ptr<const AnimatorController> computerDefender(float windUpSeconds) {

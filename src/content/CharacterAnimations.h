@@ -16,7 +16,6 @@ inline constexpr float kWalkSpeed = 1.6f;       // m/s, forward walk of a raider
 inline constexpr float kSideSpeed = 1.3f;       // m/s, side step
 inline constexpr float kBackSpeed = 1.2f;       // m/s, a defender stepping back facing the raid
 inline constexpr float kRunSpeed = 2.8f;        // m/s, a computer defender's run at the raider
-inline constexpr float kSentSpeed = 3.4f;       // m/s, the player's defender sent by a tap
 inline constexpr float kRaidSpeed = 1.9f;       // m/s, the computer raider's purposeful walk
 inline constexpr float kStepSpeed = 0.9f;       // m/s, a computer defender stepping forward or back
 inline constexpr float kWindUpStep = 0.2f;      // m/s, a computer defender stepping in to hold
@@ -28,10 +27,11 @@ inline constexpr float kSignalUp = 0.4f;        // s into an umpire's signal: th
 inline constexpr float kCheerRise = 1.2f;       // m/s, a crowd member jumping up off the seat
 
 // Team A's defenders in the computer's raid: idle, walking by "Walk" /
-// "Side Walk", "Run" along the facing, "Hold" at once (a tap holds, as the
-// game's help says), its grab checked by reach ("HoldReach" decides on
-// "HoldSeccess"), then "CheckHoldSuccess".
-std::shared_ptr<const AnimatorController> playerDefender();
+// "Side Walk", "Run" along the facing at `runSpeed` (first crouching
+// `setSeconds` when sent from a standstill), "Hold" at once, its grab
+// checked by reach ("HoldReach" decides on "HoldSeccess"), then
+// "CheckHoldSuccess".
+std::shared_ptr<const AnimatorController> playerDefender(float runSpeed, float setSeconds);
 
 // Team B's defenders in the player's raid: "Front" walks towards smaller
 // world z (they face -z), "Back" towards larger z, "Run" along the facing,

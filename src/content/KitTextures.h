@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/Teams.h"
+#include "platform/core/Color.h"
 #include "platform/render/Textures.h"
-#include "platform/ui/Color.h"
 
 namespace kr::kits {
 

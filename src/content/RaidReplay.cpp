@@ -1,5 +1,7 @@
 #include "content/RaidReplay.h"
 
+#include "content/CourtGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -31,8 +33,10 @@ void paintCourt(VideoFrame& f) {
            {0.11f, 0.25f, 0.52f, 1});
     f.rect(kLeft, kTop, kLength, kHeight, {0.88f, 0.64f, 0.33f, 1});
     const Color line{0.98f, 0.98f, 0.96f, 1};
-    for (float z : {-6.5f, -4.75f, -3.75f, 0.0f, 3.75f, 4.75f, 6.5f}) {
-        const Place p = onCourt(-5, z);
+    using court::kBonusLine, court::kHalfLength, court::kPointLine;
+    for (float z :
+         {-kHalfLength, -kBonusLine, -kPointLine, 0.0f, kPointLine, kBonusLine, kHalfLength}) {
+        const Place p = onCourt(-court::kHalfWidth, z);
         f.rect(p.x - 0.002f, kTop, z == 0 ? 0.006f : 0.003f, kHeight, line);
     }
     f.text("REPLAY", 0.02f, 0.03f, 0.3f, 0.1f, {0.98f, 0.77f, 0.22f, 1}, 0.08f);

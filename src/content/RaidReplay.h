@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/media/VideoClip.h"
-#include "platform/ui/Color.h"
 
 namespace kr::clips {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 #include "platform/media/VideoFrame.h"
-#include "platform/ui/Color.h"
 
 namespace kr::sketch {
 

@@ -1,5 +1,7 @@
 #include "content/SketchCourt.h"
 
+#include "content/CourtGeometry.h"
+
 namespace kr::sketch {
 
 namespace {
@@ -47,7 +49,7 @@ void paintCourt(Sketch& sketch, const CourtStrip& court, const std::vector<Court
     const float thin = 0.0032f, thick = 0.0048f;
     for (const float side : {-1.0f, 1.0f}) {
         sketch.fill(band(court, side * court.halfLength, thick), kLine);
-        for (const float line : {kPointLine, kBonusLine})
+        for (const float line : {court::kPointLine, court::kBonusLine})
             sketch.fill(band(court, side * line, thin), lineColour(marks, side * line));
     }
     sketch.fill(band(court, 0, thick), lineColour(marks, 0));

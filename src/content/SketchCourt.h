@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CourtGeometry.h"
 #include "content/Sketch.h"
 
 namespace kr::sketch {
@@ -12,10 +13,10 @@ namespace kr::sketch {
 // running away from the eye. Distances along it are metres from the
 // centre line, the computer's half on the right (positive).
 struct CourtStrip {
-    float centre = 0;                  // x of the centre line
-    float unit = 0.1f;                 // surface units to a metre, at the near edge
-    float top = 0.6f, bottom = 0.85f;  // the mat's far and near edges
-    float halfLength = 6.5f;           // metres from the centre line to each end line
+    float centre = 0;                       // x of the centre line
+    float unit = 0.1f;                      // surface units to a metre, at the near edge
+    float top = 0.6f, bottom = 0.85f;       // the mat's far and near edges
+    float halfLength = court::kHalfLength;  // metres from the centre line to each end line
 
     // Where a player standing `metres` from the centre line has his feet,
     // `depth` across the mat from its far edge (0) to its near edge (1).
@@ -31,10 +32,6 @@ struct CourtMark {
     float metres;
     Color color;
 };
-
-// The court's lines: centre, point (baulk) and bonus on both sides.
-inline constexpr float kPointLine = 3.75f;
-inline constexpr float kBonusLine = 4.75f;
 
 void paintCourt(Sketch& sketch, const CourtStrip& court, const std::vector<CourtMark>& marks = {});
 // A line's name under its near end, small.

@@ -2,11 +2,12 @@
 
 #include "defence/Test.h"
 #include "defence/Zones.h"
+#include "raid/TeamSide.h"
 
 namespace kr {
 
 void FieldColliderClose::onTriggerEnter(Collider& other) {
-    if (!other.compareTag("Player")) return;  // any of the player's side: the name is not asked
+    if (!other.compareTag(kTeamATag)) return;  // any of the player's side: the name is not asked
     Test* marker = other.gameObject().getComponent<Test>();
     if (!marker) return;
     marker->direction = myType;

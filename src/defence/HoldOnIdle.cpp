@@ -1,9 +1,9 @@
 #include "defence/HoldOnIdle.h"
 
-#include "defence/LookAt.h"
 #include "defence/Zones.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Joystick.h"
+#include "raid/LookAt.h"
 #include "raid/PlayerController.h"
 
 namespace kr {

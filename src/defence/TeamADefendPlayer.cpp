@@ -1,16 +1,14 @@
 #include "defence/TeamADefendPlayer.h"
 
-#include "defence/LookAt.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Require.h"
+#include "raid/LookAt.h"
 #include "raid/TeamBRaiderController.h"
 
 namespace kr {
 
 namespace {
-constexpr float kHoldReach = 1.0f;  // metres to the raider for the hold to start
-
 Material& markerMaterial(GameObject& marker) {
     return requireComponent<Renderer>(marker).material(0);
 }
@@ -38,7 +36,7 @@ void TeamADefendPlayer::onUpdate() {
         canCatch = distance < holdDistance;
         tetra->setActive(canCatch);
     }
-    if (distance < kHoldReach && isHoldPressed) {
+    if (distance < holdFrom && isHoldPressed) {
         requireComponent<Animator>(gameObject()).setTrigger("Hold");
         requireComponent<LookAt>(gameObject()).setEnabled(true);
     }
@@ -57,8 +55,12 @@ void TeamADefendPlayer::Touched() {
 }
 
 void TeamADefendPlayer::CheckHoldSuccess() {
-    if (!requireComponent<TeamBRaiderController>(*target).isCatched)
-        requireComponent<Animator>(gameObject()).setTrigger("Run");
+    const bool missed = !requireComponent<TeamBRaiderController>(*target).isCatched;
+    if (missed && chaseAfterMiss) requireComponent<Animator>(gameObject()).setTrigger("Run");
+    if (missed && !chaseAfterMiss) {  // he stays where his dive left him until tapped again
+        isHoldPressed = false;
+        requireComponent<LookAt>(gameObject()).setEnabled(false);
+    }
     Animator& raider = requireComponent<Animator>(*target);
     if (raider.currentStateName() == "Raid") raider.setTrigger("Fall");
 }

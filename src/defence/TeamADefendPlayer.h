@@ -1,17 +1,20 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Quaternion.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/ui/Color.h"
+#include "raid/Defender.h"
 
 namespace kr {
 
 // One of the player's defenders in the computer's raid: its marker shows
 // while the raider is within reach (or has touched it); a tap on a marked
-// defender sends it running, and within 1.0 of the raider it holds.
-class TeamADefendPlayer : public Behaviour {
+// defender sends it running, and within `holdFrom` of the raider it holds.
+// A hold that misses runs on for another, or with `chaseAfterMiss` off
+// leaves him where he fell short until the next tap.
+class TeamADefendPlayer : public Behaviour, public Defender {
 public:
     explicit TeamADefendPlayer(GameObject& owner);
 
@@ -24,6 +27,8 @@ public:
     bool isHoldPressed = false;
     Ref<GameObject> tetra;
     float holdDistance = 2.0f;  // metres
+    float holdFrom = 1.0f;      // metres to the raider for the hold to start
+    bool chaseAfterMiss = true;
     Color tetraStartColor;
     bool GotTouched = false;
 
@@ -32,7 +37,7 @@ public:
     void onDisabled() override { ResetAfterHold(); }
     void onTapped() override;
 
-    void Touched();
+    void Touched() override;
     void CheckHoldSuccess();
     void HoldSeccess();
     void ResetAfterHold();

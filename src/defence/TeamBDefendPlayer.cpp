@@ -1,10 +1,10 @@
 #include "defence/TeamBDefendPlayer.h"
 
-#include "defence/LookAt.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Contact.h"
 #include "platform/scene/Require.h"
+#include "raid/LookAt.h"
 #include "raid/PlayerController.h"
 
 namespace kr {

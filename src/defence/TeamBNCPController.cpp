@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "defence/LookAt.h"
 #include "defence/NCPStates.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Require.h"
+#include "raid/LookAt.h"
 #include "raid/PlayerController.h"
 
 namespace kr {

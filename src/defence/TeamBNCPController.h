@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
+#include "raid/Defender.h"
 
 namespace kr {
 
@@ -13,7 +14,7 @@ class Animator;
 // A computer defender in the player's raid: a five-state machine switched by
 // the court's zones and by the raider, run after every frame's updates, and
 // the defender's own decision to hold a raider that comes very close.
-class TeamBNCPController : public Behaviour {
+class TeamBNCPController : public Behaviour, public Defender {
 public:
     explicit TeamBNCPController(GameObject& owner);
 
@@ -42,8 +43,8 @@ public:
     void Front();
     void Back();
     void Idle();
-    void Hold();
-    void Run();
+    void Hold() override;
+    void Run() override;
     void HoldForRun();
     void SetForHold();
     void HoldCallFromSidePlayer();

@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Require.h"
+#include "raid/TeamSide.h"
 
 namespace kr {
 
@@ -13,7 +14,7 @@ namespace kr {
 // switching a list of defenders, in list order.
 
 inline bool isTheRaider(const Collider& other) {
-    return other.name() == "Raider" && other.compareTag("Player");
+    return other.name() == "Raider" && other.compareTag(kTeamATag);
 }
 
 using DefenderSwitch = void (TeamBNCPController::*)();

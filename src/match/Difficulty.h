@@ -3,15 +3,13 @@
 #include <optional>
 #include <string_view>
 
+#include "content/SettingsKeys.h"
+
 namespace kr {
 
 // How hard the computer plays: its defenders, its raids and its reactions.
 // The rules and the scoring are the same at every level.
 enum class Difficulty { Easy = -1, Normal = 0, Hard = 1 };
-
-// The settings key that keeps the player's choice; absent (or anything but
-// -1, 0 and 1) reads as Normal.
-inline constexpr const char* kDifficultyKey = "Difficulty";
 
 constexpr Difficulty difficultyFrom(int stored) {
     if (stored == static_cast<int>(Difficulty::Easy)) return Difficulty::Easy;

@@ -22,27 +22,26 @@ void EndScreenController::onCreated() {
 }
 
 // One team's line of the end screen: live second half plus the stored
-// first half under the keys of `side` ("A" or "B"); returns the match total.
-int EndScreenController::showTeam(const Score& live, const char* side, const Ref<Text>& total,
-                                  const Ref<Text>& raidText, const Ref<Text>& tackle,
-                                  const Ref<Text>& allOut) {
+// first half under its keys; returns the match total.
+int EndScreenController::showTeam(const Score& live, const FirstHalfKeys& firstHalf,
+                                  const Ref<Text>& total, const Ref<Text>& raidText,
+                                  const Ref<Text>& tackle, const Ref<Text>& allOut) {
     const SettingsStore& store = settings();
-    const std::string k(side);
-    showSum(total, live.totalScore, store.getInt(k + "totalScore"));
-    showSum(raidText, live.raid, store.getInt(k + "raid"));
-    showSum(tackle, live.tacklePoint, store.getInt(k + "tacklePoint"));
-    showSum(allOut, live.allout, store.getInt(k + "allout"));
-    return live.totalScore + store.getInt(k + "totalScore");
+    showSum(total, live.totalScore, store.getInt(firstHalf.total));
+    showSum(raidText, live.raid, store.getInt(firstHalf.raid));
+    showSum(tackle, live.tacklePoint, store.getInt(firstHalf.tackle));
+    showSum(allOut, live.allout, store.getInt(firstHalf.allOut));
+    return live.totalScore + store.getInt(firstHalf.total);
 }
 
 void EndScreenController::ShowScoreTeamA() {
     teamAtotalScore =
-        showTeam(*teamA, "A", totalScoreTA, raidScoreTA, tackleScoreTA, allOutScoreTA);
+        showTeam(*teamA, kFirstHalfA, totalScoreTA, raidScoreTA, tackleScoreTA, allOutScoreTA);
 }
 
 void EndScreenController::ShowScoreTeamB() {
     teamBtotalScore =
-        showTeam(*teamB, "B", totalScoreTB, raidScoreTB, tackleScoreTB, allOutScoreTB);
+        showTeam(*teamB, kFirstHalfB, totalScoreTB, raidScoreTB, tackleScoreTB, allOutScoreTB);
 }
 
 void EndScreenController::CalculateWin() {

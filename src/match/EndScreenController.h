@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SettingsKeys.h"
 #include "match/TieBreak.h"
 
 #include "platform/core/Hook.h"
@@ -52,7 +53,7 @@ public:
     void CalculateWin();
 
 private:
-    int showTeam(const Score& live, const char* side, const Ref<Text>& total,
+    int showTeam(const Score& live, const FirstHalfKeys& firstHalf, const Ref<Text>& total,
                  const Ref<Text>& raidText, const Ref<Text>& tackle, const Ref<Text>& allOut);
 };
 

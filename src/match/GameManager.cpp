@@ -1,4 +1,5 @@
 #include "match/GameManager.h"
+#include "content/SettingsKeys.h"
 #include "match/SaveFirstHalfData.h"
 #include "match/TieBreak.h"
 #include "match/Timer.h"
@@ -23,14 +24,14 @@ GameManager::~GameManager() {
 void GameManager::onBegin() {
     instance = this;
     currentTimeScale = time().timeScale();
-    const int freshGame = settings().getInt("Fresh Game");
+    const int freshGame = settings().getInt(kFreshGameKey);
     if (freshGame == 0) {
         onFreshStart.raise();
-        settings().setInt("Fresh Game", 1);
+        settings().setInt(kFreshGameKey, 1);
         return;
     }
     if (freshGame != 1) return;
-    const int half = settings().getInt("GameHalfIndex");
+    const int half = settings().getInt(kHalfKey);
     if (half == 0) {
         onNewGame.raise();
         firstHalfDataSave->ResetData();
@@ -66,7 +67,7 @@ void GameManager::endHalf(const char* routineName, const Ref<GameObject>& panel,
     timer->isTimerStart = false;
     gamePlayers->setActive(false);
     startRoutine(routineName, showAfterDelay(panel));
-    settings().setInt("GameHalfIndex", halfFlag);
+    settings().setInt(kHalfKey, halfFlag);
     hook.raise();
 }
 
@@ -86,7 +87,7 @@ void GameManager::Resume() {
 }
 
 void GameManager::leaveMatch() {
-    settings().setInt("GameHalfIndex", 0);
+    settings().setInt(kHalfKey, 0);
     firstHalfDataSave->ResetData();
 }
 
@@ -99,7 +100,7 @@ void GameManager::Home() {
 // on that match's toss.
 void GameManager::NextMatch() {
     leaveMatch();
-    settings().setInt(kept::kNextMatchKey, 1);
+    settings().setInt(kNextMatchKey, 1);
     scenes().load(kMenuScene);
 }
 

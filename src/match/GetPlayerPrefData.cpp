@@ -2,19 +2,21 @@
 
 #include <string>
 
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 namespace kr {
 
 void GetPlayerPrefData::onCreated() {
     SettingsStore& store = settings();
-    teamAValue = store.getInt("TeamA");
-    teamBValue = store.getInt("TeamB");
-    tossValue = store.getInt("TossValue");
-    for (int slot = 0; slot < 7; ++slot)
-        FinalPlayerIndex[slot] = store.getInt("Player" + std::to_string(slot));
-    for (int slot = 0; slot < 7; ++slot)
-        computerPlayerIndex[slot] = store.getInt("Computer" + std::to_string(slot));
+    teamAValue = store.getInt(kTeamAKey);
+    teamBValue = store.getInt(kTeamBKey);
+    tossValue = store.getInt(kTossKey);
+    for (int slot = 0; slot < rules::kSquad; ++slot)
+        FinalPlayerIndex[slot] = store.getInt(squadSlotKey(kPlayerSquadKey, slot));
+    for (int slot = 0; slot < rules::kSquad; ++slot)
+        computerPlayerIndex[slot] = store.getInt(squadSlotKey(kComputerSquadKey, slot));
 }
 
 }  // namespace kr

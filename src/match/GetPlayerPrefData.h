@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/RuleNumbers.h"
 #include "platform/scene/Behaviour.h"
 
 namespace kr {
@@ -15,8 +16,8 @@ public:
     int teamAValue = 0;
     int teamBValue = 0;
     int tossValue = 0;
-    std::array<int, 7> FinalPlayerIndex{};
-    std::array<int, 7> computerPlayerIndex{};
+    std::array<int, rules::kSquad> FinalPlayerIndex{};
+    std::array<int, rules::kSquad> computerPlayerIndex{};
 
     void onCreated() override;
 };

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "content/RuleNumbers.h"
 #include "platform/core/EngineError.h"
 
 namespace kr {
-
-namespace {
-constexpr int kSquad = 7;
-}
 
 PlayerInScore::~PlayerInScore() {
     if (instance == this) instance = nullptr;
@@ -31,13 +28,13 @@ void PlayerInScore::UnActivePlayer(int index) {
 
 std::vector<int> PlayerInScore::PutOut(std::span<const int> slots) {
     std::vector<int> taken;
-    if (outPlayerCount <= kSquad - 1) {
+    if (outPlayerCount <= rules::kSquad - 1) {
         taken = outs_.take(slots);
         for (int slot : taken)
             if (slot < static_cast<int>(players.size()))
                 players[static_cast<std::size_t>(slot)]->setSprite(mode(1));
         outPlayerCount += static_cast<int>(slots.size());
-        if (outPlayerCount < kSquad) return taken;
+        if (outPlayerCount < rules::kSquad) return taken;
     }
     allOutDue_ = true;
     allOut.raise();

@@ -3,12 +3,12 @@
 #include <span>
 #include <vector>
 
+#include "match/OutSlots.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "raid/OutSlots.h"
 
 namespace kr {
 

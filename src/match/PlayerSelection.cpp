@@ -1,10 +1,11 @@
 #include "match/PlayerSelection.h"
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/PlayerInScore.h"
 #include "match/Score.h"
 #include "match/Timer.h"
-#include "raid/SetOppositeRaider.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
@@ -14,10 +15,6 @@
 #include "platform/store/SettingsStore.h"
 
 namespace kr {
-
-namespace {
-constexpr int kLastInPlay = 6;  // a tally above this is all out
-}
 
 void PlayerSelection::onBegin() {
     mainTimer->isTimerStart = true;
@@ -33,16 +30,16 @@ void PlayerSelection::SetToRaid() {
 }
 
 void PlayerSelection::SetToDefend() {
-    defenceWaits_ = playerInScoreB->outPlayerCount > kLastInPlay;
+    defenceWaits_ = playerInScoreB->outPlayerCount >= rules::kSquad;
     if (defenceWaits_) return;
     defend->setActive(true);
-    setOppositeRaider->SetRaider();
+    computerRaiderWanted.raise();
     raider->setActive(false);
     raiderUI->setActive(false);
 }
 
 void PlayerSelection::ContinueToRaid() {
-    if (playerInScoreA->outPlayerCount > kLastInPlay) return;
+    if (playerInScoreA->outPlayerCount >= rules::kSquad) return;
     raiderUI->setActive(true);
     playerDefend->setActive(false);
     playerRaid->setActive(true);
@@ -126,9 +123,9 @@ void PlayerSelection::InningOverCheck() {
 
 void PlayerSelection::allOutCheck() {
     const bool aAllOut =
-        playerInScoreA->outPlayerCount > kLastInPlay || playerInScoreA->allOutDue();
+        playerInScoreA->outPlayerCount >= rules::kSquad || playerInScoreA->allOutDue();
     const bool bAllOut =
-        playerInScoreB->outPlayerCount > kLastInPlay || playerInScoreB->allOutDue();
+        playerInScoreB->outPlayerCount >= rules::kSquad || playerInScoreB->allOutDue();
     if (!aAllOut && !bAllOut) return;
     if (rules == Rules::League) {
         // The points go on, the side comes back whole and the half goes on:
@@ -141,7 +138,7 @@ void PlayerSelection::allOutCheck() {
         if (defenceWaits_) SetToDefend();
         return;
     }
-    const int half = settings().getInt("GameHalfIndex");
+    const int half = settings().getInt(kHalfKey);
     if (!canInningCheck && (half == 0 || half == 1)) {
         // The point goes on before the half ends, so that every score shown
         // at the half's end has it.

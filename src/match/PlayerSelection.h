@@ -14,8 +14,6 @@
 
 namespace kr {
 
-class SetOppositeRaider;
-
 class Timer;
 
 class Score;
@@ -48,7 +46,6 @@ public:
     Ref<GameObject> gameUI;
     Ref<GameObject> gamePlayers;
     Ref<GameObject> umpire;
-    Ref<SetOppositeRaider> setOppositeRaider;
     Ref<GameObject> celebrationObject;
     Ref<VideoPlayer> celebrationPlayer;
     Ref<Timer> mainTimer;
@@ -58,6 +55,8 @@ public:
     Ref<Score> scoreTeamA;
     Ref<Score> scoreTeamB;
     Hook<> allout;
+    // The computer raids next: its raider is to be chosen as its screen shows.
+    Hook<> computerRaiderWanted;
     VideoClipRef popUpClip;
     Ref<VideoPlayer> videoPlayerPopups;
     int tempTeam = 0;

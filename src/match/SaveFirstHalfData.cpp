@@ -1,4 +1,5 @@
 #include "match/SaveFirstHalfData.h"
+#include "content/SettingsKeys.h"
 #include "match/Score.h"
 
 #include "match/SceneIndex.h"
@@ -10,18 +11,23 @@
 
 namespace kr {
 
+namespace {
+
+void keep(SettingsStore& store, const FirstHalfKeys& keys, const Score& score) {
+    store.setInt(keys.total, score.totalScore);
+    store.setInt(keys.tackle, score.tacklePoint);
+    store.setInt(keys.raid, score.raid);
+    store.setInt(keys.allOut, score.allout);
+}
+
+}  // namespace
+
 void SaveFirstHalfData::SaveDataTeamA() {
-    settings().setInt("AtotalScore", teamA->totalScore);
-    settings().setInt("AtacklePoint", teamA->tacklePoint);
-    settings().setInt("Araid", teamA->raid);
-    settings().setInt("Aallout", teamA->allout);
+    keep(settings(), kFirstHalfA, *teamA);
 }
 
 void SaveFirstHalfData::SaveDataTeamB() {
-    settings().setInt("BtotalScore", teamB->totalScore);
-    settings().setInt("BtacklePoint", teamB->tacklePoint);
-    settings().setInt("Braid", teamB->raid);
-    settings().setInt("Ballout", teamB->allout);
+    keep(settings(), kFirstHalfB, *teamB);
 }
 
 void SaveFirstHalfData::SaveData() {
@@ -46,9 +52,9 @@ void SaveFirstHalfData::SaveMatchForTieBreak() {
 }
 
 void SaveFirstHalfData::ResetData() {
-    for (const char* key : {"AtotalScore", "AtacklePoint", "Araid", "Aallout", "BtotalScore",
-                            "BtacklePoint", "Braid", "Ballout"})
-        settings().setInt(key, 0);
+    for (const FirstHalfKeys& side : {kFirstHalfA, kFirstHalfB})
+        for (const char* key : {side.total, side.tackle, side.raid, side.allOut})
+            settings().setInt(key, 0);
 }
 
 }  // namespace kr

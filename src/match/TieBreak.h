@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "raid/TeamSide.h"
+#include "match/Side.h"
 
 namespace kr {
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Ref.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioSource.h"
@@ -13,7 +14,6 @@
 #include "platform/render/Material.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Routine.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 

@@ -1,4 +1,5 @@
 #include "raid/GamePlayPlayers.h"
+#include "content/RuleNumbers.h"
 #include "raid/GamePlayPlayerDataBase.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ void GamePlayPlayers::onBegin() {
     teamValue = squad.teamValue;
     playerIndex = squad.playerIndex;
     const std::string& jersey = allPlayerDatabase->team(teamValue).jersey;
-    for (std::size_t i = 0; i < 7; ++i) {
+    for (std::size_t i = 0; i < rules::kSquad; ++i) {
         Identy& identy = requireComponent<Identy>(*players.at(i));
         identy.index = playerIndex[i];
         dress(requireComponent<SkinnedMeshRenderer>(*identy.cloth), jersey);
@@ -23,7 +24,8 @@ void GamePlayPlayers::onBegin() {
 }
 
 void GamePlayPlayers::ResetPlayers() {
-    for (std::size_t i = 0; i < 7; ++i) requireComponent<Identy>(*players.at(i)).isTouched = false;
+    for (std::size_t i = 0; i < rules::kSquad; ++i)
+        requireComponent<Identy>(*players.at(i)).isTouched = false;
 }
 
 void GamePlayPlayers::OutPlayer(int index) {

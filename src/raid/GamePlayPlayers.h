@@ -4,10 +4,11 @@
 #include <span>
 #include <vector>
 
+#include "content/RuleNumbers.h"
+#include "match/OutSlots.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
-#include "raid/OutSlots.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
@@ -27,7 +28,7 @@ public:
     std::vector<Ref<GameObject>> players;
     Ref<GetPlayerPrefData> playerData;
     Ref<GamePlayPlayerDataBase> allPlayerDatabase;
-    std::array<int, 7> playerIndex{};
+    std::array<int, rules::kSquad> playerIndex{};
     int teamValue = 0;
     int outPlayerCount = 0;
 

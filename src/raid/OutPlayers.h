@@ -3,10 +3,10 @@
 #include <span>
 #include <vector>
 
+#include "match/OutSlots.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Behaviour.h"
-#include "raid/OutSlots.h"
 #include "raid/TeamSide.h"
 
 namespace kr {

@@ -1,4 +1,5 @@
 #include "raid/PlayerController.h"
+#include "content/RuleNumbers.h"
 #include "match/Score.h"
 #include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
@@ -6,8 +7,6 @@
 #include <limits>
 #include <string>
 
-#include "defence/LookAt.h"
-#include "defence/TeamBNCPController.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Device.h"
@@ -18,7 +17,9 @@
 #include "platform/scene/Services.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Joystick.h"
+#include "raid/Defender.h"
 #include "raid/LineMarkers.h"
+#include "raid/LookAt.h"
 #include "raid/TeamBRaiderController.h"
 
 namespace kr {
@@ -31,8 +32,7 @@ constexpr float kPursuitDepth = 3.5f;  // metres, local z: deep in team B's half
 constexpr float kPursuitDelay = 2.0f;  // seconds of game time standing still
 }  // namespace
 
-PlayerController::PlayerController(GameObject& owner)
-    : Raider(owner, TeamSide::TeamA, {"Point", "Bonus", "Enemy"}) {
+PlayerController::PlayerController(GameObject& owner) : Raider(owner, TeamSide::TeamA) {
     defineOperation("Catched", [this] { Catched(); });
     defineOperation("RaidComplete", [this] { RaidComplete(); });
     defineOperation("CalculateClosePlayers", [this] { CalculateClosePlayers(); });
@@ -69,7 +69,7 @@ void PlayerController::onUpdate() {
     GameObject* closest = GetClosestEnemy(players);
     if (!closest) return;
     requireComponent<LookAt>(*closest).setEnabled(true);
-    requireComponent<TeamBNCPController>(*closest).Run();
+    requireComponent<Defender>(*closest).Run();
     canHoldMe = true;
 }
 
@@ -78,7 +78,7 @@ void PlayerController::onUpdate() {
 void PlayerController::raidBegan() {
     // A fall clip missing from the content is logged; the raid still starts.
     gameObject().scene().call(*this, "Fall", [this] { Fall(); });
-    if (emptyRaid == kEmptyRaidsOut - 1) doOrDieRaid.raise();
+    if (emptyRaid == rules::kEmptyRaidsOut - 1) doOrDieRaid.raise();
 }
 
 // The defender touched may grab at once.
@@ -94,7 +94,7 @@ void PlayerController::RaidComplete() {
     ResetPlayer();
     other.court->ResetPlayers();
     if (isSuperRaid) superRaid.raise();
-    if (emptyRaid >= kEmptyRaidsOut) {
+    if (emptyRaid >= rules::kEmptyRaidsOut) {
         raiderOut();
         emptyRaid = 0;
     }
@@ -122,7 +122,7 @@ void PlayerController::Catched() {
 
 void PlayerController::CalculateClosePlayers() {
     for (GameObject* defender : playersWithin(players, transform().position(), kCloseInDistance))
-        requireComponent<TeamBNCPController>(*defender).Hold();
+        requireComponent<Defender>(*defender).Hold();
 }
 
 void PlayerController::ResetPlayer() {

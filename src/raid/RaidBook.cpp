@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/SettingsKeys.h"
 #include "match/Score.h"
 #include "match/Timer.h"
 #include "platform/store/SettingsStore.h"
@@ -94,7 +95,7 @@ void RaidBook::note(const RaidNote& what) {
 
 void RaidBook::begin(const raidnote::Began& began) {
     raid_ = {};
-    raid_.half = settings().getInt("GameHalfIndex");
+    raid_.half = settings().getInt(kHalfKey);
     raid_.clockAtStart = matchClock ? matchClock->timerDuration : 0;
     raid_.raiding = began.raiding;
     raid_.raiderSlot = began.raiderSlot;
@@ -118,8 +119,8 @@ void RaidBook::close(bool allOutPointDue) {
     open_ = false;
     emptyRaids_[static_cast<std::size_t>(raid_.raiding)] = raid_.emptyAfter;
     const bool second = raid_.half >= 1;  // the second half, or a tie-break after it
-    const std::pair<const Ref<Score>*, const char*> sides[] = {{&scoreA, "AtotalScore"},
-                                                               {&scoreB, "BtotalScore"}};
+    const std::pair<const Ref<Score>*, const char*> sides[] = {{&scoreA, kFirstHalfA.total},
+                                                               {&scoreB, kFirstHalfB.total}};
     for (std::size_t s = 0; s < 2; ++s) {
         const Ref<Score>& score = *sides[s].first;
         raid_.score[s] = (second ? settings().getInt(sides[s].second) : 0) +

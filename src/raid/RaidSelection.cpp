@@ -1,4 +1,5 @@
 #include "raid/RaidSelection.h"
+#include "content/RuleNumbers.h"
 #include "raid/GamePlayPlayerDataBase.h"
 
 #include "platform/scene/Require.h"
@@ -13,7 +14,7 @@ void RaidSelection::onBegin() {
     teamValue = squad.teamValue;
     playerIndex = squad.playerIndex;
     const std::string& jersey = allPlayerDatabase->team(teamValue).jersey;
-    for (std::size_t i = 0; i < 7; ++i) {
+    for (std::size_t i = 0; i < rules::kSquad; ++i) {
         auto& model = requireComponent<RaidSelectionPlayer>(*players.at(i));
         model.index = playerIndex[i];
         dress(requireComponent<Renderer>(*model.cloth), jersey);

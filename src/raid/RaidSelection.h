@@ -5,12 +5,13 @@
 #include <span>
 #include <vector>
 
+#include "content/RuleNumbers.h"
+#include "match/OutSlots.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
-#include "raid/OutSlots.h"
 #include "raid/TeamSide.h"
 
 namespace kr {
@@ -34,7 +35,7 @@ public:
     Ref<GetPlayerPrefData> finalPlayerData;
     std::vector<Ref<GameObject>> players;
     Ref<GamePlayPlayerDataBase> allPlayerDatabase;
-    std::array<int, 7> playerIndex{};
+    std::array<int, rules::kSquad> playerIndex{};
     int teamValue = 0;
     int outPlayerCount = 0;
     Team team = Team::TeamA;

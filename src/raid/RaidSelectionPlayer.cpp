@@ -1,5 +1,6 @@
 #include "raid/RaidSelectionPlayer.h"
 
+#include "content/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 #include "raid/RaidSelection.h"
 
@@ -9,7 +10,7 @@ void RaidSelectionPlayer::onTapped() {
     if (isPlayerOut) return;
     onTap.raise();
     redSelection->ShowPlayerProfile(transform().position(), index);
-    settings().setInt("TeamARaiderIndex", index);
+    settings().setInt(kRaiderPickKey, index);
 }
 
 void RaidSelectionPlayer::ShowMyProfile() {

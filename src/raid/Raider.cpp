@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/RuleNumbers.h"
 #include "match/PlayerSelection.h"
 #include "match/Score.h"
 #include "platform/core/Device.h"
@@ -15,23 +16,26 @@
 
 namespace kr {
 
-Raider::Raider(GameObject& owner, TeamSide side, Tags tags)
-    : Behaviour(owner), side_(side), tags_(tags) {}
+Raider::Raider(GameObject& owner, TeamSide side)
+    : Behaviour(owner),
+      side_(side),
+      lines_(side == TeamSide::TeamA ? court::kHalfB : court::kHalfA),
+      defenderTag_(teamTag(side == TeamSide::TeamA ? TeamSide::TeamB : TeamSide::TeamA)) {}
 
 void Raider::onContactBegin(const Contact& contact) {
     GameObject& other = contact.gameObject();
-    if (other.compareTag(tags_.point)) {
+    if (other.compareTag(lines_.point)) {
         lifeLinetouched.raise();
         isPointTaken = true;
         tell(raidnote::Reached{RaidLine::Point});
-    } else if (other.compareTag(tags_.bonus)) {
+    } else if (other.compareTag(lines_.bonus)) {
         bonusTaken.raise();
         isBonusTaken = true;
         tell(raidnote::Reached{RaidLine::Bonus});
-    } else if (other.compareTag("Center")) {
+    } else if (other.compareTag(court::kCentreTag)) {
         touchCenter();
     }
-    if (other.compareTag(tags_.defender)) touchDefender(other);
+    if (other.compareTag(defenderTag_)) touchDefender(other);
 }
 
 void Raider::touchCenter() {
@@ -43,10 +47,10 @@ void Raider::touchCenter() {
     }
     // A raid that must score whatever came before starts as a third empty
     // raid would: failing, its raider goes out as on any do-or-die raid.
-    if (everyRaidDoOrDie) emptyRaid = kEmptyRaidsOut - 1;
+    if (everyRaidDoOrDie) emptyRaid = rules::kEmptyRaidsOut - 1;
     defendersAtStart_ = standingCount(players);
     tell(raidnote::Began{side_, raiderSlot(), defendersAtStart_, emptyRaid,
-                         emptyRaid == kEmptyRaidsOut - 1});
+                         emptyRaid == rules::kEmptyRaidsOut - 1});
     raidStart.raise();
     isSuperRaid = false;
     isBackOnCenter = true;
@@ -81,7 +85,7 @@ std::vector<int> Raider::scoreReturn(Seats seats) {
     score->Raid(n);
     tell(raidnote::Scored{side_, raidnote::Kind::Touch, n});
     revive(own, side_, n);
-    if (n >= kSuperRaidTouches) {
+    if (n >= rules::kSuperRaidTouches) {
         isSuperRaid = true;
         tell(raidnote::SuperRaid{});
     }
@@ -102,7 +106,7 @@ void Raider::goOut(int slot, Seats seats, bool hold) {
 
 bool Raider::bonusLineCounts() const {
     return rules == Rules::Classic ||
-           std::max(defendersAtStart_, bonusAsIfDefenders) >= kBonusLineDefenders;
+           std::max(defendersAtStart_, bonusAsIfDefenders) >= rules::kBonusLineDefenders;
 }
 
 void Raider::revive(const TeamSets& team, TeamSide side, int points) {
@@ -112,12 +116,14 @@ void Raider::revive(const TeamSets& team, TeamSide side, int points) {
 }
 
 bool Raider::superTackleNow() const {
-    return standingCount(players) <= kSuperTackleDefenders;
+    return standingCount(players) <= rules::kSuperTackleDefenders;
 }
 
 void Raider::signalTheUmpire() {
-    if (const std::optional<TeamSide> s = umpireSignal(side_, isCatched, isPointTaken))
+    if (const std::optional<TeamSide> s = umpireSignal(side_, isCatched, isPointTaken)) {
         turns->Replay(*s == TeamSide::TeamA ? 0 : 1);
+        umpireSignalled.raise();
+    }
 }
 
 void Raider::HeldBy(GameObject& defender) {

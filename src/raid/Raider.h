@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/CourtGeometry.h"
 #include "match/Rules.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Ref.h"
@@ -38,6 +39,7 @@ public:
     Hook<> doOrDieRaid;
     Hook<> superRaid;
     Hook<> superTackle;
+    Hook<> umpireSignalled;         // the umpire has signalled for the raid just over
     int emptyRaid = 0;              // carried from raid to raid
     bool everyRaidDoOrDie = false;  // each raid must score, whatever came before (a tie-break)
     int touchedPlayersList = 0;     // different defenders touched in this raid
@@ -70,13 +72,9 @@ public:
     void StartRaid() { raidStart.raise(); }
 
 protected:
-    // The tags of the lines in the half he raids, and of its defenders.
-    struct Tags {
-        const char* point;
-        const char* bonus;
-        const char* defender;
-    };
-    Raider(GameObject& owner, TeamSide side, Tags tags);
+    // A raider of `side`, who raids the other half: its lines and its
+    // defenders are the ones he meets.
+    Raider(GameObject& owner, TeamSide side);
 
     virtual void raidBegan() {}     // as he crosses the centre line
     virtual void raidReturned() {}  // back over it, before the raid closes
@@ -111,7 +109,8 @@ private:
     int defendersAtStart_ = 7;  // the defending side's players on court as the raid began
 
     TeamSide side_;
-    Tags tags_;
+    court::HalfLines lines_;   // the point and bonus lines of the half he raids
+    const char* defenderTag_;  // the defending team's figures
 };
 
 }  // namespace kr

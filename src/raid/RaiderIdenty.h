@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/SettingsKeys.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/store/SettingsStore.h"
 
@@ -11,7 +12,7 @@ class TeamARaiderIdenty : public Behaviour {
 public:
     using Behaviour::Behaviour;
     int index = 0;
-    void onEnabled() override { index = settings().getInt("TeamARaiderIndex"); }
+    void onEnabled() override { index = settings().getInt(kRaiderPickKey); }
 };
 
 // The same for team B, with the computer's pick.

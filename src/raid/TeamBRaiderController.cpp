@@ -1,16 +1,17 @@
 #include "raid/TeamBRaiderController.h"
+#include "content/RuleNumbers.h"
 #include "match/Score.h"
 #include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
 
-#include "defence/LookAt.h"
-#include "defence/TeamADefendPlayer.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Device.h"
 #include "platform/scene/Require.h"
 #include "platform/scene/Services.h"
+#include "raid/Defender.h"
 #include "raid/LineMarkers.h"
+#include "raid/LookAt.h"
 
 #include <utility>
 
@@ -20,8 +21,7 @@ namespace {
 constexpr float kCloseInDistance = 5.0f;
 }  // namespace
 
-TeamBRaiderController::TeamBRaiderController(GameObject& owner)
-    : Raider(owner, TeamSide::TeamB, {"PointB", "BonusB", "Player"}) {}
+TeamBRaiderController::TeamBRaiderController(GameObject& owner) : Raider(owner, TeamSide::TeamB) {}
 
 void TeamBRaiderController::onBegin() {
     startPosition = transform().position();
@@ -29,7 +29,7 @@ void TeamBRaiderController::onBegin() {
 
 // The defender touched shows it on his marker.
 void TeamBRaiderController::touchedDefender(GameObject& defender) {
-    requireComponent<TeamADefendPlayer>(defender).Touched();
+    requireComponent<Defender>(defender).Touched();
 }
 
 void TeamBRaiderController::RaidComplete() {
@@ -44,7 +44,7 @@ void TeamBRaiderController::RaidComplete() {
     raidEnd.raise();
     ResetPlayer();
     if (isSuperRaid) superRaid.raise();
-    if (emptyRaid >= kEmptyRaidsOut) {
+    if (emptyRaid >= rules::kEmptyRaidsOut) {
         goOut(raiderSlot(), Seats::Now);
         emptyRaid = 0;
         services().device().vibrate(Buzz::Long);

@@ -2,17 +2,22 @@
 
 #include <array>
 
+#include "content/RuleNumbers.h"
 #include "match/GetPlayerPrefData.h"
+#include "match/Side.h"
 
 namespace kr {
 
-// The two sides of every roster set: team A is the player's, team B the
-// computer's.
-enum class TeamSide { TeamA = 0, TeamB = 1 };
+// The tag each team's figures carry: its players in every set, its raider.
+inline constexpr const char* kTeamATag = "Player";
+inline constexpr const char* kTeamBTag = "Enemy";
+constexpr const char* teamTag(TeamSide side) {
+    return side == TeamSide::TeamA ? kTeamATag : kTeamBTag;
+}
 
 struct TeamSquad {
     int teamValue = 0;
-    std::array<int, 7> playerIndex{};
+    std::array<int, rules::kSquad> playerIndex{};
 };
 
 // The team value and squad indices of a side, from the stored set-up.

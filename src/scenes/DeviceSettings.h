@@ -1,13 +1,10 @@
 #pragma once
 
+#include "content/SettingsKeys.h"
+
 namespace kr {
 
 class Services;
-
-// The pause panel's switches, kept between runs: 1 once the player turned
-// the sound or the vibration off, 0 (or absent) while it is on.
-inline constexpr const char* kSoundOffKey = "SoundOff";
-inline constexpr const char* kVibrationOffKey = "VibrationOff";
 
 // Sets the sound and the vibration as the player last left them.
 void applyDeviceSettings(Services& services);

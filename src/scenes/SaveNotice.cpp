@@ -3,8 +3,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/NoticeLine.h"
+#include "scenes/SaveFailureNotice.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/SaveFailureNotice.h"
 
 namespace kr {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 

@@ -1,5 +1,6 @@
 #include "selfplay/MatchReport.h"
 
+#include "content/SettingsKeys.h"
 #include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/Score.h"
@@ -22,8 +23,8 @@ void MatchReport::onBegin() {
     };
     teamA_ = scoreOf("Team A Score");
     teamB_ = scoreOf("Team B Score");
-    teamAName_ = teamAt(settings().getInt("TeamA")).name;
-    teamBName_ = teamAt(settings().getInt("TeamB")).name;
+    teamAName_ = teamAt(settings().getInt(kTeamAKey)).name;
+    teamBName_ = teamAt(settings().getInt(kTeamBKey)).name;
     endScreen_ = scene.find(kEndScreen);
     halfTimePanel_ = scene.find(kHalfTimePanel);
     tieBreakPanel_ = scene.find(kTieBreakPanel);

@@ -1,5 +1,6 @@
 #include "selfplay/MatchResult.h"
 
+#include "content/SettingsKeys.h"
 #include "content/Teams.h"
 #include "match/Difficulty.h"
 #include "match/Rules.h"
@@ -14,15 +15,15 @@ namespace kr {
 
 namespace {
 
-TeamResult teamResult(Scene& scene, const char* side, const std::string& scoreName) {
+TeamResult teamResult(Scene& scene, bool teamA, const std::string& scoreName) {
     SettingsStore& store = scene.services().settings();
-    const std::string k(side);
+    const FirstHalfKeys& first = teamA ? kFirstHalfA : kFirstHalfB;
     TeamResult r;
-    r.name = teamAt(store.getInt(k == "A" ? "TeamA" : "TeamB")).name;
-    r.total = store.getInt(k + "totalScore");
-    r.raid = store.getInt(k + "raid");
-    r.tackle = store.getInt(k + "tacklePoint");
-    r.allout = store.getInt(k + "allout");
+    r.name = teamAt(store.getInt(teamA ? kTeamAKey : kTeamBKey)).name;
+    r.total = store.getInt(first.total);
+    r.raid = store.getInt(first.raid);
+    r.tackle = store.getInt(first.tackle);
+    r.allout = store.getInt(first.allOut);
     if (GameObject* o = scene.find(scoreName))
         if (const Score* live = o->getComponent<Score>()) {
             r.total += live->totalScore;
@@ -53,8 +54,8 @@ void printTeam(std::ostream& out, const TeamResult& t) {
 MatchResult readResult(Scene& scene, bool finished) {
     MatchResult m;
     m.rules = rulesName(rulesFrom(scene.services().settings().getInt(kRulesKey)));
-    m.teamA = teamResult(scene, "A", "Team A Score");
-    m.teamB = teamResult(scene, "B", "Team B Score");
+    m.teamA = teamResult(scene, true, "Team A Score");
+    m.teamB = teamResult(scene, false, "Team B Score");
     m.difficulty =
         difficultyName(difficultyFrom(scene.services().settings().getInt(kDifficultyKey)));
     m.result = !finished                       ? "unfinished"

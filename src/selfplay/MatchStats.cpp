@@ -2,7 +2,7 @@
 
 #include "platform/scene/Scene.h"
 #include "raid/RaidBook.h"
-#include "scenes/behaviours/RaidOutcome.h"
+#include "scenes/match/behaviours/RaidOutcome.h"
 
 namespace kr {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/RuleNumbers.h"
 #include "platform/core/PortableMath.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -15,7 +16,6 @@ namespace kr {
 namespace {
 constexpr int kStickFinger = 1;  // the thumb on a stick
 constexpr int kTapFinger = 2;    // the other, for taps
-constexpr int kSquad = 7;
 constexpr float kDegrees = 57.29578f;
 constexpr float kBonusSide = 3.6f;  // metres from the middle, along a side for the bonus line
 
@@ -110,7 +110,8 @@ void NoviceAutoplay::betweenTurns() {
         if (raidReadyAt_ < 0) raidReadyAt_ = now() + own_.range(tuning.lookMin, tuning.lookMax);
         if (now() >= raidReadyAt_) {
             if (!pickedRaider_) {
-                const std::string model = "Line-up A " + std::to_string(own_.range(1, kSquad + 1));
+                const std::string model =
+                    "Line-up A " + std::to_string(own_.range(1, rules::kSquad + 1));
                 tapBody(model);
                 pickedRaider_ = true;
                 raidReadyAt_ = now() + own_.range(tuning.lookMin, tuning.lookMax) / 2;
@@ -176,7 +177,7 @@ void NoviceAutoplay::beginRaid() {
     raid_.going = own_.range(0, 100) < tuning.bonusPercent ? Going::ForBonus : Going::In;
     raid_.wanted = own_.range(0, 100) < tuning.greedyPercent ? 2 : 1;
     raid_.overruns = own_.range(0, 100) < tuning.overrunPercent;
-    for (int i = 1; i <= kSquad; ++i)
+    for (int i = 1; i <= rules::kSquad; ++i)
         if (own_.range(0, 100) < tuning.missDangerPercent) raid_.unseen.insert(defender(i));
     raid_.target = pickTarget();
 }
@@ -186,7 +187,7 @@ std::string NoviceAutoplay::pickTarget() {
     const auto me = courtOf("Raider");
     if (!me) return {};
     std::vector<std::pair<float, std::string>> near;
-    for (int i = 1; i <= kSquad; ++i)
+    for (int i = 1; i <= rules::kSquad; ++i)
         if (const auto at = courtOf(defender(i)); at && !touched(defender(i)))
             near.emplace_back(seenApart(*at, *me, tuning.depthSeen), defender(i));
     if (near.empty()) return {};
@@ -204,7 +205,7 @@ void NoviceAutoplay::watchForDanger() {
     if (raid_.homeCalled || raid_.going == Going::Home) return;
     const auto me = courtOf("Raider");
     if (!me) return;
-    for (int i = 1; i <= kSquad; ++i) {
+    for (int i = 1; i <= rules::kSquad; ++i) {
         const std::string d = defender(i);
         if (raid_.unseen.count(d) || !comesForHim(d)) continue;
         const auto at = courtOf(d);
@@ -317,10 +318,10 @@ void NoviceAutoplay::defend() {
             });
         }
     }
-    for (int i = 1; i <= kSquad; ++i)  // a marker gone and back is seen anew
+    for (int i = 1; i <= rules::kSquad; ++i)  // a marker gone and back is seen anew
         if (!view_->shows(ownDefender(i) + " Marker")) defence_.seen.erase(ownDefender(i));
     if (defence_.asleep || now() < defence_.busyUntil) return;
-    for (int i = 1; i <= kSquad; ++i) {
+    for (int i = 1; i <= rules::kSquad; ++i) {
         const std::string d = ownDefender(i);
         if (defence_.seen.count(d) || !view_->shows(d + " Marker")) continue;
         defence_.seen.insert(d);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scenes/behaviours/RaidOutcome.h"
+#include "scenes/match/behaviours/RaidOutcome.h"
 
 namespace kr {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 

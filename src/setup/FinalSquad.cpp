@@ -1,4 +1,5 @@
 #include "setup/FinalSquad.h"
+#include "content/RuleNumbers.h"
 #include "setup/SelectTeam.h"
 #include "setup/TeamManageDone.h"
 
@@ -43,7 +44,7 @@ void FinalSquad::ResetSmallProfiles() {
 
 void FinalSquad::AddToSquad(const Sprite& playerSprite, int value) {
     // Seven slots: with none free the add changes nothing.
-    if (INDEX < 0 || INDEX >= kSlots) return;
+    if (INDEX < 0 || INDEX >= rules::kSquad) return;
     const auto slot = static_cast<std::size_t>(INDEX);
     placeHolder.at(slot)->setSprite(playerSprite);
     playerFinalTeam[slot] = value;
@@ -58,7 +59,7 @@ void FinalSquad::RemoveFromSquad(const std::string& name) {
     // Only a player in the squad can leave it; otherwise the count would
     // drop and the next add overwrite the last player shown.
     if (!showsPlayer(name)) return;
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < rules::kSquad; ++i) {
         Image& slot = *placeHolder.at(static_cast<std::size_t>(i));
         if (slot.sprite().name == name) slot.setSprite(emptyProfile);
     }
@@ -71,7 +72,7 @@ void FinalSquad::REMOVEFROMSQUAD(const std::string& name) {
 }
 
 void FinalSquad::Sort() {
-    for (std::size_t i = 0; i + 1 < kSlots; ++i) {
+    for (std::size_t i = 0; i + 1 < rules::kSquad; ++i) {
         Image& slot = *placeHolder.at(i);
         if (slot.sprite().name != kEmptySlot) continue;
         Image& following = *placeHolder.at(i + 1);
@@ -85,7 +86,7 @@ void FinalSquad::Sort() {
 
 bool FinalSquad::showsPlayer(const std::string& name) const {
     if (name == kEmptySlot) return false;
-    for (int i = 0; i < kSlots; ++i)
+    for (int i = 0; i < rules::kSquad; ++i)
         if (placeHolder.at(static_cast<std::size_t>(i))->sprite().name == name) return true;
     return false;
 }

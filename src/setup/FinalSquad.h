@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/RuleNumbers.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/Image.h"
@@ -24,16 +25,14 @@ public:
     using Behaviour::Behaviour;
     ~FinalSquad() override;
 
-    static constexpr int kSlots = 7;
-
     std::vector<Ref<Image>> placeHolder;  // the seven slots, in slot order
     Sprite emptyProfile;                  // an empty slot's picture, "Small Profile"
     std::vector<Ref<GameObject>> addButton;
     std::vector<Ref<GameObject>> removeButton;  // same order as addButton
     static inline FinalSquad* instance = nullptr;
     static inline int INDEX = 0;  // filled slots: the slot the next player takes
-    std::array<int, kSlots> playerFinalTeam = {0, 1, 2, 3, 4, 5, 6};
-    std::array<int, kSlots> computerFinalTeam = {0, 1, 2, 3, 4, 5, 6};
+    std::array<int, rules::kSquad> playerFinalTeam = {0, 1, 2, 3, 4, 5, 6};
+    std::array<int, rules::kSquad> computerFinalTeam = {0, 1, 2, 3, 4, 5, 6};
     int selectedTeamIndex = 0;  // the picked team at the last reset
     int currentIndex = 0;       // the team whose squad the slots hold
     Ref<SelectTeam> selectTeam;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "platform/store/SettingsStore.h"
 
 namespace kr::kept {
@@ -21,14 +23,14 @@ std::optional<Pairing> validPairing(Pairing p, int teams) {
 }  // namespace
 
 void keepSquad(SettingsStore& store, int team, std::span<const int> players) {
-    for (std::size_t slot = 0; slot < 7; ++slot)
+    for (std::size_t slot = 0; slot < rules::kSquad; ++slot)
         store.setInt(lastSquadKey(team, static_cast<int>(slot)),
                      slot < players.size() ? players[slot] + 1 : 0);
 }
 
 std::optional<Squad> keptSquad(const SettingsStore& store, int team, int rosterSize) {
     const std::vector<int> players = keptPlayers(store, team, rosterSize);
-    if (players.size() != 7) return std::nullopt;
+    if (players.size() != rules::kSquad) return std::nullopt;
     Squad squad{};
     std::copy(players.begin(), players.end(), squad.begin());
     return squad;
@@ -36,7 +38,7 @@ std::optional<Squad> keptSquad(const SettingsStore& store, int team, int rosterS
 
 std::vector<int> keptPlayers(const SettingsStore& store, int team, int rosterSize) {
     std::vector<int> players;
-    for (int slot = 0; slot < 7; ++slot) {
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
         const int index = store.getInt(lastSquadKey(team, slot)) - 1;
         if (index == -1) break;
         if (index < 0 || index >= rosterSize) return {};
@@ -47,7 +49,7 @@ std::vector<int> keptPlayers(const SettingsStore& store, int team, int rosterSiz
 }
 
 std::optional<Pairing> lastPairing(const SettingsStore& store, int teams) {
-    return validPairing({store.getInt("TeamA"), store.getInt("TeamB")}, teams);
+    return validPairing({store.getInt(kTeamAKey), store.getInt(kTeamBKey)}, teams);
 }
 
 void keepPicked(SettingsStore& store, Pairing picked) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
+
 namespace kr {
 
 class SettingsStore;
@@ -18,18 +21,7 @@ class SettingsStore;
 // "TeamA" and "TeamB".
 namespace kept {
 
-using Squad = std::array<int, 7>;  // roster indices, slot by slot
-
-// 1 while the menu is to open on the toss of the next match: the player's
-// team and squad again, against the next team.
-inline constexpr const char* kNextMatchKey = "NextMatch";
-// The squad last put together with team t: "LastSquad<t>Slot<s>" holds
-// slot s's roster index plus one (0, or no key: nobody in that slot).
-inline constexpr const char* kLastSquadKey = "LastSquad";
-// The pickers' teams as the player left them, each team index plus one
-// (0, or no key: none kept).
-inline constexpr const char* kPickedTeamAKey = "PickedTeamA";
-inline constexpr const char* kPickedTeamBKey = "PickedTeamB";
+using Squad = std::array<int, rules::kSquad>;  // roster indices, slot by slot
 
 std::string lastSquadKey(int team, int slot);
 // The players in the squad's first slots, in slot order; the others empty.

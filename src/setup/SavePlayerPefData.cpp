@@ -1,4 +1,6 @@
 #include "setup/SavePlayerPefData.h"
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "setup/FinalSquad.h"
 #include "setup/KeptSetUp.h"
 #include "setup/SelectTeam.h"
@@ -13,7 +15,7 @@
 namespace kr {
 
 void SavePlayerPefData::Quit() {
-    settings().setInt("GameHalfIndex", 0);
+    settings().setInt(kHalfKey, 0);
     services().quit();
 }
 
@@ -23,18 +25,19 @@ void SavePlayerPefData::SaveData() {
     const int teamAIndex = teamA->finalTeamIndex;
     const int teamBIndex = teamB->finalTeamIndex;
     const int tossValue = toss->tossValue;
-    const std::array<int, FinalSquad::kSlots> player = finalTeam->playerFinalTeam;
-    const std::array<int, FinalSquad::kSlots> computer = finalTeam->computerFinalTeam;
+    const std::array<int, rules::kSquad> player = finalTeam->playerFinalTeam;
+    const std::array<int, rules::kSquad> computer = finalTeam->computerFinalTeam;
 
     SettingsStore& store = settings();
-    store.setInt("TeamA", teamAIndex);
-    store.setInt("TeamB", teamBIndex);
-    store.setInt("TossValue", tossValue);
-    store.setInt("GameHalfIndex", 0);
-    for (int slot = 0; slot < FinalSquad::kSlots; ++slot)
-        store.setInt("Player" + std::to_string(slot), player[static_cast<std::size_t>(slot)]);
-    for (int slot = 0; slot < FinalSquad::kSlots; ++slot)
-        store.setInt("Computer" + std::to_string(slot), computer[static_cast<std::size_t>(slot)]);
+    store.setInt(kTeamAKey, teamAIndex);
+    store.setInt(kTeamBKey, teamBIndex);
+    store.setInt(kTossKey, tossValue);
+    store.setInt(kHalfKey, 0);
+    for (int slot = 0; slot < rules::kSquad; ++slot)
+        store.setInt(squadSlotKey(kPlayerSquadKey, slot), player[static_cast<std::size_t>(slot)]);
+    for (int slot = 0; slot < rules::kSquad; ++slot)
+        store.setInt(squadSlotKey(kComputerSquadKey, slot),
+                     computer[static_cast<std::size_t>(slot)]);
     // The squad page opens with this squad the next time this team is picked.
     kept::keepSquad(store, teamAIndex, player);
 }

@@ -1,10 +1,8 @@
 #include "setup/TeamManageDone.h"
 
-namespace kr {
+#include "content/RuleNumbers.h"
 
-namespace {
-constexpr int kFullSquad = 7;
-}
+namespace kr {
 
 TeamManageDone::~TeamManageDone() {
     if (instance == this) instance = nullptr;
@@ -33,7 +31,7 @@ void TeamManageDone::TEAMREMOVE(int value) {
 }
 
 void TeamManageDone::CheckTeamFulfillment() {
-    const bool full = teamCount == kFullSquad;
+    const bool full = teamCount == rules::kSquad;
     undone->setActive(!full);
     done->setActive(full);
     for (const Ref<Button>& add : playerAdd) add->setInteractable(!full);

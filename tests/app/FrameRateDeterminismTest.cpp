@@ -21,7 +21,7 @@
 #include "platform/core/Random.h"
 #include "scenes/GameScenes.h"
 #include "selfplay/MatchResult.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/match/MatchSetUp.h"
 #include "tests/soak/Monkey.h"
 
 namespace kr::test {

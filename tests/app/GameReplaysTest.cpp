@@ -24,7 +24,7 @@
 #include "platform/ui/UiRect.h"
 #include "scenes/match/MatchScene.h"
 #include "selfplay/MatchResult.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/match/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/media/AudioSource.h"
 #include "raid/PlayerController.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/behaviours/RaidCloser.h"
+#include "scenes/match/behaviours/RaidCloser.h"
 #include "selfplay/Autoplay.h"
 #include "selfplay/MatchReport.h"
 #include "selfplay/MatchStats.h"

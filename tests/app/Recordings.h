@@ -7,7 +7,7 @@
 #include "app/MatchRecording.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/match/MatchSetUp.h"
 
 namespace kr::test {
 

@@ -10,7 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/scene/Scene.h"
 #include "scenes/GameScenes.h"
-#include "tests/scenes/MatchSetUp.h"
+#include "tests/scenes/match/MatchSetUp.h"
 
 namespace kr::test {
 

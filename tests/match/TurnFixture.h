@@ -117,7 +117,8 @@ protected:
         turns->playerDefend = *playerDefend;
         turns->gamePlayers = *gamePlayers;
         turns->umpire = *umpire;
-        turns->setOppositeRaider = *opposite;
+        Ref<SetOppositeRaider> choice = *opposite;
+        turns->computerRaiderWanted.add([choice] { choice->SetRaider(); });
         turns->celebrationObject = *celebration;
         turns->mainTimer = timer;
         turns->playerInScoreA = *tallyA;

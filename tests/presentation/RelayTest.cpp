@@ -57,6 +57,55 @@ INSTANTIATE_TEST_SUITE_P(
             [](GameObject& o) -> Hook<>& { return o.addComponent<PlayerSwitch>().playerSwitch; }}),
     [](const auto& info) { return std::string(info.param.operation); });
 
+// The shot the game plays itself: its end comes its seconds of game time
+// after its start, a new cut starts it over, and a cut away ends it at
+// once, only while it runs.
+class UmpireShotTest : public StandsTest {
+protected:
+    void SetUp() override {
+        load();
+        shot = &scene().createObject("Umpire Shot").addComponent<UmpireCamera>();
+        shot->seconds = 0.5f;
+        shot->atStart.add([this] { said += "start "; });
+        shot->atEnd.add([this] { said += "end "; });
+        frames(1);
+    }
+    UmpireCamera* shot = nullptr;
+    std::string said;
+};
+
+TEST_F(UmpireShotTest, EndsItsSecondsAfterTheLastStart) {
+    cue([this] { shot->Cut(); });
+    EXPECT_EQ(said, "start ");
+    frames(20);
+    cue([this] { shot->Cut(); });  // a third of a second in: starts over
+    frames(25);
+    EXPECT_EQ(said, "start start ") << "half a second from the first start, not the second";
+    frames(10);
+    EXPECT_EQ(said, "start start end ");
+    frames(60);
+    EXPECT_EQ(said, "start start end ");
+}
+
+TEST_F(UmpireShotTest, ACutAwayEndsTheShotAtOnceAndOnlyOnce) {
+    cue([this] { shot->CutAway(); });
+    EXPECT_EQ(said, "") << "no shot under way";
+    cue([this] { shot->Cut(); });
+    cue([this] { shot->CutAway(); });
+    frames(60);
+    EXPECT_EQ(said, "start end ");
+}
+
+TEST_F(UmpireShotTest, APauseHoldsTheShot) {
+    cue([this] { shot->Cut(); });
+    engine.time().setTimeScale(0);
+    frames(120);
+    EXPECT_EQ(said, "start ");
+    engine.time().setTimeScale(1);
+    frames(31);
+    EXPECT_EQ(said, "start end ");
+}
+
 using PlayerSwitchTest = StandsTest;
 
 TEST_F(PlayerSwitchTest, RemovesAnObjectAtTheEndOfTheFrame) {

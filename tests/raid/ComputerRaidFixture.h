@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "raid/AutoOff.h"
+#include "raid/LookAt.h"
 #include "raid/RaiderIdenty.h"
 #include "raid/TeamBRaiderController.h"
 #include "tests/match/TurnFixture.h"

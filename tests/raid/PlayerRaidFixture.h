@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "defence/LookAt.h"
 #include "defence/NCPStates.h"
 #include "defence/TeamBNCPController.h"
 #include "defence/Test.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
 #include "raid/AutoOff.h"
+#include "raid/LookAt.h"
 #include "raid/PlayerController.h"
 #include "raid/RaiderIdenty.h"
 #include "raid/TeamBRaiderController.h"

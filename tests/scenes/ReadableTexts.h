@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/render/DrawList.h"
-#include "platform/ui/Color.h"
 
 namespace kr::test {
 

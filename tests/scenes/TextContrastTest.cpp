@@ -21,8 +21,8 @@
 #include "scenes/menu/MenuScene.h"
 #include "setup/SelectTeam.h"
 #include "tests/match/MatchFixture.h"
-#include "tests/scenes/MatchSetUp.h"
 #include "tests/scenes/ReadableTexts.h"
+#include "tests/scenes/match/MatchSetUp.h"
 
 namespace kr::test {
 namespace {

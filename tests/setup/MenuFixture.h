@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/RuleNumbers.h"
 #include "match/SceneIndex.h"
 #include "platform/Engine.h"
 #include "platform/ScriptedInput.h"
@@ -242,7 +243,7 @@ private:
         squad->selectTeam = *teamA.picker;
         squad->teamManageDone = *counter;
         slots.clear();
-        for (int i = 0; i < FinalSquad::kSlots; ++i) {
+        for (int i = 0; i < rules::kSquad; ++i) {
             Image& slot = picture(s, "Slot " + std::to_string(i));
             slot.setSprite(emptySlot());
             slots.push_back(&slot);

@@ -7,6 +7,8 @@
 
 #include "tests/setup/MenuFixture.h"
 
+#include "content/RuleNumbers.h"
+
 namespace kr::test {
 namespace {
 
@@ -15,9 +17,9 @@ protected:
     // The slot pictures of these players of team 0, then empty slots.
     static std::vector<std::string> slotsOf(const std::vector<int>& players) {
         std::vector<std::string> expected;
-        expected.reserve(FinalSquad::kSlots);
+        expected.reserve(rules::kSquad);
         for (int p : players) expected.push_back(smallPicture(0, p).name);
-        while (expected.size() < FinalSquad::kSlots) expected.push_back(emptySlot().name);
+        while (expected.size() < rules::kSquad) expected.push_back(emptySlot().name);
         return expected;
     }
     // The player indices held for the filled slots.
@@ -92,7 +94,7 @@ TEST_P(SquadRemoval, TheGapClosesAndTheHeldPlayersFollowTheSlots) {
 
     // Filled up again, the squad held is exactly the seven shown.
     std::vector<int> full = staying;
-    for (int p = 7; static_cast<int>(full.size()) < FinalSquad::kSlots; ++p) {
+    for (int p = 7; static_cast<int>(full.size()) < rules::kSquad; ++p) {
         ASSERT_TRUE(addPlayer(p));
         full.push_back(p);
     }

@@ -78,8 +78,9 @@ export async function toTheTeams(page, touch) {
 
 // From the teams page by touch to the match: the computer off the first team,
 // the first seven players, `call` ('Call Heads' or 'Call Tails'), the toss
-// and Play; resolves once the match shows. `look(page, screen)`, when
-// given, looks at each page of the way as it shows.
+// and Play, then a tap that skips the stadium tour; resolves once the match
+// shows. `look(page, screen)`, when given, looks at each page of the way as
+// it shows.
 export async function throughTheMenu(page, touch, call = 'Call Heads', look = null) {
   const see = async (name, screen) => {
     if (!look) return;
@@ -105,6 +106,9 @@ export async function throughTheMenu(page, touch, call = 'Call Heads', look = nu
   await tapOn(page, touch, 'Toss Go');
   await see('Play', 'the toss\'s result');
   await tapOn(page, touch, 'Play');  // once the coin has landed and the result shows
+  await see('Stadium Tour', 'the stadium tour');
+  await tapOn(page, touch, 'Stadium Tour');  // a tap anywhere skips it
+  await page.waitForFunction(() => !window.krLocate('Stadium Tour')?.shows);
   await waitUntilShown(page, 'Pause Button');
 }
 

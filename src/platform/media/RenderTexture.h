@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Color.h"
 #include "platform/media/VideoClip.h"
 #include "platform/media/VideoFrame.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 
 namespace kr {
 

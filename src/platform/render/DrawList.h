@@ -7,10 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Vector2.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

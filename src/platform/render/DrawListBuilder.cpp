@@ -501,6 +501,7 @@ void addWorld(DrawList& list, const Scene& scene, const Camera& camera) {
 
 void addUi(DrawList& list, const Scene& scene) {
     forEachInDrawOrder(scene, [&](GameObject& object) {
+        if (const auto* r = object.getComponent<UiRect>(); r && r->hidesUiBelow) list.ui.clear();
         const auto* image = object.getComponent<Image>();
         const auto* stick = object.getComponent<Joystick>();
         const auto* text = object.getComponent<Text>();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 
 namespace kr {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/core/Color.h"
 #include "platform/core/Vector3.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 

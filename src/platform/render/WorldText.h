@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/core/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 

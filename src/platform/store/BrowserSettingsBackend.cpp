@@ -10,12 +10,14 @@ constexpr int kMostKeptCopies = 1000;
 }  // namespace
 
 BrowserSettingsBackend::BrowserSettingsBackend(std::unique_ptr<PageStorage> storage,
-                                               std::function<std::string()> now)
-    : storage_(std::move(storage)), now_(now ? std::move(now) : utcTimeStamp) {}
+                                               std::string key, std::function<std::string()> now)
+    : storage_(std::move(storage)),
+      key_(std::move(key)),
+      now_(now ? std::move(now) : utcTimeStamp) {}
 
 StoredSettings BrowserSettingsBackend::read() {
     StoredSettings stored;
-    if (std::optional<std::string> text = storage_->get(kKey)) {
+    if (std::optional<std::string> text = storage_->get(key_)) {
         stored.state = StoredSettings::State::Present;
         stored.text = std::move(*text);
     }
@@ -32,7 +34,7 @@ SettingsUpdate BrowserSettingsBackend::update(const Decision& decide) {
             return result;
         }
     }
-    if (change.text && !storage_->set(kKey, *change.text)) {
+    if (change.text && !storage_->set(key_, *change.text)) {
         result.problem = "the page's storage refused the settings (full or switched off)";
         return result;
     }
@@ -41,8 +43,8 @@ SettingsUpdate BrowserSettingsBackend::update(const Decision& decide) {
 }
 
 std::string BrowserSettingsBackend::keepAside() {
-    if (!storage_->get(kKey)) return {};
-    const std::string base = std::string(kKey) + ".corrupt-" + now_();
+    if (!storage_->get(key_)) return {};
+    const std::string base = key_ + ".corrupt-" + now_();
     std::string kept = base;
     for (int n = 1; storage_->get(kept); ++n) {
         if (n > kMostKeptCopies) return {};
@@ -50,13 +52,13 @@ std::string BrowserSettingsBackend::keepAside() {
     }
     // Copied by the page, not through our bytes: text another program put
     // there keeps its characters.
-    if (!storage_->copy(kKey, kept)) return {};
-    storage_->remove(kKey);
+    if (!storage_->copy(key_, kept)) return {};
+    storage_->remove(key_);
     return "the page's storage, " + kept;
 }
 
 std::string BrowserSettingsBackend::describe() const {
-    return std::string("the page's storage, ") + kKey;
+    return "the page's storage, " + key_;
 }
 
 }  // namespace kr

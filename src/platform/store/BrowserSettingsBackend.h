@@ -10,17 +10,16 @@
 
 namespace kr {
 
-// Settings kept in the page's storage under `kabaddi-raid/settings`, as the
-// same text the settings file holds. The browser replaces a value whole, so
-// a write is one step as on disk. Damaged text is moved to
-// `kabaddi-raid/settings.corrupt-<UTC time>[-N]`, never overwritten.
+// Settings kept in the page's storage under the key the program names (the
+// game's "kabaddi-raid/settings"), as the same text the settings file
+// holds. The browser replaces a value whole, so a write is one step as on
+// disk. Damaged text is moved to `<key>.corrupt-<UTC time>[-N]`, never
+// overwritten.
 class BrowserSettingsBackend : public SettingsBackend {
 public:
-    static constexpr const char* kKey = "kabaddi-raid/settings";
-
     // `now` gives the UTC time stamp for kept-aside copies.
-    explicit BrowserSettingsBackend(std::unique_ptr<PageStorage> storage,
-                                    std::function<std::string()> now = {});
+    BrowserSettingsBackend(std::unique_ptr<PageStorage> storage, std::string key,
+                           std::function<std::string()> now = {});
 
     StoredSettings read() override;
     // The page runs one copy of the game at a time, and the browser replaces
@@ -35,6 +34,7 @@ private:
     std::string keepAside();
 
     std::unique_ptr<PageStorage> storage_;
+    std::string key_;
     std::function<std::string()> now_;
 };
 

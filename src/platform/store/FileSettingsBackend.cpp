@@ -373,14 +373,13 @@ std::string FileSettingsBackend::keepAside(std::string& problem) {
     return quote(kept.string());
 }
 
-fs::path defaultDataDirectory() {
+fs::path defaultDataDirectory(std::string_view folder) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome && fs::path(dataHome).is_absolute()) {
-        return fs::path(dataHome) / "kabaddi-raid";
-    }
+    if (dataHome && *dataHome && fs::path(dataHome).is_absolute())
+        return fs::path(dataHome) / folder;
     const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / ".local" / "share" / "kabaddi-raid";
-    return fs::path(".") / "kabaddi-raid-data";
+    if (home && *home) return fs::path(home) / ".local" / "share" / folder;
+    return fs::path(".") / (std::string(folder) + "-data");
 }
 
 }  // namespace kr

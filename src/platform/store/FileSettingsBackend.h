@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/store/SettingsBackend.h"
@@ -50,8 +51,9 @@ private:
     bool tidied_ = false;
 };
 
-// Where the game keeps its data: $XDG_DATA_HOME/kabaddi-raid when that is an
-// absolute path, else $HOME/.local/share/kabaddi-raid, else ./kabaddi-raid-data.
-std::filesystem::path defaultDataDirectory();
+// Where a program keeps its data in a folder of its own name: $XDG_DATA_HOME/
+// <folder> when that is an absolute path, else $HOME/.local/share/<folder>,
+// else ./<folder>-data.
+std::filesystem::path defaultDataDirectory(std::string_view folder);
 
 }  // namespace kr

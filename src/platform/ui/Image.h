@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/core/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Sprite.h"
 
 namespace kr {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Color.h"
 #include "platform/core/Hook.h"
 #include "platform/core/Vector2.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 

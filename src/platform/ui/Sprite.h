@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 
 namespace kr {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/Color.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 

@@ -46,6 +46,9 @@ public:
     // the screen's insets too (a backdrop, a dimming shade), where others
     // keep to the safe area.
     bool underInsets = false;
+    // For an element at the root: a screen of its own over the world, so
+    // no UI drawn before it shows (it does not change what takes a pointer).
+    bool hidesUiBelow = false;
 
     void place(Anchor anchor, Vector2 offset, Vector2 size);
     // Fills the parent, less a margin on every side.

@@ -12,10 +12,10 @@ namespace kr {
 struct DifficultyTuning {
     // A defender about to hold crouches and steps in this long first: the
     // raider's moment to see it and get away.
-    float windUpSeconds = 0.45f;
+    float windUpSeconds = 0.3f;
     // The defenders nearest a raider who stays across this long, or goes
     // this deep, come for him: `chasers` of them, `reactSeconds` after.
-    float lingerSeconds = 8.0f;  // seconds since he crossed the centre line
+    float lingerSeconds = 6.5f;  // seconds since he crossed the centre line
     float deepZ = 4.6f;          // metres into the computer's half (the bonus line is at 4.95)
     int chasers = 1;
     float reactSeconds = 0.35f;
@@ -40,7 +40,8 @@ struct DifficultyLevels {
         t.lingerSeconds = 12.0f;
         t.deepZ = 5.6f;
         t.reactSeconds = 0.7f;
-        t.computerRaid = {.empty = 25,
+        t.computerRaid = {.empty = 20,
+                          .lingers = 5,
                           .pointLine = 15,
                           .bonus = 10,
                           .oneDefender = 35,
@@ -58,6 +59,7 @@ struct DifficultyLevels {
         t.chasers = 2;
         t.reactSeconds = 0.2f;
         t.computerRaid = {.empty = 6,
+                          .lingers = 0,
                           .pointLine = 11,
                           .bonus = 13,
                           .oneDefender = 36,

@@ -3,7 +3,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
 #include "presentation/CameraController.h"
-#include "scenes/behaviours/CameraGlide.h"
+#include "presentation/UmpireCamera.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
 
@@ -11,15 +11,17 @@ namespace kr {
 
 void buildCameraRig(Scene& scene, MatchParts& parts) {
     GameObject& rig = scene.createObject("Camera Rig");
-    if (Camera* camera = findMainCamera(scene))
+    if (Camera* camera = findMainCamera(scene)) {
         camera->transform().setParent(&rig.transform(), true);
+        parts.camera.lens = camera->gameObject();
+    }
     auto& controller = rig.addComponent<CameraController>();
     controller.cameraHandler = rig;
-    auto& glide = rig.addComponent<CameraGlide>();
-    glide.controller = controller;
-    glide.seconds = parts.tuning.cameraGlideSeconds;
+    controller.glideSeconds = parts.tuning.cameraGlideSeconds;
     parts.camera.controller = controller;
-    parts.camera.glide = glide;
+    auto& umpireShot = rig.addComponent<UmpireCamera>();
+    umpireShot.seconds = parts.tuning.umpireShotSeconds;
+    parts.camera.umpireShot = umpireShot;
 }
 
 }  // namespace kr

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/CourtGeometry.h"
 #include "content/CourtTextures.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -15,11 +16,11 @@ namespace kr {
 
 namespace {
 
-constexpr float kHalfWidth = kCourtHalfWidth;
-constexpr float kHalfLength = kCourtHalfLength;
-constexpr float kPointLine = 3.75f;
-constexpr float kBonusLine = 4.75f;
-constexpr float kLineWidth = 0.09f;
+using court::kBonusLine;
+using court::kHalfLength;
+using court::kHalfWidth;
+using court::kLineWidth;
+using court::kPointLine;
 
 constexpr Color kArenaFloor{0.07f, 0.08f, 0.11f, 1};
 constexpr Color kSurround{0.11f, 0.25f, 0.52f, 1};
@@ -69,10 +70,10 @@ void buildLines(Scene& scene, GameObject& court) {
         floorPiece(scene, court, name, 0, z, 2 * kHalfWidth + kLineWidth, kLineWidth, line, y);
     };
     across("Centre Line", 0);
-    across("Point", kPointLine);
-    across("Bonus", kBonusLine);
-    across("PointB", -kPointLine);
-    across("BonusB", -kBonusLine);
+    across(court::kHalfB.point, kPointLine);
+    across(court::kHalfB.bonus, kBonusLine);
+    across(court::kHalfA.point, -kPointLine);
+    across(court::kHalfA.bonus, -kBonusLine);
     across("End Line B", kHalfLength);
     across("End Line A", -kHalfLength);
     for (float side : {-1.0f, 1.0f})
@@ -110,11 +111,12 @@ void buildArena(Scene& scene, GameObject& court) {
 // The painted lines are flat; their bodies stand up so a walking figure
 // cannot step over one unnoticed. Tagged as the raiders read them.
 void buildLineBodies(Scene& scene) {
-    const std::pair<const char*, const char*> lines[] = {{"Centre Line", "Center"},
-                                                         {"Point", "Point"},
-                                                         {"Bonus", "Bonus"},
-                                                         {"PointB", "PointB"},
-                                                         {"BonusB", "BonusB"}};
+    using court::kHalfA, court::kHalfB;
+    const std::pair<const char*, const char*> lines[] = {{"Centre Line", court::kCentreTag},
+                                                         {kHalfB.point, kHalfB.point},
+                                                         {kHalfB.bonus, kHalfB.bonus},
+                                                         {kHalfA.point, kHalfA.point},
+                                                         {kHalfA.bonus, kHalfA.bonus}};
     for (const auto& [name, tag] : lines) {
         GameObject* line = scene.find(name);
         if (!line) continue;

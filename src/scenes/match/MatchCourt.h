@@ -5,11 +5,6 @@ namespace kr {
 class Scene;
 struct MatchParts;
 
-// The court in metres: 10 m across (x), 13 m end to end (z), centre line
-// at z = 0, team A's half at z < 0.
-inline constexpr float kCourtHalfWidth = 5.0f;
-inline constexpr float kCourtHalfLength = 6.5f;
-
 // The arena's advertising boards stand this far out, metres: the far one
 // at z = kBoardsFar, the side ones at x = -/+kBoardsSide, from z = kBoardsNear
 // to the far one. The stands rise behind them.

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
 #include "match/PlayerSelection.h"
 #include "platform/animation/Animator.h"
@@ -18,19 +17,20 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "raid/Identy.h"
+#include "raid/LookAt.h"
 #include "raid/PlayerController.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/ChosenRaiderMark.h"
-#include "scenes/behaviours/FirstTimeHint.h"
-#include "scenes/behaviours/MoveReach.h"
-#include "scenes/behaviours/RaidAftermath.h"
-#include "scenes/behaviours/ReachRing.h"
-#include "scenes/behaviours/TouchFlash.h"
-#include "scenes/behaviours/TurnsToHold.h"
-#include "scenes/behaviours/UiFade.h"
-#include "scenes/behaviours/Veil.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/ChosenRaiderMark.h"
+#include "scenes/match/behaviours/FirstTimeHint.h"
+#include "scenes/match/behaviours/MoveReach.h"
+#include "scenes/match/behaviours/RaidAftermath.h"
+#include "scenes/match/behaviours/ReachRing.h"
+#include "scenes/match/behaviours/TouchFlash.h"
+#include "scenes/match/behaviours/TurnsToHold.h"
+#include "scenes/match/behaviours/UiFade.h"
+#include "scenes/match/behaviours/Veil.h"
 
 namespace kr {
 

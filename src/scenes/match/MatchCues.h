@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/SettingsKeys.h"
+
 namespace kr {
 
 class Scene;
@@ -16,9 +18,5 @@ void buildVeil(Scene& scene, MatchParts& parts);
 // videos fading in, rings at the feet of the defenders near the raider, and
 // a new player's hints at the foot of the screen in his raid and defence.
 void buildCues(Scene& scene, MatchParts& parts);
-
-// The settings store's keys that say a hint was followed and shows no more.
-inline constexpr const char* kRaidHintKey = "RaidHintFollowed";
-inline constexpr const char* kDefenceHintKey = "DefenceHintFollowed";
 
 }  // namespace kr

@@ -6,7 +6,6 @@
 #include "content/MovePoses.h"
 #include "content/Teams.h"
 #include "defence/JoystickP.h"
-#include "defence/LookAt.h"
 #include "defence/TeamADefendPlayer.h"
 #include "defence/TeamAdefendController.h"
 #include "match/GetPlayerPrefData.h"
@@ -19,24 +18,26 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Joystick.h"
+#include "raid/LookAt.h"
 #include "raid/OppositeTeam.h"
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "raid/TeamSide.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/BodySpacing.h"
-#include "scenes/behaviours/ClipPose.h"
-#include "scenes/behaviours/ComputerRaidPath.h"
-#include "scenes/behaviours/HoldReach.h"
-#include "scenes/behaviours/OwnModelsAside.h"
-#include "scenes/behaviours/PlaySwitch.h"
-#include "scenes/behaviours/RaidCloser.h"
-#include "scenes/behaviours/RaiderShirt.h"
 #include "scenes/match/DifficultyTuning.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/BodySpacing.h"
+#include "scenes/match/behaviours/ClipPose.h"
+#include "scenes/match/behaviours/ComputerRaidPath.h"
+#include "scenes/match/behaviours/HoldReach.h"
+#include "scenes/match/behaviours/OwnModelsAside.h"
+#include "scenes/match/behaviours/PlaySwitch.h"
+#include "scenes/match/behaviours/RaidCloser.h"
+#include "scenes/match/behaviours/RaiderShirt.h"
 
 namespace kr {
 
@@ -46,7 +47,7 @@ constexpr Color kMarker{0.25f, 0.95f, 0.45f, 1};
 
 GameObject& buildComputerRaider(Scene& scene, GameObject& play, MatchParts& parts) {
     GameObject& raider =
-        buildFigure(scene, play, "Computer Raider", "Enemy", parts.setUp.lookB, 0, false);
+        buildFigure(scene, play, "Computer Raider", kTeamBTag, parts.setUp.lookB, 0, false);
     raider.transform().setPosition({0, 0, 1.6f});
     addPlayerBody(raider, true, parts.tuning);
     raider.addComponent<Animator>(animations::computerRaider());
@@ -92,6 +93,7 @@ void fillRaider(TeamBRaiderController& cpu, MatchParts& parts) {
 
 void buildDefence(Scene& scene, MatchParts& parts) {
     const MatchTuning& tuning = parts.tuning;
+    const PlayerDefenceTuning& holding = tuning.playerDefence;
     GameObject& play = *parts.turns.playerDefend;
     GameObject& raiderObject = buildComputerRaider(scene, play, parts);
     auto& dress = raiderObject.addComponent<OppositeTeam>();
@@ -121,15 +123,18 @@ void buildDefence(Scene& scene, MatchParts& parts) {
     for (std::size_t i = 0; i < defenders.size(); ++i) {
         GameObject& defender = *defenders[i];
         path.defenders.push_back(defender);
-        auto& anim = defender.addComponent<Animator>(animations::playerDefender());
+        auto& anim = defender.addComponent<Animator>(
+            animations::playerDefender(holding.runSpeed, holding.setSeconds));
         addClipPose(defender, poses::defenderPoses());
         auto& look = defender.addComponent<LookAt>();
         look.target = raiderObject;
         look.setEnabled(false);
         auto& reach = defender.addComponent<HoldReach>();
         reach.target = raiderObject;
-        reach.reach = tuning.holdReach;
+        reach.reach = holding.grabReach;
         auto& defence = defender.addComponent<TeamADefendPlayer>();
+        defence.holdFrom = holding.holdFrom;
+        defence.chaseAfterMiss = holding.chaseAfterMiss;
         defence.target = raiderObject;
         defence.tetra = buildMarker(scene, defender);
         defence.holdDistance = tuning.defenceMarkerReach;

@@ -14,9 +14,9 @@
 #include "platform/render/WorldText.h"
 #include "platform/scene/Scene.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/BodySpacing.h"
-#include "scenes/behaviours/RaiderShirt.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/BodySpacing.h"
+#include "scenes/match/behaviours/RaiderShirt.h"
 
 namespace kr {
 

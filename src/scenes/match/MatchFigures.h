@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "content/RuleNumbers.h"
+#include "platform/core/Color.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/Color.h"
 
 namespace kr {
 
@@ -18,7 +19,7 @@ struct MatchTuning;
 struct TeamLook {
     Color jersey;  // the shirt's colour where its texture is missing
     Color shorts;
-    int numbers[7];               // squad numbers, slot by slot
+    int numbers[rules::kSquad];   // squad numbers, slot by slot
     std::string jerseyTexture{};  // what the shirt is painted with; none: its colour
     Color number = Color::white();
     Color numberOutline{0, 0, 0, 0.6f};

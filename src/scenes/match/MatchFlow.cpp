@@ -8,20 +8,20 @@
 #include "match/GameManager.h"
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
-#include "match/TieBreakRaids.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/ui/Canvas.h"
+#include "raid/TieBreakRaids.h"
 
 #include <algorithm>
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/PauseWhenAway.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/PauseWhenAway.h"
 
 namespace kr {
 

@@ -1,5 +1,6 @@
 #include "scenes/match/MatchHud.h"
 
+#include "content/SettingsKeys.h"
 #include "content/Teams.h"
 #include "match/RaidTimer.h"
 #include "match/Score.h"
@@ -11,10 +12,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/MatchTotal.h"
-#include "scenes/behaviours/RaidSeconds.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/MatchTotal.h"
+#include "scenes/match/behaviours/RaidSeconds.h"
 
 namespace kr {
 
@@ -81,7 +82,7 @@ void buildMatchTotals(Scene& scene, MatchParts::Hud& hud) {
         rect.anchorMax = {1, 0.9f};
         auto& total = object.addComponent<MatchTotal>();
         total.score = *score;
-        total.firstHalfKey = a ? "AtotalScore" : "BtotalScore";
+        total.firstHalfKey = (a ? kFirstHalfA : kFirstHalfB).total;
         total.text = label(object, "", 14, kGold);
         object.setActive(false);
         hud.matchTotals.emplace_back(object);

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "content/CourtGeometry.h"
 #include "platform/core/PortableMath.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -13,12 +14,12 @@
 #include "platform/ui/UiRect.h"
 #include "raid/PlayerController.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/FirstTimeHint.h"
-#include "scenes/behaviours/FitToScreen.h"
-#include "scenes/behaviours/StaysOnCourt.h"
 #include "scenes/match/MatchCourt.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/FirstTimeHint.h"
+#include "scenes/match/behaviours/FitToScreen.h"
+#include "scenes/match/behaviours/StaysOnCourt.h"
 
 namespace kr {
 
@@ -56,7 +57,7 @@ float degrees(float radians) {
 const std::vector<Vector3>& footprint() {
     static const std::vector<Vector3> points = [] {
         std::vector<Vector3> p;
-        const float w = kCourtHalfWidth, l = kCourtHalfLength;
+        const float w = court::kHalfWidth, l = court::kHalfLength;
         for (float x : {-w, w})
             for (float z : {-l, -l / 2, 0.0f, l / 2, l})
                 for (float y : {0.0f, 1.9f}) p.push_back({x, y, z});
@@ -254,8 +255,8 @@ void buildLayout(Scene& scene, MatchParts& parts) {
     for (const Ref<GameObject>& defender : parts.rosters.playersA) walked.push_back(defender.get());
     for (GameObject* player : walked) {
         auto& kept = player->addComponent<StaysOnCourt>();
-        kept.halfWidth = kCourtHalfWidth - parts.tuning.bodyRadius;
-        kept.halfLength = kCourtHalfLength - parts.tuning.bodyRadius;
+        kept.halfWidth = court::kHalfWidth - parts.tuning.bodyRadius;
+        kept.halfLength = court::kHalfLength - parts.tuning.bodyRadius;
     }
     fit.Fit();  // the scene is laid out before its first frame
 }

@@ -13,12 +13,13 @@ namespace kr {
 class BodySpacing;
 class Button;
 class CameraController;
-class CameraGlide;
 class ChosenRaiderMark;
 class ClosingIn;
 class ComputerRaidPath;
 class CrowdBed;
 class CrowdController;
+class UmpireCamera;
+class StadiumTourController;
 class DoOrDieBanner;
 class EffectsInTurn;
 class EndScreenController;
@@ -46,7 +47,6 @@ class RaidCloser;
 class RaidRecorder;
 class RaidSelection;
 class RaidTimer;
-class RestingCrowd;
 class RaiderShirt;
 class SaveFirstHalfData;
 class SaysWhenOut;
@@ -122,7 +122,8 @@ struct MatchParts {
     // The rig the camera hangs from, and what moves it.
     struct CameraRig {
         Ref<CameraController> controller;
-        Ref<CameraGlide> glide;
+        Ref<GameObject> lens;  // the main camera, under the rig
+        Ref<UmpireCamera> umpireShot;
     } camera{};
 
     // The stands and their crowd.
@@ -130,7 +131,6 @@ struct MatchParts {
         Ref<CrowdController> crowd;  // all of it, and which team's flags show
         Ref<StartCrowd> supportersA;
         Ref<StartCrowd> supportersB;
-        Ref<RestingCrowd> rest;  // wakes the members a cheer reaches
     } stands{};
 
     // The scoreboard with its clocks, and the pause control.
@@ -258,6 +258,13 @@ struct MatchParts {
         Keep onPause;
         Keep atTheEnd;
     } keep{};
+
+    // The stadium tour that opens a first half, when the settings ask for it.
+    struct Tour {
+        Ref<StadiumTourController> controller;  // empty: no tour
+        Ref<KeyHook> skipKeys;                  // Space and Enter
+        Ref<GameObject> backdrop;               // the bands, and the screens under them hidden
+    } tour{};
 };
 
 }  // namespace kr

@@ -6,6 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/ui/Button.h"
+#include "presentation/StadiumTourController.h"
 #include "scenes/KeyHook.h"
 #include "scenes/UiParts.h"
 #include "scenes/match/MatchParts.h"
@@ -53,9 +54,13 @@ void wirePause(Scene&, MatchParts& parts) {
     flow.quitToMenu->onClick.add([ask] { ask(true); });
     flow.stay->onClick.add([ask] { ask(false); });
     flow.leave->onClick.add([gm] { gm->Home(); });
-    // Back closes what is on top, or pauses: it never leaves the match.
-    flow.backKey->onPressed.add([gm, paused, asking, ask, report] {
-        if (report && report->activeSelf())
+    // Back closes what is on top (the stadium tour too), or pauses: it
+    // never leaves the match.
+    Ref<StadiumTourController> tour = parts.tour.controller;
+    flow.backKey->onPressed.add([gm, paused, asking, ask, report, tour] {
+        if (tour && tour->touring())
+            tour->Skip();
+        else if (report && report->activeSelf())
             report->setActive(false);
         else if (asking->activeSelf())
             ask(false);

@@ -7,7 +7,6 @@
 #include "content/CharacterAnimations.h"
 #include "content/MovePoses.h"
 #include "content/Teams.h"
-#include "defence/LookAt.h"
 #include "defence/TeamBDefendPlayer.h"
 #include "defence/TeamBNCPController.h"
 #include "defence/Test.h"
@@ -22,20 +21,12 @@
 #include "platform/physics/RootMotionBody.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Joystick.h"
+#include "raid/LookAt.h"
 #include "raid/PlayerController.h"
 #include "raid/RaiderIdenty.h"
 #include "raid/RaiderJoystick.h"
 #include "raid/TeamBRaiderController.h"
-#include "scenes/behaviours/BodySpacing.h"
-#include "scenes/behaviours/ClipPose.h"
-#include "scenes/behaviours/ClosingIn.h"
-#include "scenes/behaviours/HoldReach.h"
-#include "scenes/behaviours/MoveReach.h"
-#include "scenes/behaviours/OwnModelsAside.h"
-#include "scenes/behaviours/PlaySwitch.h"
-#include "scenes/behaviours/RaidCloser.h"
-#include "scenes/behaviours/RaiderShirt.h"
-#include "scenes/behaviours/TouchOnTap.h"
+#include "raid/TeamSide.h"
 #include "scenes/match/DifficultyTuning.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchHud.h"
@@ -43,13 +34,23 @@
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchTuning.h"
 #include "scenes/match/MatchZones.h"
+#include "scenes/match/behaviours/BodySpacing.h"
+#include "scenes/match/behaviours/ClipPose.h"
+#include "scenes/match/behaviours/ClosingIn.h"
+#include "scenes/match/behaviours/HoldReach.h"
+#include "scenes/match/behaviours/MoveReach.h"
+#include "scenes/match/behaviours/OwnModelsAside.h"
+#include "scenes/match/behaviours/PlaySwitch.h"
+#include "scenes/match/behaviours/RaidCloser.h"
+#include "scenes/match/behaviours/RaiderShirt.h"
+#include "scenes/match/behaviours/TouchOnTap.h"
 
 namespace kr {
 
 namespace {
 
 GameObject& buildRaiderFigure(Scene& scene, GameObject& play, MatchParts& parts) {
-    GameObject& raider = buildFigure(scene, play, "Raider", "Player", parts.setUp.lookA, 0, true);
+    GameObject& raider = buildFigure(scene, play, "Raider", kTeamATag, parts.setUp.lookA, 0, true);
     raider.transform().setPosition({0, 0, -1.4f});
     addPlayerBody(raider, false, parts.tuning);
     raider.addComponent<Test>();

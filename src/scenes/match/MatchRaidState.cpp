@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "content/RuleNumbers.h"
 #include "match/RaidTimer.h"
+#include "platform/core/Color.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
-#include "raid/OnCourt.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/DoOrDieBanner.h"
-#include "scenes/behaviours/EmptyRaidDots.h"
-#include "scenes/behaviours/RaidClockShown.h"
 #include "scenes/match/MatchParts.h"
+#include "scenes/match/behaviours/DoOrDieBanner.h"
+#include "scenes/match/behaviours/EmptyRaidDots.h"
+#include "scenes/match/behaviours/RaidClockShown.h"
 
 namespace kr {
 
@@ -32,7 +32,7 @@ EmptyRaidDots& dotsBeside(Scene& scene, const std::string& team, float side) {
                                     {side * (kBoardHalfWidth + 14 + kDot), kBoardMiddle},
                                     {2 * kDot + kDotGap, kDot});
     auto& dots = holder.addComponent<EmptyRaidDots>();
-    for (int i = 0; i < kEmptyRaidsOut - 1; ++i) {
+    for (int i = 0; i < rules::kEmptyRaidsOut - 1; ++i) {
         const float x = side * (static_cast<float>(i) * (kDot + kDotGap) - (kDot + kDotGap) / 2);
         GameObject& dot = ui::object(scene, team + " Empty Raid " + std::to_string(i + 1), &holder,
                                      Anchor::Center, {x, 0}, {kDot, kDot});
@@ -81,6 +81,7 @@ void showTheRaidClockWhileItRuns(MatchParts& parts) {
     GameObject& clock = parts.hud.raidClock->gameObject();
     auto& shown = clock.addComponent<RaidClockShown>();
     shown.clock = parts.hud.raidClock;
+    shown.manager = parts.flow.manager;
     shown.track = clock.getComponent<Image>();
     for (Transform* child : clock.transform().children())
         shown.shown.emplace_back(child->gameObject());

@@ -12,10 +12,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/MatchReportList.h"
-#include "scenes/behaviours/RaidLog.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/MatchReportList.h"
+#include "scenes/match/behaviours/RaidLog.h"
 
 namespace kr {
 

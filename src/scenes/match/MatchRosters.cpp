@@ -4,6 +4,7 @@
 
 #include "content/CharacterAnimations.h"
 #include "content/Pictures.h"
+#include "content/RuleNumbers.h"
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "platform/animation/Animator.h"
@@ -17,12 +18,13 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "raid/SetOppositeRaider.h"
+#include "raid/TeamSide.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/BonusLineShade.h"
-#include "scenes/behaviours/WalksBackIn.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchSidelines.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/BonusLineShade.h"
+#include "scenes/match/behaviours/WalksBackIn.h"
 
 namespace kr {
 
@@ -30,8 +32,8 @@ namespace {
 
 // A horseshoe open towards the centre line: corners forward, the centre
 // deepest, from team A's left corner to its right corner.
-constexpr float kFormationX[7] = {-4.1f, -2.8f, -1.45f, 0, 1.45f, 2.8f, 4.1f};
-constexpr float kFormationDepth[7] = {2.9f, 3.7f, 4.3f, 4.6f, 4.3f, 3.7f, 2.9f};
+constexpr float kFormationX[rules::kSquad] = {-4.1f, -2.8f, -1.45f, 0, 1.45f, 2.8f, 4.1f};
+constexpr float kFormationDepth[rules::kSquad] = {2.9f, 3.7f, 4.3f, 4.6f, 4.3f, 3.7f, 2.9f};
 
 // Every team's players and shirt; the computer's side in the kit it wears.
 GamePlayPlayerDataBase& buildDatabase(Scene& scene, const MatchParts::SetUp& setUp) {
@@ -55,10 +57,10 @@ GamePlayPlayers& buildCourtTeam(Scene& scene, GameObject& root, TeamSide side,
     court.team = side;
     court.playerData = prefs;
     court.allPlayerDatabase = db;
-    for (int slot = 0; slot < 7; ++slot) {
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
         const std::string name = (teamA ? "Player " : "Enemy ") + std::to_string(slot + 1);
         GameObject& figure =
-            buildFigure(scene, root, name, teamA ? "Player" : "Enemy", look, slot, teamA);
+            buildFigure(scene, root, name, teamA ? kTeamATag : kTeamBTag, look, slot, teamA);
         // Team B's left corner stands on the camera's right.
         const float x = teamA ? kFormationX[slot] : -kFormationX[slot];
         figure.transform().setLocalPosition(
@@ -97,7 +99,7 @@ RaidSelection& buildLineUp(Scene& scene, GameObject& screen, TeamSide side,
     selection.animOveride = animations::outLook();
     selection.finalPlayerData = prefs;
     selection.allPlayerDatabase = db;
-    for (int slot = 0; slot < 7; ++slot) {
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
         GameObject& model =
             buildFigure(scene, screen, "Line-up " + t + " " + std::to_string(slot + 1), "Untagged",
                         look, slot, false);
@@ -123,7 +125,7 @@ OutPlayers& buildBench(Scene& scene, const std::string& name, TeamSide side,
     set.myType = 0;
     set.playerData = prefs;
     set.allPlayerDatabase = db;
-    for (int slot = 0; slot < 7; ++slot) {
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
         GameObject& model = buildFigure(scene, root, name + " " + std::to_string(slot + 1),
                                         "Untagged", look, slot, false);
         model.transform().setLocalPosition(seatOf(side, slot));
@@ -149,7 +151,7 @@ OutPlayers& buildStandingLineUp(Scene& scene, GetPlayerPrefData& prefs, GamePlay
     set.myType = 1;
     set.playerData = prefs;
     set.allPlayerDatabase = db;
-    for (int slot = 0; slot < 7; ++slot) {
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
         GameObject& model = buildFigure(scene, root, "Team B Line-up " + std::to_string(slot + 1),
                                         "Untagged", look, slot, false);
         set.players.push_back(model);
@@ -260,7 +262,7 @@ std::function<std::vector<GameObject*>(int)> courtAndBenchModels(const MatchPart
     return [prefs, side, court, bench](int squadIndex) {
         const TeamSquad squad = squadOf(side, *prefs);
         std::vector<GameObject*> models;
-        for (std::size_t slot = 0; slot < 7; ++slot)
+        for (std::size_t slot = 0; slot < rules::kSquad; ++slot)
             if (squad.playerIndex[slot] == squadIndex) {
                 models.push_back(court.at(slot).get());
                 models.push_back(bench.at(slot).get());

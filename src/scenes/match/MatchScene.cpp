@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/KitTextures.h"
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "match/TieBreak.h"
@@ -25,6 +27,7 @@
 #include "scenes/match/MatchRosters.h"
 #include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchStands.h"
+#include "scenes/match/MatchTour.h"
 #include "scenes/match/MatchTurns.h"
 #include "scenes/match/MatchWiring.h"
 
@@ -41,8 +44,8 @@ struct Pairing {
 };
 
 Pairing storedPairing(SettingsStore& settings) {
-    const int a = settings.getInt("TeamA");
-    int b = settings.getInt("TeamB");
+    const int a = settings.getInt(kTeamAKey);
+    int b = settings.getInt(kTeamBKey);
     if (b == a) b = (a + 1) % teamCount();
     return {teamAt(a), teamAt(b)};
 }
@@ -56,14 +59,14 @@ TeamLook lookOf(const Team& team, bool away, SettingsStore& settings, const char
                   {},          away ? team.awayJerseyTexture() : team.jerseyTexture(),
                   number.fill, number.outline};
     std::set<int> distinct;
-    int index[7];
-    for (int slot = 0; slot < 7; ++slot) {
-        index[slot] = settings.getInt(squadKey + std::to_string(slot));
+    int index[rules::kSquad];
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
+        index[slot] = settings.getInt(squadSlotKey(squadKey, slot));
         distinct.insert(index[slot]);
     }
     const int size = static_cast<int>(team.roster.size());
-    for (int slot = 0; slot < 7; ++slot) {
-        const int i = distinct.size() == 7 ? index[slot] : slot;
+    for (int slot = 0; slot < rules::kSquad; ++slot) {
+        const int i = distinct.size() == rules::kSquad ? index[slot] : slot;
         look.numbers[slot] = (i >= 0 && i < size) ? team.roster[i].number : slot + 1;
     }
     return look;
@@ -79,8 +82,8 @@ void readSetUp(Scene& scene, MatchParts& parts) {
     parts.setUp.teamB = &teams.b;
     // The computer's side plays away when its shirts would look like the player's.
     parts.setUp.awayB = kits::wearsAway(teams.a, teams.b);
-    parts.setUp.lookA = lookOf(teams.a, false, store, "Player");
-    parts.setUp.lookB = lookOf(teams.b, parts.setUp.awayB, store, "Computer");
+    parts.setUp.lookA = lookOf(teams.a, false, store, kPlayerSquadKey);
+    parts.setUp.lookB = lookOf(teams.b, parts.setUp.awayB, store, kComputerSquadKey);
     parts.setUp.difficulty = difficultyFrom(store.getInt(kDifficultyKey));
     parts.setUp.level = &parts.settings.levels.at(parts.setUp.difficulty);
     parts.setUp.rules = rulesFrom(store.getInt(kRulesKey));
@@ -110,6 +113,7 @@ void buildMatchScene(Scene& scene, const MatchSettings& settings) {
     buildRaidState(scene, parts);      // empty raids, do or die, the raid clock while it runs
     buildReplayKeeping(scene, parts);  // "Save replay" on the pause panel and the end screen
     buildMatchReport(scene, parts);    // the end screen's list of the match's raids
+    buildTour(scene, parts);           // the stadium tour before the first turn
     buildLayout(scene, parts);         // the controls and the camera, fitted to the screen
     wireMatch(scene, parts);           // every hook and callback, as a raid flows
 }

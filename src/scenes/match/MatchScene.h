@@ -13,6 +13,7 @@ class Scene;
 struct MatchSettings {
     float halfLength = 300.0f;  // seconds of game time
     float raidLength = 30.0f;   // seconds of game time
+    bool stadiumTour = false;   // a first half opens on the stadium tour (a person's match)
     MatchTuning tuning{};
     DifficultyLevels levels{};
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/CourtGeometry.h"
+#include "content/RuleNumbers.h"
 #include "content/Teams.h"
 #include "match/GetPlayerPrefData.h"
 #include "platform/scene/Scene.h"
@@ -9,10 +11,10 @@
 #include "raid/RaidSelection.h"
 #include "raid/RaidSelectionPlayer.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/SaysWhenOut.h"
-#include "scenes/behaviours/SittingBlock.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/SaysWhenOut.h"
+#include "scenes/match/behaviours/SittingBlock.h"
 
 namespace kr {
 
@@ -22,15 +24,14 @@ namespace {
 // rows of two, filled from the one nearest the centre line. Rows this far
 // apart leave every seated player in view from behind team A, and the
 // block stays clear of the advertising boards and of the umpire.
-constexpr float kSeatOut[7] = {0.6f, 1.8f, 0.6f, 1.8f, 0.6f, 1.8f, 0.6f};
-constexpr float kSeatDeep[7] = {1.0f, 1.0f, 2.6f, 2.6f, 4.2f, 4.2f, 5.8f};
-constexpr float kSideLine = 5.0f;
+constexpr float kSeatOut[rules::kSquad] = {0.6f, 1.8f, 0.6f, 1.8f, 0.6f, 1.8f, 0.6f};
+constexpr float kSeatDeep[rules::kSquad] = {1.0f, 1.0f, 2.6f, 2.6f, 4.2f, 4.2f, 5.8f};
 
 }  // namespace
 
 Vector3 seatOf(TeamSide side, int slot) {
     const auto i = static_cast<std::size_t>(slot);
-    const float x = kSideLine + kSeatOut[i];
+    const float x = court::kHalfWidth + kSeatOut[i];
     if (side == TeamSide::TeamA) return {-x, 0, -kSeatDeep[i]};
     return {x, 0, kSeatDeep[i]};
 }
@@ -43,7 +44,7 @@ void seatTheOut(Scene& scene, GameObject& screen, RaidSelection& selection, Team
     auto& block =
         scene.createObject(screen.name() + " Sitting Block", &screen).addComponent<SittingBlock>();
     block.models = selection.players;
-    for (int slot = 0; slot < 7; ++slot) block.seats.push_back(seatOf(side, slot));
+    for (int slot = 0; slot < rules::kSquad; ++slot) block.seats.push_back(seatOf(side, slot));
     block.facing = seatFacing(side);
     block.seatedScale = kSeatedScale;
 }

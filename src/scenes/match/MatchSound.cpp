@@ -10,11 +10,11 @@
 #include "platform/ui/UiRect.h"
 #include "presentation/Sound.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/CrowdBed.h"
-#include "scenes/behaviours/EffectsInTurn.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchScene.h"
+#include "scenes/match/behaviours/CrowdBed.h"
+#include "scenes/match/behaviours/EffectsInTurn.h"
 
 namespace kr {
 

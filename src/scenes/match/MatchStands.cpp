@@ -17,7 +17,6 @@
 #include "presentation/CrowdController.h"
 #include "presentation/StartCrowd.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/RestingCrowd.h"
 #include "scenes/match/MatchCourt.h"
 #include "scenes/match/MatchParts.h"
 
@@ -150,7 +149,7 @@ void buildSeats(Scene& scene, GameObject& stands) {
 
 // One member of the crowd: a few fans side by side who cheer together.
 GameObject& buildMember(Scene& scene, GameObject& row, const std::string& name, float x,
-                        const Colours& colours, Looks& looks, RestingCrowd& rest) {
+                        const Colours& colours, Looks& looks, CrowdController& stands) {
     std::vector<Fan> fans;
     for (int seat = 0; seat < kSeatsPerMember; ++seat) {
         if (looks.percent() < kEmptySeatsOutOf100) continue;
@@ -172,7 +171,7 @@ GameObject& buildMember(Scene& scene, GameObject& row, const std::string& name, 
     member.addComponent<MeshFilter>(seated);
     member.addComponent<Renderer>().setSharedMaterials(colours.fans);
     member.addComponent<Animator>(animations::crowd());
-    rest.seats.push_back({member, {x, 0, 0}, seated, crowd::seatedFans(fans, true)});
+    stands.seats.push_back({member, {x, 0, 0}, seated, crowd::seatedFans(fans, true)});
     return member;
 }
 
@@ -193,7 +192,6 @@ void buildStands(Scene& scene, MatchParts& parts) {
     GameObject& root = scene.createObject("Stands");
     buildSeats(scene, root);
     auto& crowd = root.addComponent<CrowdController>();
-    auto& rest = root.addComponent<RestingCrowd>();
     auto& supportersA = scene.createObject("Supporters A", &root).addComponent<StartCrowd>();
     auto& supportersB = scene.createObject("Supporters B", &root).addComponent<StartCrowd>();
     const Colours coloursA = coloursOf(*parts.setUp.teamA);
@@ -215,7 +213,7 @@ void buildStands(Scene& scene, MatchParts& parts) {
                 const float x =
                     (static_cast<float>(m) + 0.5f) * span / static_cast<float>(members) - span / 2;
                 buildMember(scene, row, rowName + " Fans " + std::to_string(m + 1), x, colours,
-                            looks, rest);
+                            looks, crowd);
             }
             if (tier != 1) continue;
             // The flags stand in the second row, over the heads of the first.
@@ -233,7 +231,6 @@ void buildStands(Scene& scene, MatchParts& parts) {
     stands.crowd = crowd;
     stands.supportersA = supportersA;
     stands.supportersB = supportersB;
-    stands.rest = rest;
 }
 
 }  // namespace kr

@@ -11,11 +11,12 @@ namespace kr {
 // are Normal's: the computer's raids as they were before there was a
 // choice of level.
 struct ComputerRaidMix {
-    int empty = 10;                    // over the line and straight back: an empty raid
-    int pointLine = 13;                // for team A's point line, then home
-    int bonus = 12;                    // along a side for the bonus line
-    int oneDefender = 38;              // for one defender on court
-    int twoDefenders = 27;             // for two of them
+    int empty = 6;          // over the line and straight back: an empty raid
+    int lingers = 4;        // pacing over the line for an opening until the clock runs out
+    int pointLine = 13;     // for team A's point line, then home
+    int bonus = 12;         // along a side for the bonus line
+    int oneDefender = 38;   // for one defender on court
+    int twoDefenders = 27;  // for two of them
     int pointLineAfterTouchOneIn = 3;  // after its touches, one raid in this many goes deep too
     float turnRate = 260;              // degrees per second: a runner's turn
     // A defender running at the raider within this many metres sends it
@@ -26,6 +27,19 @@ struct ComputerRaidMix {
     float handReach =
         0.5f;  // metres: it touches a defender it goes for from here (0.5: bodies meet)
     bool homeThroughTheGap = false;  // home through the widest gap in the line, or straight back
+};
+
+// How the player's defenders hold the computer's raider. A tap sends the
+// marked defender; the hold is his to time: he gathers himself a moment,
+// runs, starts his hold from arm's length, and a raider no longer within
+// the grab's reach as the arms close has slipped him. The same at every
+// level: what a level turns is the computer.
+struct PlayerDefenceTuning {
+    float setSeconds = 0.3f;      // a tapped defender crouches this long before he runs
+    float runSpeed = 2.6f;        // m/s, his run: a little above the computer raider's 1.9 walk
+    float holdFrom = 0.8f;        // metres to the raider: his hold starts
+    float grabReach = 0.8f;       // metres to the raider as the arms close: held
+    bool chaseAfterMiss = false;  // a missed hold runs on for another, or waits for a new tap
 };
 
 // Every number the match scene picks for how a match plays, each with its
@@ -53,10 +67,12 @@ struct MatchTuning {
     float depthSeen = 0.7f;
 
     // Holds.
-    float holdReach = 1.1f;  // metres: a raider still this close when the arms close is held
+    // Metres: a raider this close as a computer defender's arms close is held.
+    float holdReach = 1.1f;
     float defenceMarkerReach = 2.4f;         // metres: the player's defender is marked and tappable
     std::vector<int> grabberSlots = {2, 4};  // team B's slots that also hold with one grab
-    float fallSeconds = 1.3f;  // seconds a held raider's fall plays before his raid closes
+    float fallSeconds = 1.3f;           // seconds a held raider's fall plays before his raid closes
+    PlayerDefenceTuning playerDefence;  // the player's defenders' holds
 
     // How far team B's defenders step from where they stand, metres along
     // the court, and the depths they keep between.
@@ -82,6 +98,16 @@ struct MatchTuning {
     // in view.
     Vector3 raidCameraMove{0, -1.1f, 1.8f};  // metres, world
     float cameraGlideSeconds = 0.9f;         // a move in or back, game time
+    // The stadium tour before a match's first turn: the camera rig cuts to
+    // the first stop (over team A's stand), glides to the next (team B's)
+    // and home to the court, each leg this long in frame time.
+    std::vector<Vector3> tourStops{{-7, 4.5f, -3}, {7, 4.5f, -3}};  // metres from the rig's place
+    float tourSecondsPerStop = 1.8f;
+    // As the umpire signals, the camera cuts to him for a moment, framing
+    // him beside the outcome card, then cuts back to the court.
+    float umpireShotSeconds = 1.0f;   // game time
+    float umpireShotDistance = 4.5f;  // metres from his chest along the camera's view
+    float umpireShotAside = 2.0f;     // metres the camera stands to his right of him
 
     // A raid's replay before its celebration card lasts at most this long
     // (seconds; a longer raid plays faster), and half a second more.

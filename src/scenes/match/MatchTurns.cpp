@@ -7,6 +7,7 @@
 #include "content/Clips.h"
 #include "content/MovePoses.h"
 #include "content/Pictures.h"
+#include "content/RuleNumbers.h"
 #include "content/Teams.h"
 #include "match/GameManager.h"
 #include "match/GetPlayerPrefData.h"
@@ -28,13 +29,13 @@
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamLable.h"
 #include "scenes/UiParts.h"
-#include "scenes/behaviours/ClipPose.h"
-#include "scenes/behaviours/PlayClock.h"
-#include "scenes/behaviours/RaidAftermath.h"
-#include "scenes/behaviours/RaidRecorder.h"
 #include "scenes/match/MatchFigures.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/ClipPose.h"
+#include "scenes/match/behaviours/PlayClock.h"
+#include "scenes/match/behaviours/RaidAftermath.h"
+#include "scenes/match/behaviours/RaidRecorder.h"
 
 namespace kr {
 
@@ -55,7 +56,7 @@ PlayerInScore& buildTally(Scene& scene, const std::string& name, float x, GameMa
     auto& tally = row.addComponent<PlayerInScore>();
     tally.playerMode = {pictures::inPlayIcon(), pictures::outIcon()};
     tally.gameManager = manager;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < rules::kSquad; ++i) {
         GameObject& icon = ui::object(scene, name + " " + std::to_string(i + 1), &row, Anchor::Left,
                                       {9 + 22.0f * static_cast<float>(i), 0}, {16, 16});
         auto& image = icon.addComponent<Image>();
@@ -187,7 +188,6 @@ void buildTurns(Scene& scene, MatchParts& parts) {
     turns.playerDefend = playerDefend;
     turns.gamePlayers = gamePlayers;
     turns.umpire = umpire;
-    turns.setOppositeRaider = rosters.opposite;
     turns.celebrationObject = celebration;
     turns.mainTimer = parts.hud.clock;
     turns.playerInScoreA = tallyA;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "content/RaidReplay.h"
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "content/Sounds.h"
 #include "content/Teams.h"
 #include "defence/TeamADefendPlayer.h"
@@ -17,7 +19,6 @@
 #include "match/RaidTimer.h"
 #include "match/SaveFirstHalfData.h"
 #include "match/Score.h"
-#include "match/TieBreakRaids.h"
 #include "match/Timer.h"
 #include "platform/core/Device.h"
 #include "platform/media/AudioMixer.h"
@@ -26,13 +27,16 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "presentation/CameraController.h"
 #include "presentation/CrowdController.h"
 #include "presentation/Sound.h"
+#include "presentation/StadiumTourController.h"
 #include "presentation/StartCrowd.h"
+#include "presentation/UmpireCamera.h"
 #include "raid/GamePlayPlayers.h"
 #include "raid/OnCourt.h"
 #include "raid/OutPlayers.h"
@@ -43,27 +47,9 @@
 #include "raid/RaiderIdenty.h"
 #include "raid/SetOppositeRaider.h"
 #include "raid/TeamBRaiderController.h"
+#include "raid/TieBreakRaids.h"
 #include "scenes/DeviceSettings.h"
-#include "scenes/behaviours/BodySpacing.h"
-#include "scenes/behaviours/CameraGlide.h"
-#include "scenes/behaviours/ChosenRaiderMark.h"
-#include "scenes/behaviours/ClosingIn.h"
-#include "scenes/behaviours/ComputerRaidPath.h"
-#include "scenes/behaviours/CrowdBed.h"
-#include "scenes/behaviours/DoOrDieBanner.h"
-#include "scenes/behaviours/EffectsInTurn.h"
-#include "scenes/behaviours/EmptyRaidDots.h"
-#include "scenes/behaviours/FirstTimeHint.h"
-#include "scenes/behaviours/MoveReach.h"
-#include "scenes/behaviours/OwnModelsAside.h"
-#include "scenes/behaviours/RaidAftermath.h"
-#include "scenes/behaviours/RaidCloser.h"
-#include "scenes/behaviours/RaidRecorder.h"
-#include "scenes/behaviours/RaiderShirt.h"
-#include "scenes/behaviours/RestingCrowd.h"
-#include "scenes/behaviours/SaysWhenOut.h"
-#include "scenes/behaviours/Veil.h"
-#include "scenes/behaviours/WalksBackIn.h"
+#include "scenes/KeyHook.h"
 #include "scenes/match/MatchParts.h"
 #include "scenes/match/MatchPause.h"
 #include "scenes/match/MatchReportPanel.h"
@@ -72,6 +58,24 @@
 #include "scenes/match/MatchSidelines.h"
 #include "scenes/match/MatchSound.h"
 #include "scenes/match/MatchTuning.h"
+#include "scenes/match/behaviours/BodySpacing.h"
+#include "scenes/match/behaviours/ChosenRaiderMark.h"
+#include "scenes/match/behaviours/ClosingIn.h"
+#include "scenes/match/behaviours/ComputerRaidPath.h"
+#include "scenes/match/behaviours/CrowdBed.h"
+#include "scenes/match/behaviours/DoOrDieBanner.h"
+#include "scenes/match/behaviours/EffectsInTurn.h"
+#include "scenes/match/behaviours/EmptyRaidDots.h"
+#include "scenes/match/behaviours/FirstTimeHint.h"
+#include "scenes/match/behaviours/MoveReach.h"
+#include "scenes/match/behaviours/OwnModelsAside.h"
+#include "scenes/match/behaviours/RaidAftermath.h"
+#include "scenes/match/behaviours/RaidCloser.h"
+#include "scenes/match/behaviours/RaidRecorder.h"
+#include "scenes/match/behaviours/RaiderShirt.h"
+#include "scenes/match/behaviours/SaysWhenOut.h"
+#include "scenes/match/behaviours/Veil.h"
+#include "scenes/match/behaviours/WalksBackIn.h"
 
 namespace kr {
 
@@ -125,7 +129,7 @@ void fadeTheCuts(const MatchParts& parts) {
 // way to the first player still in, picked as a tap on him would: an out
 // player never raids.
 void pickOneWhoIsIn(const RaidSelection& lineUp, const SettingsStore& settings) {
-    const int picked = settings.getInt("TeamARaiderIndex");
+    const int picked = settings.getInt(kRaiderPickKey);
     RaidSelectionPlayer* firstIn = nullptr;
     for (const Ref<GameObject>& model : lineUp.players) {
         auto* pick = model->getComponent<RaidSelectionPlayer>();
@@ -151,16 +155,16 @@ void showTheRaidState(const MatchParts& parts, const SettingsStore& settings) {
         return tieBreak ? 0 : book->emptyRaidsOf(TeamSide::TeamB);
     };
     state.banner->playerMustScore = [book, tieBreak] {
-        return tieBreak || book->emptyRaidsOf(TeamSide::TeamA) == kEmptyRaidsOut - 1;
+        return tieBreak || book->emptyRaidsOf(TeamSide::TeamA) == rules::kEmptyRaidsOut - 1;
     };
     state.banner->computerMustScore = [book, tieBreak] {
-        return tieBreak || book->emptyRaidsOf(TeamSide::TeamB) == kEmptyRaidsOut - 1;
+        return tieBreak || book->emptyRaidsOf(TeamSide::TeamB) == rules::kEmptyRaidsOut - 1;
     };
     Ref<GameObject> choiceA = parts.rosters.raidChoice, choiceB = parts.rosters.defenceScreen;
     Ref<RaidSelection> lineUpA = parts.rosters.selectionA;
     state.markA->chosen = [choiceA, lineUpA, &settings]() -> GameObject* {
         if (!choiceA->activeInHierarchy() || !lineUpA->profileObject->activeSelf()) return nullptr;
-        const int picked = settings.getInt("TeamARaiderIndex");
+        const int picked = settings.getInt(kRaiderPickKey);
         for (const Ref<GameObject>& model : lineUpA->players)
             if (auto* pick = model->getComponent<RaidSelectionPlayer>();
                 pick && !pick->isPlayerOut && pick->index == picked)
@@ -222,7 +226,7 @@ void noteTheRaid(const MatchParts& parts) {
     for (auto [tally, side] : {std::pair{parts.turns.tallyA, TeamSide::TeamA},
                                std::pair{parts.turns.tallyB, TeamSide::TeamB}})
         tally->allOut.add([book, side = side, tally = tally] {
-            book->note(raidnote::AllOut{side, tally->firstOut(OutSlots::kSlots)});
+            book->note(raidnote::AllOut{side, tally->firstOut(rules::kSquad)});
         });
     GameManager& manager = *parts.flow.manager;
     for (Hook<>* end : {&manager.firstHalf, &manager.gameOver, &manager.tieBreakCalled})
@@ -261,11 +265,57 @@ auto calling(const MatchParts& parts, AudioClipRef (*make)()) {
 // The camera moves in as the raider crosses the line and back as the raid ends.
 template <class Raider>
 void followTheRaid(const MatchParts& parts, Raider& raider) {
-    Ref<CameraGlide> glide = parts.camera.glide;
-    const Vector3 in = parts.camera.controller->cameraHandler->transform().position() +
-                       parts.tuning.raidCameraMove;
-    raider.raidStart.add([glide, in] { glide->MoveTo(in); });
-    raider.raidEnd.add([glide] { glide->MoveBack(); });
+    Ref<CameraController> camera = parts.camera.controller;
+    const Vector3 in = camera->cameraHandler->transform().position() + parts.tuning.raidCameraMove;
+    raider.raidStart.add([camera, in] { camera->GlideTo(in); });
+    raider.raidEnd.add([camera] { camera->GlideBack(); });
+}
+
+// The umpire's signal seen close: as he signals for the player's raid just
+// over, the camera cuts to him, framed beside the outcome card, and cuts
+// back to the court a moment later, or as soon as the card goes. Only after
+// the player's raids: the defence screen that follows waits for the card
+// (its Defend! with it), where the raid choice after the computer's raid
+// takes a tap on a figure at once.
+void cutToTheUmpire(const MatchParts& parts, Raider& player) {
+    Ref<UmpireCamera> shot = parts.camera.umpireShot;
+    player.umpireSignalled.add([shot] { shot->Cut(); });
+    Ref<CameraController> camera = parts.camera.controller;
+    Ref<GameObject> lens = parts.camera.lens, umpire = parts.turns.sequencer->umpire;
+    const float distance = parts.tuning.umpireShotDistance, aside = parts.tuning.umpireShotAside;
+    shot->atStart.add([camera, lens, umpire, distance, aside] {
+        const Transform& view = lens->transform();
+        const Vector3 chest = umpire->transform().position() + Vector3(0, 1.1f, 0);
+        const Vector3 from = chest - view.forward() * distance - view.right() * aside;
+        camera->CutTo(camera->cameraHandler->transform().position() + (from - view.position()));
+    });
+    shot->atEnd.add([camera] { camera->ResetCamera(); });
+    // The card tapped away brings the next turn's go control, and the court
+    // comes back with it.
+    Ref<GameObject> card = parts.turns.aftermath->card;
+    card->addComponent<ActivationRelay>().changed.add([card, shot] {
+        if (!card->activeSelf()) shot->CutAway();
+    });
+}
+
+// The stadium tour holds the match still while it plays (the game's time
+// scale at 0, as a pause holds it: no clock, wait or step of play moves),
+// and gives it back as it ends, by itself or skipped by a tap anywhere,
+// Space or Enter (the back key, through the pause's own key). The game sent
+// to the background finds the match held already: the tour waits with it.
+void tourTheStadium(const MatchParts& parts, Services& services) {
+    Ref<StadiumTourController> tour = parts.tour.controller;
+    if (!tour) return;
+    Time* time = &services.time();  // the engine's, which outlives the scene
+    Ref<GameObject> shown = tour->gameObject(), backdrop = parts.tour.backdrop;
+    tour->onStart.add([time] { time->setTimeScale(0); });
+    tour->onEnd.add([time, shown, backdrop] {
+        time->setTimeScale(1);
+        backdrop->setActive(false);
+        shown->setActive(false);
+    });
+    shown->getComponent<Button>()->onClick.add([tour] { tour->Skip(); });
+    parts.tour.skipKeys->onPressed.add([tour] { tour->Skip(); });
 }
 
 // A raid noted for its replay, from the raider crossing the line to its
@@ -300,9 +350,9 @@ void soundTheRaid(const MatchParts& parts, Raider& raider, RaidCloser& closer) {
 // Cheers `crowd` (any cheer operation), waking the members it reaches.
 template <class Crowd>
 auto cheering(const MatchParts& parts, Ref<Crowd> crowd, void (Crowd::*cheer)()) {
-    return [crowd, cheer, rest = parts.stands.rest] {
+    return [crowd, cheer, stands = parts.stands.crowd] {
         ((*crowd).*cheer)();
-        rest->Wake();
+        stands->Wake();
     };
 }
 
@@ -464,7 +514,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         });
     sequencer.bringBackWhole = [a = teamSets(parts, TeamSide::TeamA),
                                 b = teamSets(parts, TeamSide::TeamB)](bool teamA) {
-        bringBack(teamA ? a : b, OutSlots::kSlots);
+        bringBack(teamA ? a : b, rules::kSquad);
     };
 
     // The raiders on court stand for the players picked for their raids.
@@ -500,6 +550,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // goes for its replay.
     followTheRaid(parts, player);
     followTheRaid(parts, computer);
+    cutToTheUmpire(parts, player);
     recordTheRaid(parts, player, true);
     recordTheRaid(parts, computer, false);
 
@@ -510,10 +561,11 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     cheerTheRaid(parts, player, *parts.raid.closer, true);
     cheerTheRaid(parts, computer, *parts.defence.closer, false);
 
-    // A computer raid's end: its raider steps back into the computer's
-    // line-up, and whoever it put out goes to his seat at once rather than
-    // at the player's next raid.
+    // A computer raid: its raider is chosen as its screen shows; at its end
+    // he steps back into the computer's line-up, and whoever it put out goes
+    // to his seat at once rather than at the player's next raid.
     Ref<SetOppositeRaider> choice = parts.rosters.opposite;
+    sequencer.computerRaiderWanted.add([choice] { choice->SetRaider(); });
     Ref<TeamBRaiderController> computerRef = computer;
     computer.raidEnd.add([choice, computerRef] {
         if (choice->raider) choice->ResetPosition();
@@ -547,7 +599,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     // The buzzer first, as the clock runs out; the umpire's whistle after it.
     parts.hud.clock->timeOver.add(calling(parts, sounds::buzzer));
     parts.hud.clock->timeOver.add([gm, turnsRef, &store] {
-        const int half = store.getInt("GameHalfIndex");
+        const int half = store.getInt(kHalfKey);
         turnsRef->InningOverCheck();
         if (half == 0) gm->FirstHalfActivation();
         if (half == 1) gm->SecondHalf();
@@ -563,9 +615,9 @@ void wireMatch(Scene& scene, MatchParts& parts) {
         end->add(calling(parts, sounds::whistle));
         end->add([bed] { bed->Settle(); });
     }
-    Ref<CameraGlide> glide = parts.camera.glide;
+    Ref<CameraController> camera = parts.camera.controller;
     for (Hook<>* end : halfEnds)
-        end->add([glide] { glide->MoveBack(); });  // a raid the clock cut short
+        end->add([camera] { camera->GlideBack(); });  // a raid the clock cut short
     for (Hook<>* end : halfEnds)
         end->add([turnsRef] {
             turnsRef->gameObject().setActive(false);
@@ -604,6 +656,7 @@ void wireMatch(Scene& scene, MatchParts& parts) {
     parts.flow.playAgain->onClick.add([gm] { gm->RestartMatch(); });
     parts.flow.home->onClick.add([gm] { gm->Home(); });
     parts.flow.quit->onClick.add([gm] { gm->Quit(); });
+    tourTheStadium(parts, scene.services());
     wirePause(scene, parts);
     wireMatchReport(parts);
     switchTheSound(parts, scene.services());

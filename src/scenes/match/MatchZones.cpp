@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/CourtGeometry.h"
 #include "defence/CenterField.h"
 #include "defence/FieldCollider.h"
 #include "defence/FieldColliderClose.h"
@@ -44,12 +45,12 @@ void buildZones(Scene& scene, MatchParts& parts) {
     const std::vector<Ref<GameObject>>& d = parts.rosters.playersB;
     // Side zones: on the raider's side the corner and cover back off, on
     // the far side they come up to shut the way home.
-    auto& left =
-        zone(scene, play, "Zone Side Left", 1.6f, 5.0f, 0.3f, 2.6f).addComponent<FieldCollider>();
+    auto& left = zone(scene, play, "Zone Side Left", 1.6f, court::kHalfWidth, 0.3f, 2.6f)
+                     .addComponent<FieldCollider>();
     left.direction = kLeft;
     left.goBackPlayers = pick(d, {0, 1});
     left.goFrontPlayers = pick(d, {5, 6});
-    auto& right = zone(scene, play, "Zone Side Right", -5.0f, -1.6f, 0.3f, 2.6f)
+    auto& right = zone(scene, play, "Zone Side Right", -court::kHalfWidth, -1.6f, 0.3f, 2.6f)
                       .addComponent<FieldCollider>();
     right.direction = kRight;
     right.goBackPlayers = pick(d, {5, 6});
@@ -76,12 +77,12 @@ void buildZones(Scene& scene, MatchParts& parts) {
 
     // Close zones by the point line: the corner steps in behind the raider,
     // the cover steps back out of reach.
-    auto& closeLeft = zone(scene, play, "Zone Close Left", 1.8f, 5.0f, 3.0f, 4.2f)
+    auto& closeLeft = zone(scene, play, "Zone Close Left", 1.8f, court::kHalfWidth, 3.0f, 4.2f)
                           .addComponent<FieldColliderClose>();
     closeLeft.leftPlayers = pick(d, {1});
     closeLeft.rightPlayers = pick(d, {0});
     closeLeft.myType = kLeft;
-    auto& closeRight = zone(scene, play, "Zone Close Right", -5.0f, -1.8f, 3.0f, 4.2f)
+    auto& closeRight = zone(scene, play, "Zone Close Right", -court::kHalfWidth, -1.8f, 3.0f, 4.2f)
                            .addComponent<FieldColliderClose>();
     closeRight.leftPlayers = pick(d, {5});
     closeRight.rightPlayers = pick(d, {6});
@@ -89,7 +90,9 @@ void buildZones(Scene& scene, MatchParts& parts) {
 
     // The idle zone: deep in team B's half, where standing still is asking
     // to be caught.
-    auto& idle = zone(scene, play, "Zone Idle", -5.0f, 5.0f, 3.4f, 6.5f).addComponent<HoldOnIdle>();
+    auto& idle = zone(scene, play, "Zone Idle", -court::kHalfWidth, court::kHalfWidth, 3.4f,
+                      court::kHalfLength)
+                     .addComponent<HoldOnIdle>();
     idle.joystick = parts.raid.stick;
     idle.players = pick(d, {0, 1, 2, 3, 4, 5, 6});
 }

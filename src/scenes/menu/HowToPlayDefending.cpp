@@ -5,6 +5,8 @@
 
 #include "scenes/menu/HowToPlayStage.h"
 
+#include "content/RuleNumbers.h"
+
 namespace kr::howto {
 
 namespace {
@@ -74,7 +76,6 @@ void holdsStage(Sketch& s, float t) {
 
 // --- All out: their seven go out one by one.
 
-constexpr int kSeven = 7;
 float outAt(int i) {
     return 0.6f + 0.42f * static_cast<float>(i);
 }
@@ -82,7 +83,7 @@ float outAt(int i) {
 // Their seven on court, as the scoreboard counts them, in the page's corner.
 void tally(Sketch& s, float t) {
     s.text("THEIR SEVEN", {2.12f, 0.09f}, 0.03f, kSoft, 0.5f);
-    for (int i = 0; i < kSeven; ++i) {
+    for (int i = 0; i < rules::kSquad; ++i) {
         const Vector2 at{2.12f + 0.055f * static_cast<float>(i - 3), 0.15f};
         const bool gone = t > outAt(i);
         s.disc(at, 0.016f, gone ? Color{0.3f, 0.32f, 0.38f, 1} : kGreen);
@@ -95,7 +96,7 @@ void allOutStage(Sketch& s, float t) {
     tally(s, t);
     // Far ones first, so the near ones stand in front.
     for (const bool nearRow : {false, true})
-        for (int i = 0; i < kSeven; ++i) {
+        for (int i = 0; i < rules::kSquad; ++i) {
             if ((i % 2 == 1) != nearRow) continue;
             const float metres = 1.0f + 0.8f * static_cast<float>(i);
             const bool gone = t > outAt(i);
@@ -112,9 +113,9 @@ void allOutStage(Sketch& s, float t) {
 }  // namespace
 
 Page holdsPage() {
-    return {
-        "HOLDS", "When they raid, tap a defender marked green: he runs in and holds the raider.",
-        "When you raid, don't stand still close to a defender, or he holds you.", 7.6f, holdsStage};
+    return {"HOLDS", "When they raid, tap a defender marked green as the raider comes near:",
+            "he runs in and holds him if he is still there. Raiding, don't stand still.", 7.6f,
+            holdsStage};
 }
 
 Page allOutPage() {

@@ -5,6 +5,8 @@
 
 #include "scenes/menu/HowToPlayStage.h"
 
+#include "content/CourtGeometry.h"
+
 namespace kr::howto {
 
 namespace {
@@ -74,10 +76,10 @@ void touchStage(Sketch& s, float t) {
 
 void bonusStage(Sketch& s, float t) {
     const float flash = phase(t, 2.7f, 2.8f) * (1 - phase(t, 3.6f, 4.0f));
-    paintCourt(s, kCourt, {{kBonusLine, mix(kGold, kGreen, flash)}});
+    paintCourt(s, kCourt, {{court::kBonusLine, mix(kGold, kGreen, flash)}});
     labelLine(s, kCourt, 0, "CENTRE", kSoft);
-    labelLine(s, kCourt, kPointLine, "POINT", kSoft);
-    labelLine(s, kCourt, kBonusLine, "BONUS", kGold);
+    labelLine(s, kCourt, court::kPointLine, "POINT", kSoft);
+    labelLine(s, kCourt, court::kBonusLine, "BONUS", kGold);
     const float chase = 0.5f * phase(t, 3.0f, 3.8f);
     player(s, 5.7f - chase, kFar, -1, poses::ready(), looks::theirs());
     player(s, 6.1f - chase, kNear, -1, poses::ready(), looks::theirs());
@@ -123,7 +125,7 @@ void token(Sketch& s, int number, float t) {
 void doOrDieStage(Sketch& s, float t) {
     paintCourt(s, kCourt);
     labelLine(s, kCourt, 0, "CENTRE", kSoft);
-    labelLine(s, kCourt, kPointLine, "POINT", kSoft);
+    labelLine(s, kCourt, court::kPointLine, "POINT", kSoft);
     for (int number = 1; number <= 3; ++number) token(s, number, t);
     waiting(s, {4.0f, 3.0f, 5.0f}, {kFar, kNear, kNear}, 0.3f * phase(t, 3.0f, 3.5f));
     const Walk in = walk(t, 2.0f, 3.4f, -2.2f, 1.6f);

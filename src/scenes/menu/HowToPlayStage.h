@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "content/CourtGeometry.h"
 #include "content/Sketch.h"
 #include "content/SketchCourt.h"
 #include "content/SketchFigure.h"
@@ -15,7 +16,7 @@ namespace kr::howto {
 using namespace sketch;
 
 inline constexpr float kAspect = kHowToPlayAspect;
-inline constexpr CourtStrip kCourt{kAspect / 2, 0.15f, 0.5f, 0.78f, 6.5f};
+inline constexpr CourtStrip kCourt{kAspect / 2, 0.15f, 0.5f, 0.78f, court::kHalfLength};
 inline constexpr float kFigure = 0.26f;
 
 inline constexpr Color kBackground{0.06f, 0.08f, 0.15f, 1};

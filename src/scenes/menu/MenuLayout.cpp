@@ -1,5 +1,6 @@
 #include "scenes/menu/MenuLayout.h"
 
+#include "content/RuleNumbers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quote.h"
 #include "platform/scene/Scene.h"
@@ -72,7 +73,7 @@ void squadPage(std::vector<UprightPlacement>& out) {
             {"Entry Card " + id, Anchor::Left, {0, 0}, {kEntry.x - kControl - 12, kEntry.y}});
     }
     out.push_back({"Squad Bar", Anchor::Bottom, {0, -18}, kBar});
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < rules::kSquad; ++i)
         out.push_back({"Socket " + std::to_string(i),
                        Anchor::TopLeft,
                        {26 + static_cast<float>(i) * kSlotStep, 56},

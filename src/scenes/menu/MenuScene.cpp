@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/RuleNumbers.h"
+#include "content/SettingsKeys.h"
 #include "content/Sounds.h"
 #include "content/Teams.h"
 #include "match/SceneIndex.h"
@@ -93,8 +95,8 @@ void wireReplays(Scene& scene, ReplaysPage& replays, const Ref<GameObject>& team
 // stand against the next team, ready for the toss; true then.
 bool openOnThePairing(Scene& scene, TeamsPage& teams, FinalSquad& squad) {
     SettingsStore& store = scene.services().settings();
-    const bool nextMatch = store.getInt(kept::kNextMatchKey) == 1;
-    store.setInt(kept::kNextMatchKey, 0);
+    const bool nextMatch = store.getInt(kNextMatchKey) == 1;
+    store.setInt(kNextMatchKey, 0);
     const std::optional<kept::Pairing> picked = kept::pickedPairing(store, teamCount());
     if (!picked) return false;
     teams.teamA.finalTeamIndex = picked->teamA;
@@ -130,7 +132,7 @@ void keepAsChanged(Scene& scene, TeamsPage& teams, FinalSquad& squad, bool keepN
     Ref<FinalSquad> slots = squad;
     auto keepSquad = [&store, slots] {
         const auto filled =
-            static_cast<std::size_t>(std::clamp(FinalSquad::INDEX, 0, FinalSquad::kSlots));
+            static_cast<std::size_t>(std::clamp(FinalSquad::INDEX, 0, rules::kSquad));
         kept::keepSquad(store, slots->currentIndex,
                         std::span<const int>(slots->playerFinalTeam).first(filled));
     };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/RuleNumbers.h"
 #include "platform/ui/Text.h"
 #include "setup/FinalSquad.h"
 #include "setup/TeamManageDone.h"
@@ -9,7 +10,7 @@
 namespace kr {
 
 void SquadCount::onUpdate() {
-    text->setText(std::to_string(count->teamCount) + " / " + std::to_string(FinalSquad::kSlots));
+    text->setText(std::to_string(count->teamCount) + " / " + std::to_string(rules::kSquad));
 }
 
 }  // namespace kr

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Pictures.h"
+#include "content/RuleNumbers.h"
 #include "content/Teams.h"
 #include "platform/scene/ActivationRelay.h"
 #include "platform/scene/Require.h"
@@ -131,8 +132,9 @@ GameObject& squadBar(Scene& scene, GameObject& page, FinalSquad& squad, TeamMana
     auto& shown = ui::object(scene, "Squad Count", &bar, Anchor::TopLeft, {196, 12}, {120, 32})
                       .addComponent<SquadCount>();
     shown.count = count;
-    shown.text = ui::label(shown.gameObject(), "0 / 7", 22, ui::kSoft, Text::Align::Left);
-    for (int i = 0; i < FinalSquad::kSlots; ++i) {
+    shown.text = ui::label(shown.gameObject(), "0 / " + std::to_string(rules::kSquad), 22,
+                           ui::kSoft, Text::Align::Left);
+    for (int i = 0; i < rules::kSquad; ++i) {
         const std::string id = std::to_string(i);
         const float x = 24 + static_cast<float>(i) * (kSlot.x + kSlotGap);
         GameObject& socket =
@@ -179,8 +181,8 @@ SquadPage buildSquadPage(Scene& scene, SelectTeam& teamA) {
     };
 
     GameObject& bar = squadBar(scene, page.root, squad, count);
-    Button& undone =
-        ui::button(scene, menu::kSquadUndone, &bar, Anchor::Right, {-24, 10}, {240, 92}, "Pick 7");
+    Button& undone = ui::button(scene, menu::kSquadUndone, &bar, Anchor::Right, {-24, 10},
+                                {240, 92}, "Pick " + std::to_string(rules::kSquad));
     undone.setInteractable(false);
     Button& done = ui::button(scene, menu::kSquadDone, &bar, Anchor::Right, {-24, 10}, {240, 92},
                               "Done  \u2713");

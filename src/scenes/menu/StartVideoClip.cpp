@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/CourtGeometry.h"
 #include "content/Sketch.h"
 #include "content/SketchCourt.h"
 #include "content/SketchFigure.h"
@@ -24,7 +25,7 @@ constexpr Color kSoft{0.8f, 0.83f, 0.9f, 1};
 constexpr Color kGreen{0.35f, 0.85f, 0.45f, 1};
 constexpr float kFigure = 0.27f;
 
-constexpr CourtStrip kCourt{kAspect / 2, 0.112f, 0.64f, 0.87f, 6.5f};
+constexpr CourtStrip kCourt{kAspect / 2, 0.112f, 0.64f, 0.87f, court::kHalfLength};
 
 // How loud the crowd is: up at the touch and at the point.
 float roar(float t) {

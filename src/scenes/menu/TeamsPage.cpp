@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/Pictures.h"
+#include "content/SettingsKeys.h"
 #include "content/Teams.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
@@ -58,7 +59,7 @@ SelectTeam& picker(Scene& scene, GameObject& page, const std::string& side, floa
         menu::roundButton(scene, name + " Next", &page, Anchor::Center, nextAt, kArrow, "\u25B6");
 
     auto& choice = scene.createObject(name + " Picker", &page).addComponent<SelectTeam>();
-    choice.teamLabel = "Team" + side + "Label";
+    choice.teamLabel = teamLabelKey(side);
     choice.next = next;
     choice.previous = previous;
     choice.nHighlight = nGlow;

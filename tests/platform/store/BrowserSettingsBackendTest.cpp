@@ -17,7 +17,7 @@
 namespace kr {
 namespace {
 
-const std::string kKey = BrowserSettingsBackend::kKey;
+const std::string kKey = "some-game/settings";
 const std::string kStamp = "20260301T101500Z";
 const std::string kKept = kKey + ".corrupt-" + kStamp;
 
@@ -57,7 +57,7 @@ protected:
 
     SettingsStore open() {
         auto backend = std::make_unique<BrowserSettingsBackend>(std::make_unique<MapStorage>(page_),
-                                                                [] { return kStamp; });
+                                                                kKey, [] { return kStamp; });
         return SettingsStore(std::move(backend), log_);
     }
 

@@ -445,19 +445,19 @@ TEST_F(DefaultDataDirectoryTest, FollowsTheEnvironment) {
         fs::path expected;
     };
     const std::vector<Case> cases = {
-        {"/data/x", "/home/p", "/data/x/kabaddi-raid"},
-        {std::nullopt, "/home/p", "/home/p/.local/share/kabaddi-raid"},
-        {"", "/home/p", "/home/p/.local/share/kabaddi-raid"},
-        {"relative/data", "/home/p", "/home/p/.local/share/kabaddi-raid"},
-        {"/data/x", std::nullopt, "/data/x/kabaddi-raid"},
-        {std::nullopt, std::nullopt, "./kabaddi-raid-data"},
-        {"relative/data", "", "./kabaddi-raid-data"},
+        {"/data/x", "/home/p", "/data/x/some-game"},
+        {std::nullopt, "/home/p", "/home/p/.local/share/some-game"},
+        {"", "/home/p", "/home/p/.local/share/some-game"},
+        {"relative/data", "/home/p", "/home/p/.local/share/some-game"},
+        {"/data/x", std::nullopt, "/data/x/some-game"},
+        {std::nullopt, std::nullopt, "./some-game-data"},
+        {"relative/data", "", "./some-game-data"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dataHome.value_or("<unset>") + " / " + c.home.value_or("<unset>"));
         put("XDG_DATA_HOME", c.dataHome);
         put("HOME", c.home);
-        EXPECT_EQ(defaultDataDirectory(), c.expected);
+        EXPECT_EQ(defaultDataDirectory("some-game"), c.expected);
     }
 }
 
