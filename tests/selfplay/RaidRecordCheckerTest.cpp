@@ -446,85 +446,79 @@ INSTANTIATE_TEST_SUITE_P(League, RaidRecordChecker, ::testing::ValuesIn(blocksOf
                              return "Seeds" + std::to_string(info.param.block * kSeedsABlock + 1);
                          });
 
-// A record that breaks the rules is caught: each fault alone, set into an
-// otherwise sound pair of raids.
+// A record that breaks the rules is caught: each fault alone, set into the
+// second of an otherwise sound pair of raids.
+struct Fault {
+    const char* fault;  // empty: the sound record
+    std::string from, to;
+};
+
+// The first raid of both fixtures: team A's raider puts out B's 2 and 5
+// and comes home over the bonus line.
+const std::string kTouchRaid =
+    R"({"half":1,"clock":290,"side":"A","raider":3,"defenders":7,"touched":[2,5],"heldBy":[],)"
+    R"("line":"bonus","emptyBefore":0,"emptyAfter":0,"doOrDie":false,)"
+    R"("points":{"A":{"touch":2,"bonus":1,"tackle":0,"allout":0},)"
+    R"("B":{"touch":0,"bonus":0,"tackle":0,"allout":0}},"out":{"A":[],"B":[2,5]},)"
+    R"("revived":{"A":[],"B":[]},"allOut":null,"score":{"A":3,"B":0}})";
+
+void expectEachCaught(const RuleSet& rules, const std::string& second,
+                      std::initializer_list<Fault> faults, int totalA, int totalB) {
+    for (const Fault& c : faults) {
+        std::string line = second;
+        if (!c.from.empty()) line.replace(line.find(c.from), c.from.size(), c.to);
+        RecordChecker checker(rules);
+        checker.check(*JsonReader(kTouchRaid).readWhole(), false);
+        checker.check(*JsonReader(line).readWhole(), true);
+        checker.finish(totalA, totalB);
+        EXPECT_EQ(checker.problems().empty(), std::string(c.fault).empty())
+            << rules.name << ", " << (*c.fault ? c.fault : "a sound record") << ": "
+            << (checker.problems().empty() ? "nothing found" : checker.problems()[0]);
+    }
+}
+
 TEST(RecordChecker, CatchesEachBrokenRule) {
-    const std::string touchRaid =
-        R"({"half":1,"clock":290,"side":"A","raider":3,"defenders":7,"touched":[2,5],"heldBy":[],)"
-        R"("line":"bonus","emptyBefore":0,"emptyAfter":0,"doOrDie":false,)"
-        R"("points":{"A":{"touch":2,"bonus":1,"tackle":0,"allout":0},)"
-        R"("B":{"touch":0,"bonus":0,"tackle":0,"allout":0}},"out":{"A":[],"B":[2,5]},)"
-        R"("revived":{"A":[],"B":[]},"allOut":null,"score":{"A":3,"B":0}})";
     const std::string heldRaid =
         R"({"half":1,"clock":270,"side":"B","raider":4,"defenders":7,"touched":[],"heldBy":[1],)"
         R"("line":"point","emptyBefore":0,"emptyAfter":0,"doOrDie":false,)"
         R"("points":{"A":{"touch":0,"bonus":0,"tackle":1,"allout":0},)"
         R"("B":{"touch":0,"bonus":0,"tackle":0,"allout":0}},"out":{"A":[],"B":[4]},)"
         R"("revived":{"A":[],"B":[]},"allOut":null,"score":{"A":4,"B":0}})";
-    const struct {
-        const char* fault;
-        std::string from, to;  // in the held raid
-    } cases[] = {
-        {"", "", ""},
-        {"the raider was out", R"("raider":4)", R"("raider":5)"},
-        {"defenders miscounted", R"("defenders":7)", R"("defenders":6)"},
-        {"the score does not add up", R"("A":4,"B":0})", R"("A":5,"B":0})"},
-        {"a tackle point short", R"("tackle":1)", R"("tackle":0)"},
-        {"an empty raid lost", R"("emptyAfter":0)", R"("emptyAfter":1)"},
-        {"do-or-die announced wrongly", R"("doOrDie":false)", R"("doOrDie":true)"},
-        {"a revival under Classic", R"("revived":{"A":[],"B":[]})",
-         R"("revived":{"A":[2],"B":[]})"},
-        {"an all-out named that was not", R"("allOut":null)", R"("allOut":"A")"},
-        {"held by a slot not in the squad", R"("heldBy":[1])", R"("heldBy":[7])"},
-    };
-    for (const auto& c : cases) {
-        std::string held = heldRaid;
-        if (!c.from.empty()) held.replace(held.find(c.from), c.from.size(), c.to);
-        RecordChecker checker(kClassic);
-        checker.check(*JsonReader(touchRaid).readWhole(), false);
-        checker.check(*JsonReader(held).readWhole(), true);
-        checker.finish(4, 0);
-        EXPECT_EQ(checker.problems().empty(), std::string(c.fault).empty())
-            << (*c.fault ? c.fault : "a sound record") << ": "
-            << (checker.problems().empty() ? "nothing found" : checker.problems()[0]);
-    }
+    expectEachCaught(kClassic, heldRaid,
+                     {
+                         {"", "", ""},
+                         {"the raider was out", R"("raider":4)", R"("raider":5)"},
+                         {"defenders miscounted", R"("defenders":7)", R"("defenders":6)"},
+                         {"the score does not add up", R"("A":4,"B":0})", R"("A":5,"B":0})"},
+                         {"a tackle point short", R"("tackle":1)", R"("tackle":0)"},
+                         {"an empty raid lost", R"("emptyAfter":0)", R"("emptyAfter":1)"},
+                         {"do-or-die announced wrongly", R"("doOrDie":false)", R"("doOrDie":true)"},
+                         {"a revival under Classic", R"("revived":{"A":[],"B":[]})",
+                          R"("revived":{"A":[2],"B":[]})"},
+                         {"an all-out named that was not", R"("allOut":null)", R"("allOut":"A")"},
+                         {"held by a slot not in the squad", R"("heldBy":[1])", R"("heldBy":[7])"},
+                     },
+                     4, 0);
 }
 
-// The same under League: a touch point brings back the side's first out.
+// Under League: B's raider answers with a touch point, which brings back
+// B's first out.
 TEST(RecordChecker, CatchesEachBrokenLeagueRule) {
-    const std::string touchRaid =
-        R"({"half":1,"clock":290,"side":"A","raider":3,"defenders":7,"touched":[2,5],"heldBy":[],)"
-        R"("line":"bonus","emptyBefore":0,"emptyAfter":0,"doOrDie":false,)"
-        R"("points":{"A":{"touch":2,"bonus":1,"tackle":0,"allout":0},)"
-        R"("B":{"touch":0,"bonus":0,"tackle":0,"allout":0}},"out":{"A":[],"B":[2,5]},)"
-        R"("revived":{"A":[],"B":[]},"allOut":null,"score":{"A":3,"B":0}})";
     const std::string answer =
         R"({"half":1,"clock":270,"side":"B","raider":4,"defenders":7,"touched":[1],"heldBy":[],)"
         R"("line":"point","emptyBefore":0,"emptyAfter":0,"doOrDie":false,)"
         R"("points":{"A":{"touch":0,"bonus":0,"tackle":0,"allout":0},)"
         R"("B":{"touch":1,"bonus":0,"tackle":0,"allout":0}},"out":{"A":[1],"B":[]},)"
         R"("revived":{"A":[],"B":[2]},"allOut":null,"score":{"A":3,"B":1}})";
-    const struct {
-        const char* fault;
-        std::string from, to;  // in the answering raid
-    } cases[] = {
-        {"", "", ""},
-        {"the second out back first", R"("B":[2]})", R"("B":[5]})"},
-        {"one back who was not out", R"("B":[2]})", R"("B":[3]})"},
-        {"a point that brought nobody back", R"("B":[2]})", R"("B":[]})"},
-        {"a tie-break with the board not level", R"("half":1)", R"("half":3)"},
-    };
-    for (const auto& c : cases) {
-        std::string second = answer;
-        if (!c.from.empty()) second.replace(second.find(c.from), c.from.size(), c.to);
-        RecordChecker checker(kLeague);
-        checker.check(*JsonReader(touchRaid).readWhole(), false);
-        checker.check(*JsonReader(second).readWhole(), true);
-        checker.finish(3, 1);
-        EXPECT_EQ(checker.problems().empty(), std::string(c.fault).empty())
-            << (*c.fault ? c.fault : "a sound record") << ": "
-            << (checker.problems().empty() ? "nothing found" : checker.problems()[0]);
-    }
+    expectEachCaught(kLeague, answer,
+                     {
+                         {"", "", ""},
+                         {"the second out back first", R"("B":[2]})", R"("B":[5]})"},
+                         {"one back who was not out", R"("B":[2]})", R"("B":[3]})"},
+                         {"a point that brought nobody back", R"("B":[2]})", R"("B":[]})"},
+                         {"a tie-break with the board not level", R"("half":1)", R"("half":3)"},
+                     },
+                     3, 1);
 }
 
 }  // namespace
