@@ -36,6 +36,7 @@ std::vector<int> PlayerInScore::PutOut(std::span<const int> slots) {
         outPlayerCount += static_cast<int>(slots.size());
         if (outPlayerCount < rules::kSquad) return taken;
     }
+    allOutDue_ = true;
     allOut.raise();
     return taken;
 }
@@ -48,6 +49,7 @@ std::vector<int> PlayerInScore::BringBack(std::span<const int> slots) {
     // The count went past seven only with the side all out; back in, it is
     // the number still out.
     outPlayerCount = outs_.count();
+    if (outPlayerCount == 0) allOutDue_ = false;
     return brought;
 }
 
@@ -55,6 +57,7 @@ void PlayerInScore::ResetPlayerInScore() {
     for (const Ref<Image>& icon : players) icon->setSprite(mode(0));
     outPlayerCount = 0;
     outs_ = {};
+    allOutDue_ = false;
 }
 
 void PlayerInScore::RESETPLAYERINSCORE() {

@@ -41,6 +41,9 @@ public:
     // The first `n` players out, in the order they went out.
     std::vector<int> firstOut(int n) const { return outs_.firstOut(n); }
     bool isOut(int slot) const { return outs_.isOut(slot); }
+    // The side went all out and has not yet come back whole: a point in the
+    // same raid may have brought one back before the all-out was checked.
+    bool allOutDue() const { return allOutDue_; }
     void ResetPlayerInScore();
     static void RESETPLAYERINSCORE();
 
@@ -48,6 +51,7 @@ private:
     const Sprite& mode(std::size_t entry) const;
 
     OutSlots outs_;
+    bool allOutDue_ = false;
 };
 
 }  // namespace kr

@@ -122,8 +122,10 @@ void PlayerSelection::InningOverCheck() {
 }
 
 void PlayerSelection::allOutCheck() {
-    const bool aAllOut = playerInScoreA->outPlayerCount >= rules::kSquad;
-    const bool bAllOut = playerInScoreB->outPlayerCount >= rules::kSquad;
+    const bool aAllOut =
+        playerInScoreA->outPlayerCount >= rules::kSquad || playerInScoreA->allOutDue();
+    const bool bAllOut =
+        playerInScoreB->outPlayerCount >= rules::kSquad || playerInScoreB->allOutDue();
     if (!aAllOut && !bAllOut) return;
     if (rules == Rules::League) {
         // The points go on, the side comes back whole and the half goes on:

@@ -41,12 +41,21 @@ void RaidBook::note(const RaidNote& what) {
     }
     if (!open_) return;
     RaidRecord& r = raid_;
+    // A defender brought back in this raid came back as its tackle was
+    // scored: the raid was decided, and a touch or hold of his as he walks
+    // back in is no part of it.
+    const auto cameBack = [&](int slot) {
+        const std::vector<int>& back = r.back[at(r.defending())];
+        return std::find(back.begin(), back.end(), slot) != back.end();
+    };
     std::visit(
-        Each{[&](const Touched& t) { r.touched.push_back(t.slot); },
+        Each{[&](const Touched& t) {
+                 if (!cameBack(t.slot)) r.touched.push_back(t.slot);
+             },
              [&](const Reached& l) { r.line = std::max(r.line, l.line); },
              [&](const Held& h) {
                  r.held = true;
-                 if (h.bySlot >= 0 &&
+                 if (h.bySlot >= 0 && !cameBack(h.bySlot) &&
                      std::find(r.heldBy.begin(), r.heldBy.end(), h.bySlot) == r.heldBy.end())
                      r.heldBy.push_back(h.bySlot);
              },
@@ -61,6 +70,8 @@ void RaidBook::note(const RaidNote& what) {
                                           : p.tackle) += s.points;
              },
              [&](const Back& b) {
+                 // A side all out already comes back whole.
+                 if (rules == Rules::League && r.allOut == b.side) return;
                  std::vector<int>& back = r.back[at(b.side)];
                  back.insert(back.end(), b.slots.begin(), b.slots.end());
              },

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/Teams.h"
+#include "match/Rules.h"
+#include "match/Score.h"
+#include "match/TieBreak.h"
 #include "platform/ScriptedInput.h"
 #include "platform/input/Key.h"
 #include "platform/ui/Canvas.h"
@@ -181,6 +185,52 @@ TEST_F(MatchReportTest, BackAndTheBackKeyCloseItToTheEndScreen) {
     EXPECT_FALSE(shows(kMatchReportPanel));
     EXPECT_TRUE(shows(kEndScreen));
     EXPECT_FALSE(shows(kPausePanel)) << "the back key closed the report, and only that";
+}
+
+// A League match level at full time: the report keeps both halves' raids
+// across the scenes built for the second half and the tie-break, and lists
+// the tie-break's after them, each saying it was one.
+TEST_F(MatchReportTest, ListsBothHalvesThenTheTieBreakInOrder) {
+    engine.settings().setInt(kRulesKey, static_cast<int>(Rules::League));
+    startFreshMatch(0, 10);
+    ASSERT_TRUE(playUntilShown(kHalfTimePanel, 120));
+    tap(kHalfTimeNextButton);
+    // Full time comes level: the first half's stored totals are set, as
+    // the second half goes, to make it so.
+    constexpr int kLevelAt = 100;
+    for (double t = 0; t < 120 && !shows(kTieBreakPanel) && !shows(kEndScreen); t += kFrame) {
+        const RaidBook& book = component<RaidBook>();
+        engine.settings().setInt("AtotalScore", kLevelAt - book.scoreA->totalScore);
+        engine.settings().setInt("BtotalScore", kLevelAt - book.scoreB->totalScore);
+        frames(1);
+    }
+    ASSERT_TRUE(shows(kTieBreakPanel));
+    tap(kTieBreakButton);
+    ASSERT_TRUE(playUntilShown(kEndScreen, 600));
+    frames(2);
+    tap(kMatchReportButton);
+    ASSERT_TRUE(shows(kMatchReportPanel));
+
+    std::vector<int> halves;
+    for (const RaidRecord& r : raids) halves.push_back(r.half);
+    ASSERT_TRUE(std::is_sorted(halves.begin(), halves.end()));
+    for (int half : {0, 1, kTieBreakHalf})
+        ASSERT_NE(std::find(halves.begin(), halves.end(), half), halves.end())
+            << "no raid in half " << half;
+    ASSERT_EQ(list().log->rows().size(), raids.size());
+    for (std::size_t i = 0; i < raids.size(); ++i) {
+        list().ScrollTo(static_cast<int>(i));
+        frames(1);
+        const int at = static_cast<int>(i) - list().firstShown();
+        const std::vector<std::string> shown = row(at);
+        ASSERT_EQ(shown.size(), 4u) << "raid " << i + 1;
+        const RaidRecord& r = raids[i];
+        EXPECT_EQ(shown[0], std::to_string(i + 1));
+        EXPECT_EQ(shown[3], std::to_string(r.score[0]) + " - " + std::to_string(r.score[1]))
+            << "raid " << i + 1;
+        EXPECT_EQ(shown[2].rfind("Tie-break: ", 0) == 0, r.half == kTieBreakHalf)
+            << "raid " << i + 1 << ": " << shown[2];
+    }
 }
 
 }  // namespace

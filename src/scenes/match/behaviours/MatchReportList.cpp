@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/Teams.h"
+#include "match/TieBreak.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Services.h"
@@ -129,7 +130,8 @@ std::string MatchReportList::outcomeOf(const RaidLog::Row& row) {
             said = "Out of time";
             break;
     }
-    return row.allOut ? said + ", all out" : said;
+    if (row.allOut) said += ", all out";
+    return row.half == kTieBreakHalf ? "Tie-break: " + said : said;
 }
 
 }  // namespace kr

@@ -11,8 +11,10 @@ namespace kr {
 
 namespace {
 
-// The first half's raids in the settings: their count, and each raid.
-constexpr const char* kFirstHalfRaids = "ReportRaids";
+// The halves' raids in the settings: each half's count, and each raid,
+// numbered on from the first half's through the second's.
+constexpr const char* kHalfRaids[] = {"ReportRaids", "ReportRaidsSecond"};
+constexpr int kStoredHalves = 2;  // a tie-break's scene is the last: it stores nothing
 std::string raidKey(int index) {
     return "ReportRaid" + std::to_string(index);
 }
@@ -40,24 +42,29 @@ int take(std::int32_t from, Field f) {
 
 }  // namespace
 
-// The first half starts the stored list again; the second reads it back.
+// The match scene is built again for each half and for a tie-break: each
+// reads back the raids of the halves before it and starts its own half's
+// stored list again (the first half every list).
 void RaidLog::onBegin() {
     if (book) book->raidOver.add([this](const RaidRecord& raid) { add(raid); });
-    firstHalf_ = settings().getInt(kHalfKey) == 0;
-    if (firstHalf_) {
-        settings().setInt(kFirstHalfRaids, 0);
-        return;
+    half_ = std::max(0, settings().getInt(kHalfKey));
+    int index = 0;
+    for (int half = 0; half < std::min(half_, kStoredHalves); ++half) {
+        const int count = std::clamp(settings().getInt(kHalfRaids[half]), 0, kLongestHalf);
+        for (int i = 0; i < count; ++i, ++index)
+            rows_.push_back(unpacked(settings().getInt(raidKey(index)), half));
     }
-    const int count = std::clamp(settings().getInt(kFirstHalfRaids), 0, kLongestHalf);
-    for (int i = 0; i < count; ++i) rows_.push_back(unpacked(settings().getInt(raidKey(i)), 0));
+    for (int half = half_; half < kStoredHalves; ++half) settings().setInt(kHalfRaids[half], 0);
+    stored_ = index;
 }
 
 void RaidLog::add(const RaidRecord& raid) {
     rows_.push_back(rowOf(raid));
-    const int index = static_cast<int>(rows_.size()) - 1;
-    if (!firstHalf_ || index >= kLongestHalf) return;
-    settings().setInt(raidKey(index), packed(rows_.back()));
-    settings().setInt(kFirstHalfRaids, index + 1);
+    if (half_ >= kStoredHalves) return;
+    const int inHalf = static_cast<int>(rows_.size()) - stored_;
+    if (inHalf > kLongestHalf) return;
+    settings().setInt(raidKey(static_cast<int>(rows_.size()) - 1), packed(rows_.back()));
+    settings().setInt(kHalfRaids[half_], inHalf);
 }
 
 RaidLog::Row RaidLog::rowOf(const RaidRecord& raid) {

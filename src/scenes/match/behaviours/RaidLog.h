@@ -15,15 +15,16 @@ class RaidBook;
 
 // The match's raids as the end screen's Match report lists them, from the
 // raid book's record of each raid as it is over. The match scene is built
-// again for the second half, so the first half's raids are kept in the
-// settings as they happen (one integer a raid) and read back then.
+// again for the second half and for a tie-break, so each half's raids are
+// kept in the settings as they happen (one integer a raid) and read back
+// by the scenes after it.
 class RaidLog : public Behaviour {
 public:
     using Behaviour::Behaviour;
 
     // One raid, as much as a row of the report says.
     struct Row {
-        int half = 0;  // 0 the first, 1 the second
+        int half = 0;  // 0 the first, 1 the second, 2 a tie-break
         TeamSide raiding = TeamSide::TeamA;
         int raiderSlot = -1;
         RaidEnd end = RaidEnd::Empty;
@@ -48,7 +49,8 @@ public:
 
 private:
     std::vector<Row> rows_;
-    bool firstHalf_ = true;
+    int half_ = 0;    // the scene's half, as its flag says
+    int stored_ = 0;  // rows read back from the halves before it
 };
 
 }  // namespace kr
