@@ -45,9 +45,12 @@ void EndScreenController::ShowScoreTeamB() {
 }
 
 void EndScreenController::CalculateWin() {
-    const std::size_t entry = teamAtotalScore > teamBtotalScore   ? 0
-                              : teamAtotalScore < teamBtotalScore ? 1
-                                                                  : 2;
+    std::size_t entry = teamAtotalScore > teamBtotalScore   ? 0
+                        : teamAtotalScore < teamBtotalScore ? 1
+                                                            : 2;
+    if (entry == 2 && tieBreakWinner)
+        if (const std::optional<TeamSide> won = tieBreakWinner())
+            entry = *won == TeamSide::TeamA ? 0 : 1;
     if (entry >= results.size())
         throw EngineError("results has no picture " + std::to_string(entry));
     result->setSprite(results[entry]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     std::string nameA;  // the teams' names, for that line
     std::string nameB;
     std::function<MatchWon()> wonHow;  // unset: the line stays empty
+    // The side a tie-break gave the match to, if one did: a golden raid can
+    // be lost with the board level (the raider scored and was held).
+    std::function<std::optional<TeamSide>()> tieBreakWinner;
     Hook<> onStart;
 
     // As the screen first shows, so its first frame on screen is already filled in.

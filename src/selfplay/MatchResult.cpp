@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Quote.h"
 #include "platform/scene/Scene.h"
+#include "raid/TieBreakRaids.h"
 #include "scenes/match/MatchScene.h"
 #include "selfplay/RunStats.h"
 
@@ -62,6 +63,11 @@ MatchResult readResult(Scene& scene, bool finished) {
                : m.teamA.total > m.teamB.total ? "won"
                : m.teamA.total < m.teamB.total ? "lost"
                                                : "draw";
+    // A golden raid lost with the board level still decides the match.
+    const auto* raids = scene.findComponent<TieBreakRaids>();
+    const TieBreak* tieBreak = raids ? raids->tieBreak() : nullptr;
+    if (finished && m.result == "draw" && tieBreak && tieBreak->winner())
+        m.result = *tieBreak->winner() == TeamSide::TeamA ? "won" : "lost";
     return m;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -110,6 +112,9 @@ struct EndCase {
     const char* name;
     int storedA, storedB, liveA, liveB;
     const char* result;
+    // The side a tie-break gave the match to (a golden raid lost with the
+    // board level), if one did.
+    std::optional<TeamSide> tieBreakWinner = std::nullopt;
 };
 
 void PrintTo(const EndCase& c, std::ostream* os) {
@@ -143,6 +148,7 @@ TEST_P(EndScreenTest, AddsTheFirstHalfBackAndNamesTheResult) {
                               &end->allOutScoreTA, &end->totalScoreTB, &end->raidScoreTB,
                               &end->tackleScoreTB, &end->allOutScoreTB};
         for (Ref<Text>* t : texts) *t = s.createObject("Text", &screen).addComponent<Text>();
+        if (c.tieBreakWinner) end->tieBreakWinner = [&c] { return c.tieBreakWinner; };
         end->onStart.add([&] { ++filled; });
     });
     engine.scenes().loadNow(9);
@@ -161,12 +167,13 @@ TEST_P(EndScreenTest, AddsTheFirstHalfBackAndNamesTheResult) {
     EXPECT_EQ(end->result->sprite().name, c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EndScreenTest,
-                         ::testing::Values(EndCase{"LostOverTheMatch", 10, 6, 3, 8, "Lost"},
-                                           EndCase{"WonOverTheMatch", 4, 6, 9, 2, "Won"},
-                                           EndCase{"DrawThoughSecondHalfWasWon", 2, 8, 9, 3,
-                                                   "Draw"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndScreenTest,
+    ::testing::Values(EndCase{"LostOverTheMatch", 10, 6, 3, 8, "Lost"},
+                      EndCase{"WonOverTheMatch", 4, 6, 9, 2, "Won"},
+                      EndCase{"DrawThoughSecondHalfWasWon", 2, 8, 9, 3, "Draw"},
+                      EndCase{"LevelButTheGoldenRaidWasLost", 2, 8, 9, 3, "Lost", TeamSide::TeamB}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kr::test

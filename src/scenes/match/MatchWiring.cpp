@@ -470,6 +470,10 @@ void settleALevelMatch(const MatchParts& parts, SettingsStore& store) {
     Ref<TieBreakRaids> raids = parts.flow.tieBreakRaids;
     parts.turns.book->raidOver.add([raids](const RaidRecord& raid) { raids->RaidOver(raid); });
     parts.turns.sequencer->matchDecided = [raids] { return raids->decided(); };
+    parts.flow.end->tieBreakWinner = [raids]() -> std::optional<TeamSide> {
+        const TieBreak* settled = raids->tieBreak();
+        return settled ? settled->winner() : std::nullopt;
+    };
     parts.flow.end->wonHow = [raids] {
         const TieBreak* settled = raids->tieBreak();
         return settled ? settled->wonHow() : MatchWon::InNormalTime;
